@@ -1,0 +1,30 @@
+#!/usr/bin/env bash
+# Installs the Debian packages that are missing for building (and, with "test", for testing).
+# Safe to run again: it only calls apt-get when something is missing.
+set -euo pipefail
+
+build=(cmake ninja-build g++ qt6-base-dev qt6-base-dev-tools qt6-multimedia-dev qt6-qpa-plugins
+       libgl-dev fonts-dejavu-core fonts-liberation)
+test=(xvfb xauth openbox xdotool x11-utils imagemagick pulseaudio pulseaudio-utils sox faketime
+      dbus-x11 time locales)
+windows=(g++-mingw-w64-x86-64-posix mingw-w64-tools wine wine64 xz-utils zip)
+
+wanted=("${build[@]}")
+for set in "$@"; do
+    case "$set" in
+        test) wanted+=("${test[@]}") ;;
+        windows) wanted+=("${windows[@]}") ;;
+    esac
+done
+
+missing=()
+for pkg in "${wanted[@]}"; do
+    dpkg-query -W -f='${Status}' "$pkg" 2>/dev/null | grep -q "install ok installed" || missing+=("$pkg")
+done
+if ((${#missing[@]})); then
+    echo "Installing: ${missing[*]}"
+    sudo=""
+    [ "$(id -u)" -eq 0 ] || sudo=sudo
+    $sudo apt-get update -qq
+    DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null
+fi

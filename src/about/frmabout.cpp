@@ -1,0 +1,217 @@
+#include "frmabout.h"
+
+#include "globals.h"
+#include "platform.h"
+#include "settingsstore.h"
+#include "version.h"
+
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QGroupBox>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPushButton>
+#include <QScreen>
+
+using Platform::px;
+
+namespace {
+
+QRect twips(int left, int top, int width, int height)
+{
+    return {px(left), px(top), px(width), px(height)};
+}
+
+QLabel *makeLabel(QWidget *parent, const char *name, const QString &caption, QRect geometry,
+                  Qt::Alignment alignment = Qt::AlignLeft)
+{
+    auto *label = new QLabel(caption, parent);
+    label->setObjectName(QLatin1String(name));
+    label->setGeometry(geometry);
+    label->setAlignment(alignment | Qt::AlignTop);
+    return label;
+}
+
+void makeLink(QLabel *label, const QString &target)
+{
+    QFont font = label->font();
+    font.setUnderline(true);
+    label->setFont(font);
+    QPalette palette = label->palette();
+    palette.setColor(QPalette::WindowText, QColor(0, 0, 255));
+    label->setPalette(palette);
+    label->setCursor(Qt::PointingHandCursor);
+    label->setAccessibleDescription(target);
+}
+
+} // namespace
+
+frmAbout::frmAbout()
+    : QDialog(nullptr, Qt::Dialog | Qt::FramelessWindowHint)
+{
+    setObjectName(QStringLiteral("frmAbout"));
+    setWindowTitle(tr("About Vantor"));
+    Platform::markAsForm(this);
+    setFont(Platform::designFont(QStringLiteral("Tahoma"), 8.25));
+    setFixedSize(px(2730), px(2115));
+
+    Label1 = makeLabel(this, "Label1", tr("Vantor"), twips(0, 0, 2760, 510), Qt::AlignHCenter);
+    Label1->setFont(Platform::designFont(QStringLiteral("Tahoma"), 20.25, true));
+    Label1->setAutoFillBackground(true);
+    QPalette band = Label1->palette();
+    band.setColor(QPalette::Window, Platform::systemColor(Platform::SystemColor::ActiveCaption));
+    band.setColor(QPalette::WindowText, Platform::systemColor(Platform::SystemColor::CaptionText));
+    Label1->setPalette(band);
+    Label1->setCursor(Qt::OpenHandCursor);
+    Label1->installEventFilter(this);
+
+    Label4 = makeLabel(this, "Label4", QString(), twips(120, 570, 915, 195));
+    lblVersion = makeLabel(this, "lblVersion", QString(), twips(2130, 570, 510, 195), Qt::AlignRight);
+    lblVersion->setFont(Platform::designFont(QStringLiteral("Tahoma"), 8.25, true));
+
+    Frame1 = new QGroupBox(this);
+    Frame1->setObjectName(QStringLiteral("Frame1"));
+    Frame1->setGeometry(twips(75, 750, 2580, 870));
+    Label3 = makeLabel(Frame1, "Label3", tr("by %1").arg(QString::fromUtf8(Version::author)),
+                       twips(585, 165, 1425, 195), Qt::AlignHCenter);
+    Label2 = makeLabel(Frame1, "Label2", tr("Go to Vantor Homepage"), twips(405, 390, 1785, 195),
+                       Qt::AlignHCenter);
+    mailLabel = makeLabel(Frame1, "mailLabel", QString::fromUtf8(Version::mailAddress),
+                          twips(420, 600, 1755, 195), Qt::AlignHCenter);
+    makeLink(Label2, homePageAddress());
+    makeLink(mailLabel, mailLink());
+    Label2->installEventFilter(this);
+    mailLabel->installEventFilter(this);
+    // Labels that fit their design box in Tahoma may not in a wider fallback family; let them
+    // run the whole width of the frame rather than be cut off.
+    for (QLabel *label : {Label3, Label2, mailLabel}) {
+        const int needed = label->fontMetrics().horizontalAdvance(label->text()) + 4;
+        if (needed > label->width()) {
+            const int width = std::min(needed, Frame1->width() - 4);
+            label->setGeometry(label->geometry().center().x() - width / 2, label->y(), width,
+                               label->height());
+        }
+    }
+
+    Command1 = new QPushButton(tr("&OK"), this);
+    Command1->setObjectName(QStringLiteral("Command1"));
+    Command1->setGeometry(twips(90, 1695, 840, 360));
+    connect(Command1, &QPushButton::clicked, this, &frmAbout::Command1_Click);
+
+    chkShowAtStart = new QCheckBox(tr("&Show at startup"), this);
+    chkShowAtStart->setObjectName(QStringLiteral("chkShowAtStart"));
+    chkShowAtStart->setGeometry(twips(1155, 1755, 1515, 225));
+    chkShowAtStart->setChecked(true);
+    connect(chkShowAtStart, &QCheckBox::stateChanged, this, &frmAbout::chkShowAtStart_Click);
+
+    setTabOrder(Command1, chkShowAtStart);
+}
+
+QString frmAbout::homePageAddress()
+{
+    return QString::fromUtf8(Version::homePageUrl);
+}
+
+QString frmAbout::mailLink()
+{
+    return QStringLiteral("mailto:") + QString::fromUtf8(Version::mailAddress);
+}
+
+// "v" and the three numbers, each followed but the last by the locale's decimal separator.
+QString frmAbout::versionText(const QLocale &locale)
+{
+    const QString point = locale.decimalPoint();
+    return QStringLiteral("v") + QString::number(Version::major) + point
+           + QString::number(Version::minor) + point + QString::number(Version::revision);
+}
+
+void frmAbout::Form_Load()
+{
+    lblVersion->setText(versionText(QLocale()));
+    Label4->setText(QStringLiteral("13-Jan-1998"));
+    // The same reading as start-up, so the box shows whether the splash will come.
+    const HeldValue splash = HeldValue::fromText(SettingsStore().read(Catalogue::Splash));
+    chkShowAtStart->setChecked(CurrentSettings::flagOn(splash, Catalogue::Splash));
+    mailLabel->setToolTip(mailLink());
+    Label2->setToolTip(homePageAddress());
+}
+
+void frmAbout::showModal()
+{
+    if (!m_placed) {
+        if (const QScreen *screen = QGuiApplication::primaryScreen())
+            move(screen->geometry().center() - rect().center());
+        m_placed = true;
+    }
+    exec();
+}
+
+void frmAbout::Command1_Click()
+{
+    chkShowAtStart_Click();
+    hide();
+}
+
+void frmAbout::chkShowAtStart_Click()
+{
+    SettingsStore store;
+    store.write(Catalogue::Splash, chkShowAtStart->isChecked() ? QStringLiteral("1") : QStringLiteral("0"));
+    store.commit();
+}
+
+bool frmAbout::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() == QEvent::MouseButtonPress) {
+        const auto *mouse = static_cast<QMouseEvent *>(event);
+        if (watched == Label1 && mouse->button() == Qt::LeftButton) {
+            globals::DragWindow(this);
+            return true;
+        }
+    }
+    if (event->type() == QEvent::MouseButtonRelease
+        && static_cast<QMouseEvent *>(event)->button() == Qt::LeftButton) {
+        if (watched == Label2) {
+            globals::OpenLink(this, homePageAddress());
+            return true;
+        }
+        if (watched == mailLabel) {
+            globals::OpenLink(this, mailLink());
+            return true;
+        }
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
+void frmAbout::keyPressEvent(QKeyEvent *event)
+{
+    // OK is the only way out; Esc does nothing.
+    if (event->key() == Qt::Key_Escape) {
+        event->accept();
+        return;
+    }
+    QDialog::keyPressEvent(event);
+}
+
+void frmAbout::showEvent(QShowEvent *event)
+{
+    QDialog::showEvent(event);
+    Command1->setFocus();
+}
+
+void frmAbout::closeEvent(QCloseEvent *event)
+{
+    // A close from the window manager counts as OK, so the splash never ends the program.
+    event->ignore();
+    Command1_Click();
+}
+
+void frmAbout::paintEvent(QPaintEvent *event)
+{
+    QDialog::paintEvent(event);
+    QPainter painter(this);
+    painter.setPen(Platform::systemColor(Platform::SystemColor::WindowFrame));
+    painter.drawRect(rect().adjusted(0, 0, -1, -1));
+}

@@ -1,0 +1,50 @@
+#pragma once
+
+#include "forminstance.h"
+
+#include <QDialog>
+
+class QCheckBox;
+class QGroupBox;
+class QLabel;
+class QPushButton;
+
+// Name, version, release date and links; also the start-up splash.
+class frmAbout : public QDialog, public FormInstance<frmAbout>
+{
+    Q_OBJECT
+
+public:
+    frmAbout();
+
+    void Form_Load();
+    // Shown modally without owner; returns when OK hides it.
+    void showModal();
+
+    QLabel *Label1 = nullptr;
+    QLabel *Label4 = nullptr;
+    QLabel *lblVersion = nullptr;
+    QGroupBox *Frame1 = nullptr;
+    QLabel *Label3 = nullptr;
+    QLabel *Label2 = nullptr;
+    QLabel *mailLabel = nullptr;
+    QPushButton *Command1 = nullptr;
+    QCheckBox *chkShowAtStart = nullptr;
+
+    static QString homePageAddress();
+    static QString mailLink();
+    static QString versionText(const QLocale &locale);
+
+    void Command1_Click();
+    void chkShowAtStart_Click();
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+    void showEvent(QShowEvent *event) override;
+    void closeEvent(QCloseEvent *event) override;
+    void paintEvent(QPaintEvent *event) override;
+
+private:
+    bool m_placed = false;
+};

@@ -1,0 +1,63 @@
+#include "clockface.h"
+
+#include <QRegularExpression>
+
+namespace {
+
+// The locale's time separator, read from its own short time format ("h:mm AP" gives ':',
+// Finnish "H.mm" gives '.').
+QString timeSeparator(const QLocale &locale)
+{
+    const QString format = locale.timeFormat(QLocale::ShortFormat);
+    const qsizetype hour = format.indexOf(QRegularExpression(QStringLiteral("[hH]")));
+    if (hour >= 0) {
+        qsizetype i = hour;
+        while (i < format.size() && (format[i] == u'h' || format[i] == u'H'))
+            ++i;
+        const qsizetype start = i;
+        while (i < format.size() && format[i] != u'm')
+            ++i;
+        if (i < format.size() && i > start) {
+            const QString separator = format.mid(start, i - start);
+            if (!separator.contains(u'\''))
+                return separator;
+        }
+    }
+    return QStringLiteral(":");
+}
+
+QString twoDigits(int value)
+{
+    return QStringLiteral("%1").arg(value, 2, 10, QLatin1Char('0'));
+}
+
+} // namespace
+
+QString timeText(const QTime &time, const QLocale &locale, bool showSeconds, bool hour24)
+{
+    const QString separator = timeSeparator(locale);
+    int hour = time.hour();
+    if (!hour24) {
+        hour %= 12;
+        if (hour == 0)
+            hour = 12;
+    }
+    QString text = twoDigits(hour) + separator + twoDigits(time.minute());
+    if (showSeconds)
+        text += separator + twoDigits(time.second());
+    if (!hour24)
+        text += u' ' + (time.hour() < 12 ? locale.amText() : locale.pmText());
+    return text;
+}
+
+FaceTexts faceTexts(const QDateTime &now, const QLocale &locale, const FaceOptions &options)
+{
+    const QDate date = now.date();
+    FaceTexts face;
+    face.weekday = locale.dayName(date.dayOfWeek(), QLocale::ShortFormat);
+    face.day = QString::number(date.day());
+    face.month = locale.standaloneMonthName(date.month(), QLocale::LongFormat);
+    if (options.showTime)
+        face.time = timeText(now.time(), locale, options.showSeconds, options.hour24);
+    return face;
+}

@@ -1,0 +1,501 @@
+#include "frmmain.h"
+
+#include "about/frmabout.h"
+#include "clockface.h"
+#include "daycolors.h"
+#include "globals.h"
+#include "linewidget.h"
+#include "numbertext.h"
+#include "options/frmoptions.h"
+#include "platform.h"
+#include "reminder/frmalarm.h"
+#include "reminder/frmalarmcustom.h"
+#include "settingsstore.h"
+#include "appicon.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QLabel>
+#include <QLoggingCategory>
+#include <QMenu>
+#include <QMouseEvent>
+#include <QScreen>
+#include <QTimer>
+
+Q_LOGGING_CATEGORY(lcClock, "vantor.clock")
+
+using Platform::px;
+
+namespace {
+
+constexpr int designWidthTwips = 1050;
+constexpr int designHeightTwips = 1230;
+constexpr int tickMs = 250;
+constexpr float fallbackPositionTwips = 100;
+
+bool on(const HeldValue &value, const SettingKey &key)
+{
+    return CurrentSettings::flagOn(value, key);
+}
+
+QLabel *makeLabel(QWidget *parent, const char *name, const QString &caption, QRect twips,
+                  const QFont &font)
+{
+    auto *label = new QLabel(caption, parent);
+    label->setObjectName(QLatin1String(name));
+    label->setGeometry(px(twips.x()), px(twips.y()), px(twips.width()), px(twips.height()));
+    label->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    label->setFont(font);
+    return label;
+}
+
+// A stored position is the decimal text of a number of twips; text that is no number at all
+// (an outside edit) stands for the same 100 twips as a position off the screen.
+float positionTwips(const QString &text)
+{
+    const std::optional<double> value = strictNumber(text);
+    if (!value || std::abs(*value) > 1e9)
+        return -1;
+    return float(*value);
+}
+
+} // namespace
+
+frmMain::frmMain()
+    : QWidget(nullptr, Qt::FramelessWindowHint | Qt::Tool)
+{
+    setObjectName(QStringLiteral("frmMain"));
+    setWindowTitle(tr("Vantor"));
+    setAccessibleName(tr("Vantor clock"));
+    setWindowIcon(appIcon());
+    QApplication::setWindowIcon(windowIcon());
+    Platform::markAsForm(this);
+    // Only Exit, or the window being closed, ends the program; a reminder window closed by the
+    // window manager must not end it just because the clock is a tool window.
+    QApplication::setQuitOnLastWindowClosed(false);
+
+    setFont(Platform::designFont(QStringLiteral("Tahoma"), 8.25));
+    setCursor(Qt::OpenHandCursor);
+    setAutoFillBackground(true);
+    resize(px(designWidthTwips), px(designHeightTwips));
+    setFixedWidth(px(designWidthTwips));
+    createControls();
+    createMenu();
+
+    Timer1 = new QTimer(this);
+    Timer1->setObjectName(QStringLiteral("Timer1"));
+    Timer1->setSingleShot(true);
+    Timer1->setTimerType(Qt::PreciseTimer);
+    connect(Timer1, &QTimer::timeout, this, [this] {
+        Timer1_Timer();
+        scheduleTick();
+    });
+
+    m_minuteTimer = new QTimer(this);
+    m_minuteTimer->setObjectName(QStringLiteral("timerAlarm"));
+    m_minuteTimer->setSingleShot(true);
+    m_minuteTimer->setTimerType(Qt::PreciseTimer);
+    connect(m_minuteTimer, &QTimer::timeout, this, &frmMain::deliverDueMinuteTicks);
+
+    // The tick runs from creation on, also under the start-up About window.
+    scheduleTick();
+}
+
+frmMain::~frmMain() = default;
+
+void frmMain::createControls()
+{
+    const QString tahoma = QStringLiteral("Tahoma");
+    lblDate[0] = makeLabel(this, "lblDate0", QStringLiteral("Wed"), {45, 60, 960, 270},
+                           Platform::designFont(tahoma, 12, true));
+    lblDate[1] = makeLabel(this, "lblDate1", QStringLiteral("31"), {210, 255, 675, 570},
+                           Platform::designFont(QStringLiteral("Verdana"), 23.25, true));
+    lblDate[2] = makeLabel(this, "lblDate2", QStringLiteral("December"), {45, 750, 960, 240},
+                           Platform::designFont(tahoma, 8.25, false, true));
+    lblDate[3] = makeLabel(this, "lblDate3", QStringLiteral("00:00PM"), {60, 960, 945, 195},
+                           font());
+    lblAlarm = makeLabel(this, "lblAlarm", QStringLiteral("\u2022"), {870, 90, 90, 195}, font());
+    lblAlarm->setAccessibleName(tr("Quick Reminder armed"));
+    setForeColor(lblAlarm, 255);
+    lblAlarm->hide();
+
+    // Top, bottom, left, right, 3 pixels wide; the top and bottom ones run past the right edge.
+    const std::array<QLine, 4> lines{QLine(15, 15, 1080, 15), QLine(0, 1200, 1080, 1200),
+                                     QLine(15, 0, 15, 1200), QLine(1015, 0, 1015, 1200)};
+    for (int i = 0; i < 4; ++i) {
+        lineBorder[i] = new LineWidget(this, 3);
+        lineBorder[i]->setObjectName(QStringLiteral("lineBorder%1").arg(i));
+        const QLine &l = lines[i];
+        lineBorder[i]->setPoints({px(l.x1()), px(l.y1())}, {px(l.x2()), px(l.y2())});
+    }
+}
+
+void frmMain::createMenu()
+{
+    mnuMain = new QMenu(tr("mnuMain"), this);
+    mnuMain->setObjectName(QStringLiteral("mnuMain"));
+    auto add = [this](QMenu *menu, const char *name, const QString &caption, void (frmMain::*handler)()) {
+        QAction *action = menu->addAction(caption);
+        action->setObjectName(QLatin1String(name));
+        connect(action, &QAction::triggered, this, handler);
+        return action;
+    };
+
+    mnuReminder = mnuMain->addMenu(tr("Quick &Reminder"));
+    mnuReminder->setObjectName(QStringLiteral("mnuReminder"));
+    mnuReminder5 = add(mnuReminder, "mnuReminder5", tr("&5 minutes..."), &frmMain::mnuReminder5_Click);
+    mnuReminder10 = add(mnuReminder, "mnuReminder10", tr("1&0 minutes..."), &frmMain::mnuReminder10_Click);
+    mnuReminder15 = add(mnuReminder, "mnuReminder15", tr("&15 minutes..."), &frmMain::mnuReminder15_Click);
+    mnuReminder30 = add(mnuReminder, "mnuReminder30", tr("&30 minutes..."), &frmMain::mnuReminder30_Click);
+    mnuReminder1h = add(mnuReminder, "mnuReminder1h", tr("1 &hour..."), &frmMain::mnuReminder1h_Click);
+    mnuReminder->addSeparator();
+    mnuReminderCustom = add(mnuReminder, "mnuReminderCustom", tr("&Custom..."), &frmMain::mnuReminderCustom_Click);
+    mnuReminder->addSeparator();
+    mnuCancelReminder = add(mnuReminder, "mnuCancelReminder", tr("Canc&el Reminder"), &frmMain::mnuCancelReminder_Click);
+    mnuCancelReminder->setEnabled(false);
+    mnuMain->addSeparator();
+    mnuOptions = add(mnuMain, "mnuOptions", tr("&Options..."), &frmMain::mnuOptions_Click);
+    mnuSavePosition = add(mnuMain, "mnuSavePosition", tr("&Save position now"), &frmMain::mnuSavePosition_Click);
+    mnuAbout = add(mnuMain, "mnuAbout", tr("&About..."), &frmMain::mnuAbout_Click);
+    mnuMain->addSeparator();
+    mnuExit = add(mnuMain, "mnuExit", tr("E&xit"), &frmMain::mnuExit_Click);
+}
+
+void frmMain::Form_Load()
+{
+    for (LineWidget *line : lineBorder)
+        line->setColor(Platform::systemColor(Platform::SystemColor::WindowFrame));
+    LoadSettings();
+    globals::SetTopMost(this, on(globals::Current.OnTop, Catalogue::OnTop) ? -1 : -2);
+    UpdateClock();
+    UpdateMyHeight();
+}
+
+void frmMain::LoadSettings()
+{
+    SettingsStore store;
+    float top = positionTwips(store.read(Catalogue::Top));
+    float left = positionTwips(store.read(Catalogue::Left));
+
+    // A position that lies wholly on one of several screens is kept as it is; otherwise each
+    // edge is held against the primary screen, which on a single screen is the whole rule.
+    const QRect window(qRound(left / 15), qRound(top / 15), px(designWidthTwips),
+                       px(designHeightTwips));
+    bool onOneScreen = false;
+    if (top >= 0 && left >= 0) {
+        const auto screens = QGuiApplication::screens();
+        for (const QScreen *screen : screens)
+            onOneScreen = onOneScreen || screen->geometry().contains(window);
+    }
+    if (!onOneScreen) {
+        const QScreen *primary = QGuiApplication::primaryScreen();
+        const QSize screen = primary ? primary->geometry().size() : QSize(1024, 768);
+        const float screenHeight = float(screen.height()) * 15;
+        const float screenWidth = float(screen.width()) * 15;
+        if (top > screenHeight - float(height()) * 15 || top < 0)
+            top = fallbackPositionTwips;
+        if (left > screenWidth - float(width()) * 15 || left < 0)
+            left = fallbackPositionTwips;
+    }
+    m_placedTop = top;
+    m_placedLeft = left;
+    m_placedAt = QPoint(qRound(left / 15), qRound(top / 15));
+    move(m_placedAt);
+
+    globals::readOptions(store);
+    const CurrentSettings &s = globals::Current;
+    lblAlarm->hide();
+    if (!on(s.ChangeColor, Catalogue::ChangeColor)) {
+        setBackColor(s.BGcolor);
+        setForeColor(lblAlarm, s.DotColor);
+        for (QLabel *label : lblDate)
+            setForeColor(label, s.FGcolor);
+    }
+    if (on(s.ThinBorder, Catalogue::ThinBorder)) {
+        for (LineWidget *line : lineBorder)
+            line->hide();
+    }
+
+    const HeldValue splash = HeldValue::fromText(store.read(Catalogue::Splash));
+    if (CurrentSettings::flagOn(splash, Catalogue::Splash))
+        frmAbout::instance().showModal();
+}
+
+void frmMain::UpdateMyHeight()
+{
+    const bool showTime = on(globals::Current.ShowTime, Catalogue::ShowTime);
+    const int heightTwips = showTime ? 1260 : 1080;
+    const int lineY = showTime ? 1200 : 1020;
+    setFixedHeight(px(heightTwips));
+    const QLine bottom = lineBorder[1]->line();
+    lineBorder[1]->setPoints({bottom.x1(), px(lineY)}, {bottom.x2(), px(lineY)});
+}
+
+void frmMain::scheduleTick()
+{
+    // Each tick falls just after a quarter of a second of the wall clock, so the seconds on the
+    // face flip with the true second instead of up to a quarter of a second behind it.
+    const qint64 ms = QDateTime::currentMSecsSinceEpoch();
+    Timer1->start(int(tickMs - ms % tickMs) + 1);
+}
+
+void frmMain::Timer1_Timer()
+{
+    UpdateClock();
+    deliverDueMinuteTicks();
+}
+
+void frmMain::UpdateClock()
+{
+    const CurrentSettings &s = globals::Current;
+    FaceOptions options;
+    options.showTime = on(s.ShowTime, Catalogue::ShowTime);
+    options.showSeconds = on(s.ShowSeconds, Catalogue::ShowSeconds);
+    options.hour24 = on(s.Hour24, Catalogue::Hour24);
+    // One reading of the clock for all four labels, so that a tick at midnight cannot show the
+    // new weekday beside the old day.
+    const FaceTexts face = faceTexts(globals::Now(), QLocale(), options);
+    lblDate[0]->setText(face.weekday);
+    lblDate[1]->setText(face.day);
+    lblDate[2]->setText(face.month);
+    lblDate[3]->setText(face.time);
+    if (on(s.ChangeColor, Catalogue::ChangeColor))
+        UpdateColors();
+}
+
+void frmMain::UpdateColors()
+{
+    const CurrentSettings &s = globals::Current;
+    const QTime time = globals::Now().time();
+    const double hours = time.hour() + time.minute() / 60.0 + time.second() / 3600.0;
+    DayHours dayHours;
+    dayHours.morning = CurrentSettings::hourValue(s.Morning, Catalogue::Morning);
+    dayHours.midday = CurrentSettings::hourValue(s.Midday, Catalogue::Midday);
+    dayHours.afternoon = CurrentSettings::hourValue(s.Afternoon, Catalogue::Afternoon);
+    dayHours.night = CurrentSettings::hourValue(s.Night, Catalogue::Night);
+    const DayColors colours = dayColors(hours, dayHours, s.M2A, s.A2M);
+    setBackColor(colours.background);
+    QPalette dot = lblAlarm->palette();
+    if (dot.color(QPalette::Window) != palette().color(QPalette::Window)) {
+        dot.setColor(QPalette::Window, palette().color(QPalette::Window));
+        lblAlarm->setPalette(dot);
+    }
+    for (QLabel *label : lblDate)
+        setForeColor(label, colours.text);
+}
+
+void frmMain::setBackColor(qint32 colour)
+{
+    const QColor color = Platform::toQColor(colour);
+    QPalette p = palette();
+    if (p.color(QPalette::Window) == color)
+        return;
+    p.setColor(QPalette::Window, color);
+    setPalette(p);
+}
+
+qint32 frmMain::backColor() const
+{
+    return Platform::fromQColor(palette().color(QPalette::Window));
+}
+
+// Only a real change touches the palette, so a tick that changes nothing repaints nothing.
+void frmMain::setForeColor(QLabel *label, qint32 colour)
+{
+    const QColor color = Platform::toQColor(colour);
+    QPalette p = label->palette();
+    if (p.color(QPalette::WindowText) == color)
+        return;
+    p.setColor(QPalette::WindowText, color);
+    label->setPalette(p);
+}
+
+qint32 frmMain::foreColor(const QLabel *label)
+{
+    return Platform::fromQColor(label->palette().color(QPalette::WindowText));
+}
+
+void frmMain::SaveSettings()
+{
+    SettingsStore store;
+    const bool unmoved = pos() == m_placedAt;
+    store.write(Catalogue::Top, plainSingleText(unmoved ? m_placedTop : float(y()) * 15));
+    store.write(Catalogue::Left, plainSingleText(unmoved ? m_placedLeft : float(x()) * 15));
+    store.commit();
+}
+
+// ---- Quick Reminder ----
+
+void frmMain::SetAlarm(qint32 &mInterv)
+{
+    // The count of minutes is a 16-bit number that starts at 0: an interval outside 1..32767
+    // could never be reached and would leave a reminder armed for ever.
+    if (mInterv < 1 || mInterv > 32767) {
+        qCWarning(lcClock) << "refused a reminder of" << mInterv << "minutes";
+        return;
+    }
+    globals::ReminderElapsed = 0;
+    globals::ReminderInterval = mInterv;
+    m_schedule.enable(globals::SuspendAwareMsecs());
+    scheduleMinuteTimer();
+    mnuCancelReminder->setEnabled(true);
+    lblAlarm->show();
+}
+
+void frmMain::CancelReminder()
+{
+    m_schedule.disable();
+    m_minuteTimer->stop();
+    lblAlarm->hide();
+    mnuCancelReminder->setEnabled(false);
+}
+
+void frmMain::timerAlarm_Timer()
+{
+    ++globals::ReminderElapsed;
+    if (qint32(globals::ReminderElapsed) == globals::ReminderInterval) {
+        CancelReminder();
+        frmAlarm::instance().showModal();
+    }
+}
+
+void frmMain::deliverDueMinuteTicks()
+{
+    // After a sleep several ticks may be due at once; each gets its own handler run, and a
+    // reminder that fell due during the sleep opens its alert once, now.
+    while (m_schedule.takeDueTick(globals::SuspendAwareMsecs()))
+        timerAlarm_Timer();
+    scheduleMinuteTimer();
+}
+
+void frmMain::scheduleMinuteTimer()
+{
+    if (!m_schedule.enabled()) {
+        m_minuteTimer->stop();
+        return;
+    }
+    const qint64 wait = std::max<qint64>(0, m_schedule.nextDueMs() - globals::SuspendAwareMsecs());
+    m_minuteTimer->start(int(std::min<qint64>(wait, ReminderSchedule::minuteMs)));
+}
+
+void frmMain::showCustomReminder()
+{
+    frmAlarmCustom::instance().showModal();
+}
+
+void frmMain::mnuReminder5_Click()
+{
+    frmAlarmCustom::instance().UpDownMinute->setValue(5);
+    showCustomReminder();
+}
+
+void frmMain::mnuReminder10_Click()
+{
+    frmAlarmCustom::instance().UpDownMinute->setValue(10);
+    showCustomReminder();
+}
+
+void frmMain::mnuReminder15_Click()
+{
+    frmAlarmCustom::instance().UpDownMinute->setValue(15);
+    showCustomReminder();
+}
+
+void frmMain::mnuReminder30_Click()
+{
+    frmAlarmCustom::instance().UpDownMinute->setValue(30);
+    showCustomReminder();
+}
+
+void frmMain::mnuReminder1h_Click()
+{
+    frmAlarmCustom::instance().UpDownHour->setValue(1);
+    showCustomReminder();
+}
+
+void frmMain::mnuReminderCustom_Click()
+{
+    showCustomReminder();
+}
+
+void frmMain::mnuCancelReminder_Click()
+{
+    const Platform::Answer answer = Platform::messageBox(
+        this, tr("Cancel Reminder. Are you sure?"), tr("Vantor Quick Reminder"),
+        Platform::Icon::Question, Platform::Buttons::YesNo);
+    if (answer == Platform::Answer::Yes)
+        CancelReminder();
+}
+
+// ---- Mouse, menu and exit ----
+
+void frmMain::mousePressEvent(QMouseEvent *event)
+{
+    // Presses on the labels and the dot arrive here too: labels take no mouse input.
+    Form_MouseDown(event->button());
+}
+
+void frmMain::mouseDoubleClickEvent(QMouseEvent *)
+{
+    Form_DblClick();
+}
+
+void frmMain::Form_MouseDown(Qt::MouseButton button)
+{
+    if (button == Qt::LeftButton)
+        globals::DragWindow(this);
+    else if (button == Qt::RightButton)
+        popUpMenu();
+}
+
+void frmMain::Form_DblClick()
+{
+    popUpMenu();
+}
+
+void frmMain::popUpMenu()
+{
+    mnuMain->exec(QCursor::pos());
+}
+
+void frmMain::mnuOptions_Click()
+{
+    frmOptions::instance().showModal();
+}
+
+void frmMain::mnuSavePosition_Click()
+{
+    SaveSettings();
+}
+
+void frmMain::mnuAbout_Click()
+{
+    frmAbout::instance().showModal();
+}
+
+void frmMain::mnuExit_Click()
+{
+    if (timerAlarmEnabled()) {
+        const Platform::Answer answer = Platform::messageBox(
+            this, tr("You still have Quick Reminder on.\nDo you really want to quit?"),
+            tr("Confirm"), Platform::Icon::Question, Platform::Buttons::YesNo);
+        if (answer == Platform::Answer::No)
+            return;
+        CancelReminder();
+    }
+    SaveSettings();
+    frmAbout::unload();
+    frmAlarm::unload();
+    frmAlarmCustom::unload();
+    frmOptions::unload();
+    // The clock itself goes last; main() destroys it once the event loop has ended.
+    hide();
+    QCoreApplication::exit(0);
+}
+
+void frmMain::closeEvent(QCloseEvent *event)
+{
+    // Closed by the system rather than through Exit: nothing is saved, but the program ends.
+    event->accept();
+    QCoreApplication::exit(0);
+}

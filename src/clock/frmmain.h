@@ -1,0 +1,105 @@
+#pragma once
+
+#include "forminstance.h"
+#include "reminderschedule.h"
+
+#include <QPoint>
+#include <QWidget>
+#include <array>
+
+class LineWidget;
+class QAction;
+class QLabel;
+class QMenu;
+class QTimer;
+
+// The clock: a tear-off calendar page without a title bar, worked with the mouse alone.
+class frmMain : public QWidget, public FormInstance<frmMain>
+{
+    Q_OBJECT
+
+public:
+    frmMain();
+    ~frmMain() override;
+
+    void Form_Load();
+
+    // Public operations the other windows use.
+    void UpdateMyHeight();
+    void SaveSettings();
+    void SetAlarm(qint32 &mInterv);
+    void CancelReminder();
+
+    // Armed means exactly that the minute timer is on.
+    bool timerAlarmEnabled() const { return m_schedule.enabled(); }
+
+    // What the options dialog's Apply sets directly.
+    void setBackColor(qint32 colour);
+    qint32 backColor() const;
+    static void setForeColor(QLabel *label, qint32 colour);
+    static qint32 foreColor(const QLabel *label);
+
+    std::array<QLabel *, 4> lblDate{};
+    QLabel *lblAlarm = nullptr;
+    std::array<LineWidget *, 4> lineBorder{};
+
+    QMenu *mnuMain = nullptr;
+    QMenu *mnuReminder = nullptr;
+    QAction *mnuReminder5 = nullptr;
+    QAction *mnuReminder10 = nullptr;
+    QAction *mnuReminder15 = nullptr;
+    QAction *mnuReminder30 = nullptr;
+    QAction *mnuReminder1h = nullptr;
+    QAction *mnuReminderCustom = nullptr;
+    QAction *mnuCancelReminder = nullptr;
+    QAction *mnuOptions = nullptr;
+    QAction *mnuSavePosition = nullptr;
+    QAction *mnuAbout = nullptr;
+    QAction *mnuExit = nullptr;
+
+    // Handlers, public so that tests can drive the window as its timers and menu do.
+    void Timer1_Timer();
+    void timerAlarm_Timer();
+    void Form_MouseDown(Qt::MouseButton button);
+    void Form_DblClick();
+    void mnuReminder5_Click();
+    void mnuReminder10_Click();
+    void mnuReminder15_Click();
+    void mnuReminder30_Click();
+    void mnuReminder1h_Click();
+    void mnuReminderCustom_Click();
+    void mnuCancelReminder_Click();
+    void mnuOptions_Click();
+    void mnuSavePosition_Click();
+    void mnuAbout_Click();
+    void mnuExit_Click();
+
+    // Delivers every minute tick that has come due by the suspend-proof clock.
+    void deliverDueMinuteTicks();
+
+protected:
+    void mousePressEvent(QMouseEvent *event) override;
+    void mouseDoubleClickEvent(QMouseEvent *event) override;
+    void closeEvent(QCloseEvent *event) override;
+
+private:
+    void createControls();
+    void createMenu();
+    void LoadSettings();
+    void UpdateClock();
+    void UpdateColors();
+    void scheduleTick();
+    void scheduleMinuteTimer();
+    void showCustomReminder();
+    void popUpMenu();
+
+    QTimer *Timer1 = nullptr;
+    QTimer *m_minuteTimer = nullptr;
+    ReminderSchedule m_schedule;
+
+    // Where start-up put the window, so that a window never moved stores back the very twips
+    // it was placed at instead of a value rounded through pixels.
+    QPoint m_placedAt;
+    float m_placedTop = 0;
+    float m_placedLeft = 0;
+};

@@ -1,0 +1,62 @@
+#include "appicon.h"
+
+#include <QFont>
+#include <QPainter>
+#include <QPainterPath>
+#include <QPixmap>
+
+QImage appIconImage(int size)
+{
+    QImage image(size, size, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    QPainter p(&image);
+    p.setRenderHint(QPainter::Antialiasing);
+
+    const qreal s = size;
+    const qreal margin = s * 0.08;
+    const QRectF page(margin, margin, s - 2 * margin, s - 2 * margin);
+    const qreal fold = s * 0.26; // the turned-down lower right corner
+
+    QPainterPath outline;
+    outline.moveTo(page.topLeft());
+    outline.lineTo(page.topRight());
+    outline.lineTo(page.right(), page.bottom() - fold);
+    outline.lineTo(page.right() - fold, page.bottom());
+    outline.lineTo(page.bottomLeft());
+    outline.closeSubpath();
+    const qreal pen = std::max<qreal>(1.0, s / 32.0);
+    p.setPen(QPen(Qt::black, pen, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
+    p.setBrush(Qt::white);
+    p.drawPath(outline);
+
+    QPainterPath flap;
+    flap.moveTo(page.right(), page.bottom() - fold);
+    flap.lineTo(page.right() - fold, page.bottom() - fold);
+    flap.lineTo(page.right() - fold, page.bottom());
+    flap.closeSubpath();
+    p.setBrush(QColor(200, 200, 200));
+    p.drawPath(flap);
+
+    // The numeral as strokes rather than a font glyph, so no font decides what it looks like.
+    QPainterPath seven;
+    const qreal left = page.left() + page.width() * 0.26;
+    const qreal right = page.left() + page.width() * 0.70;
+    const qreal top = page.top() + page.height() * 0.18;
+    const qreal bottom = page.top() + page.height() * 0.82;
+    seven.moveTo(left, top);
+    seven.lineTo(right, top);
+    seven.lineTo(left + (right - left) * 0.30, bottom);
+    p.setBrush(Qt::NoBrush);
+    p.setPen(QPen(Qt::black, std::max<qreal>(1.5, s * 0.12), Qt::SolidLine, Qt::FlatCap,
+                  Qt::MiterJoin));
+    p.drawPath(seven);
+    return image;
+}
+
+QIcon appIcon()
+{
+    QIcon icon;
+    for (int size : {16, 24, 32, 48, 64, 128, 256})
+        icon.addPixmap(QPixmap::fromImage(appIconImage(size)));
+    return icon;
+}

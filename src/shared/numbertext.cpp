@@ -1,0 +1,146 @@
+#include "numbertext.h"
+
+#include <QLocale>
+#include <cmath>
+#include <limits>
+
+namespace {
+
+bool isBlank(QChar c)
+{
+    return c == u' ' || c == u'\t' || c == u'\n' || c == u'\r';
+}
+
+struct Scan
+{
+    double value = 0;
+    qsizetype end = 0; // index just past the last character that belonged to the number
+    bool found = false;
+};
+
+// Blanks are skipped wherever they stand, as the classic Val() does, so " 9" and "1 5" read as
+// 9 and 15. The number itself is always read with a point, whatever the locale says.
+Scan scanNumber(QStringView text)
+{
+    QByteArray digits;
+    qsizetype i = 0;
+    const qsizetype n = text.size();
+    auto skipBlanks = [&] {
+        while (i < n && isBlank(text[i]))
+            ++i;
+    };
+    auto isDigit = [&](qsizetype k) { return k < n && text[k] >= u'0' && text[k] <= u'9'; };
+
+    Scan scan;
+    skipBlanks();
+    if (i < n && (text[i] == u'+' || text[i] == u'-')) {
+        digits += char(text[i].unicode());
+        ++i;
+    }
+    bool mantissaDigits = false;
+    bool point = false;
+    for (skipBlanks(); i < n; skipBlanks()) {
+        if (isDigit(i)) {
+            digits += char(text[i].unicode());
+            mantissaDigits = true;
+            scan.end = ++i;
+        } else if (text[i] == u'.' && !point) {
+            digits += '.';
+            point = true;
+            ++i;
+            if (mantissaDigits)
+                scan.end = i;
+        } else {
+            break;
+        }
+    }
+    if (!mantissaDigits)
+        return scan;
+    scan.found = true;
+
+    // An exponent counts only when at least one digit follows it: "1e" is 1, "1e3" is 1000.
+    if (i < n && (text[i] == u'e' || text[i] == u'E')) {
+        qsizetype k = i + 1;
+        while (k < n && isBlank(text[k]))
+            ++k;
+        QByteArray exponent = "e";
+        if (k < n && (text[k] == u'+' || text[k] == u'-')) {
+            exponent += char(text[k].unicode());
+            ++k;
+        }
+        bool expDigits = false;
+        for (; k < n; ++k) {
+            if (isDigit(k)) {
+                exponent += char(text[k].unicode());
+                expDigits = true;
+                scan.end = k + 1;
+            } else if (!isBlank(text[k])) {
+                break;
+            }
+        }
+        if (expDigits)
+            digits += exponent;
+    }
+
+    bool ok = false;
+    double value = QLocale::c().toDouble(QString::fromLatin1(digits), &ok);
+    if (!ok) {
+        // toDouble refuses what overflows; a huge number is still a huge number, not nothing.
+        value = std::strtod(digits.constData(), nullptr);
+    }
+    if (std::isinf(value))
+        value = std::copysign(std::numeric_limits<double>::max(), value);
+    if (std::isnan(value))
+        value = 0;
+    scan.value = value;
+    return scan;
+}
+
+} // namespace
+
+double leadingNumber(QStringView text)
+{
+    const Scan scan = scanNumber(text);
+    return scan.found ? scan.value : 0.0;
+}
+
+QString plainNumberText(double value)
+{
+    if (value == 0 || std::isnan(value))
+        return QStringLiteral("0"); // never "-0"
+    // Fifteen significant digits, as the classic Str() shows, so 0.1 + 0.2 reads 0.3.
+    QString text = QLocale::c().toString(value, 'g', 15);
+    text.replace(QLatin1String("e+"), QLatin1String("E+"));
+    text.replace(QLatin1String("e-"), QLatin1String("E-"));
+    return text;
+}
+
+std::optional<double> strictNumber(QStringView text)
+{
+    const Scan scan = scanNumber(text);
+    if (!scan.found)
+        return std::nullopt;
+    for (qsizetype k = scan.end; k < text.size(); ++k) {
+        if (!isBlank(text[k]))
+            return std::nullopt;
+    }
+    return scan.value;
+}
+
+std::optional<qint32> roundToInt32(double value)
+{
+    if (!std::isfinite(value))
+        return std::nullopt;
+    const double rounded = std::nearbyint(value); // the default rounding mode is half to even
+    if (rounded < double(std::numeric_limits<qint32>::min())
+        || rounded > double(std::numeric_limits<qint32>::max()))
+        return std::nullopt;
+    return qint32(rounded);
+}
+
+QString plainSingleText(float value)
+{
+    if (value == 0 || std::isnan(value))
+        return QStringLiteral("0");
+    return plainNumberText(QLocale::c().toDouble(QLocale::c().toString(double(value), 'g', 7)));
+}

@@ -1,0 +1,143 @@
+#include "platform.h"
+
+#include <QApplication>
+#include <QColorDialog>
+#include <QFileDialog>
+#include <QMessageBox>
+#include <QPalette>
+
+namespace Platform {
+
+namespace {
+Script &script()
+{
+    static Script s;
+    return s;
+}
+constexpr char formProperty[] = "vantorForm";
+} // namespace
+
+void setScriptForTest(Script s)
+{
+    script() = std::move(s);
+}
+
+Answer messageBox(QWidget *parent, const QString &text, const QString &title, Icon icon,
+                  Buttons buttons)
+{
+    if (script().messageBox)
+        return script().messageBox({parent, text, title, icon, buttons});
+
+    QMessageBox box(parent);
+    box.setWindowTitle(title);
+    box.setText(text);
+    switch (icon) {
+    case Icon::Critical: box.setIcon(QMessageBox::Critical); break;
+    case Icon::Question: box.setIcon(QMessageBox::Question); break;
+    case Icon::Exclamation: box.setIcon(QMessageBox::Warning); break;
+    }
+    if (buttons == Buttons::YesNo) {
+        box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
+        box.setDefaultButton(QMessageBox::Yes);
+    } else {
+        box.setStandardButtons(QMessageBox::Ok);
+    }
+    const int result = box.exec();
+    if (buttons == Buttons::YesNo)
+        return result == QMessageBox::Yes ? Answer::Yes : Answer::No;
+    return Answer::Ok;
+}
+
+Choice<qint32> chooseColor(QWidget *parent, qint32 initial)
+{
+    if (script().color)
+        return script().color(initial);
+
+    QColorDialog dialog(toQColor(initial), parent);
+    Choice<qint32> choice;
+    if (dialog.exec() == QDialog::Accepted) {
+        choice.outcome = Choice<qint32>::Chosen;
+        choice.value = fromQColor(dialog.selectedColor());
+    }
+    return choice;
+}
+
+Choice<QString> chooseOpenFile(QWidget *parent, const FileRequest &request)
+{
+    if (script().openFile)
+        return script().openFile(request);
+
+    QFileDialog dialog(parent, request.title, request.initialFolder, request.filter);
+    dialog.setFileMode(QFileDialog::ExistingFile);
+    dialog.setAcceptMode(QFileDialog::AcceptOpen);
+    Choice<QString> choice;
+    if (dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty()) {
+        choice.outcome = Choice<QString>::Chosen;
+        choice.value = QDir::toNativeSeparators(dialog.selectedFiles().constFirst());
+    }
+    return choice;
+}
+
+void beep()
+{
+    if (script().beep) {
+        script().beep();
+        return;
+    }
+    QApplication::beep();
+}
+
+void markAsForm(QWidget *window)
+{
+    window->setProperty(formProperty, true);
+}
+
+bool isForm(const QWidget *window)
+{
+    return window && window->property(formProperty).toBool();
+}
+
+QColor toQColor(qint32 value)
+{
+    const quint32 v = quint32(value);
+    return QColor(int(v & 0xFF), int((v >> 8) & 0xFF), int((v >> 16) & 0xFF));
+}
+
+qint32 fromQColor(const QColor &color)
+{
+    return qint32(color.red() | (color.green() << 8) | (color.blue() << 16));
+}
+
+QFont designFont(const QString &family, double pointSize, bool bold, bool italic, FontKind kind)
+{
+    QFont font;
+    // Liberation's families keep the narrow widths the design was drawn for; DejaVu is wider
+    // but is on nearly every Linux desktop.
+    if (kind == FontKind::Mono)
+        font.setFamilies({family, QStringLiteral("Liberation Mono"), QStringLiteral("DejaVu Sans Mono")});
+    else
+        font.setFamilies({family, QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans")});
+    font.setStyleHint(kind == FontKind::Mono ? QFont::Monospace : QFont::SansSerif);
+    font.setPointSizeF(pointSize);
+    font.setBold(bold);
+    font.setItalic(italic);
+    return font;
+}
+
+QColor systemColor(SystemColor which)
+{
+    const QPalette palette = QApplication::palette();
+    switch (which) {
+    case SystemColor::WindowFrame: return palette.color(QPalette::WindowText);
+    case SystemColor::Window: return palette.color(QPalette::Base);
+    case SystemColor::ButtonFace: return palette.color(QPalette::Button);
+    case SystemColor::ButtonText: return palette.color(QPalette::ButtonText);
+    case SystemColor::GrayText: return palette.color(QPalette::Disabled, QPalette::Text);
+    case SystemColor::ButtonHighlight: return palette.color(QPalette::Light);
+    case SystemColor::ActiveCaption: return palette.color(QPalette::Highlight);
+    case SystemColor::CaptionText: return palette.color(QPalette::HighlightedText);
+    }
+    return {};
+}
+
+} // namespace Platform
