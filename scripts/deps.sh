@@ -28,3 +28,15 @@ if ((${#missing[@]})); then
     $sudo apt-get update -qq
     DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null
 fi
+
+# The tests run the program in English and in German.
+for set in "$@"; do
+    if [ "$set" = test ] && ! locale -a 2>/dev/null | grep -qi '^de_DE.utf8$'; then
+        sudo=""
+        [ "$(id -u)" -eq 0 ] || sudo=sudo
+        for l in en_US de_DE; do
+            grep -q "^$l.UTF-8 UTF-8" /etc/locale.gen 2>/dev/null || echo "$l.UTF-8 UTF-8" | $sudo tee -a /etc/locale.gen >/dev/null
+        done
+        $sudo locale-gen >/dev/null
+    fi
+done

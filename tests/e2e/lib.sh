@@ -1,0 +1,142 @@
+# Shared by the end-to-end tests: each test sources this, gets its own X server, window manager,
+# settings folder and (when asked) sound server, and everything it started is stopped on exit.
+# Checks are counted; the last line says "N passed, N failed" and the exit code follows it.
+set -u
+
+: "${VANTOR_BIN:?VANTOR_BIN must name the vantor program}"
+
+E2E_DIR=$(mktemp -d /tmp/vantor-e2e.XXXXXX)
+export HOME=$E2E_DIR/home XDG_CONFIG_HOME=$E2E_DIR/config XDG_RUNTIME_DIR=$E2E_DIR/run
+mkdir -p "$HOME" "$XDG_CONFIG_HOME/Vantor" "$XDG_RUNTIME_DIR"
+chmod 700 "$XDG_RUNTIME_DIR"
+export TZ=UTC LC_ALL=en_US.UTF-8 LANG=en_US.UTF-8
+locale -a 2>/dev/null | grep -qi '^en_US.utf8$' || { echo "en_US.UTF-8 locale missing: run scripts/deps.sh test"; exit 1; }
+unset QT_QPA_PLATFORM
+CONF=$XDG_CONFIG_HOME/Vantor/Vantor.conf
+E2E_PIDS=()
+E2E_PASSED=0
+E2E_FAILED=0
+
+e2e_cleanup() {
+    local pid
+    for ((i = ${#E2E_PIDS[@]} - 1; i >= 0; i--)); do
+        pid=${E2E_PIDS[i]}
+        kill "$pid" 2>/dev/null && { for _ in 1 2 3 4 5 6 7 8 9 10; do kill -0 "$pid" 2>/dev/null || break; sleep 0.1; done; kill -9 "$pid" 2>/dev/null; }
+    done
+    if [ "${E2E_KEEP:-0}" = 1 ]; then echo "kept $E2E_DIR"; else rm -rf "$E2E_DIR"; fi
+}
+trap e2e_cleanup EXIT
+
+pass() { E2E_PASSED=$((E2E_PASSED + 1)); echo "PASS: $*"; }
+fail() { E2E_FAILED=$((E2E_FAILED + 1)); echo "FAIL: $*"; }
+# check "what" command...: passes when the command succeeds.
+check() { local what=$1; shift; if "$@"; then pass "$what"; else fail "$what"; fi; }
+check_eq() { if [ "$2" = "$3" ]; then pass "$1"; else fail "$1: expected '$3', got '$2'"; fi; }
+e2e_finish() {
+    echo "$E2E_PASSED passed, $E2E_FAILED failed"
+    [ "$E2E_FAILED" -eq 0 ] && [ "$E2E_PASSED" -gt 0 ]
+    exit $?
+}
+
+# An X server on a free display number, and openbox on it.
+start_display() {
+    local fd_file=$E2E_DIR/display
+    Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$fd_file" >"$E2E_DIR/xvfb.log" 2>&1 &
+    E2E_PIDS+=($!)
+    for _ in $(seq 100); do [ -s "$fd_file" ] && break; sleep 0.05; done
+    export DISPLAY=:$(tr -d '\n' <"$fd_file")
+    openbox --sm-disable >"$E2E_DIR/openbox.log" 2>&1 &
+    E2E_PIDS+=($!)
+    # openbox is ready when it has claimed the window manager selection.
+    for _ in $(seq 100); do xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q window && break; sleep 0.05; done
+}
+
+# A PulseAudio server with one null sink whose monitor a test can record.
+start_pulse() {
+    pulseaudio --daemonize=no --exit-idle-time=-1 --system=false -n --disable-shm=true \
+        --load='module-null-sink sink_name=nul' --load='module-native-protocol-unix' \
+        >"$E2E_DIR/pulse.log" 2>&1 &
+    E2E_PIDS+=($!)
+    for _ in $(seq 100); do pactl info >/dev/null 2>&1 && break; sleep 0.1; done
+    pactl set-default-sink nul >/dev/null 2>&1 || true
+}
+
+# record_start FILE / record_stop: what the null sink plays, as a WAV file.
+record_start() {
+    parecord --device=nul.monitor --file-format=wav "$1" &
+    E2E_RECORD_PID=$!
+    E2E_PIDS+=($E2E_RECORD_PID)
+    sleep 0.3
+}
+record_stop() { kill -INT "$E2E_RECORD_PID" 2>/dev/null; wait "$E2E_RECORD_PID" 2>/dev/null; }
+# The largest amplitude in a recording, 0 for silence.
+max_amplitude() { sox "$1" -n stat 2>&1 | awk '/Maximum amplitude/ {print $3}'; }
+
+# write_conf SECTION KEY VALUE ... (triples): a settings file as an earlier run would leave it.
+write_conf() {
+    : >"$CONF"
+    local section=""
+    while [ $# -ge 3 ]; do
+        [ "$1" != "$section" ] && { section=$1; printf '[%s]\n' "$section" >>"$CONF"; }
+        printf '%s=%s\n' "$2" "$3" >>"$CONF"
+        shift 3
+    done
+}
+# conf_get SECTION KEY: the value in the settings file, empty when absent.
+conf_get() {
+    awk -v s="[$1]" -v k="$2" -F= '$0 == s {in_s = 1; next} /^\[/ {in_s = 0} in_s && $1 == k {sub(/^[^=]*=/, ""); print; exit}' "$CONF" 2>/dev/null
+}
+
+# start_vantor [FAKETIME-SPEC]: the program in the background; VANTOR_PID is its process.
+start_vantor() {
+    if [ $# -ge 1 ] && [ -n "$1" ]; then
+        # libfaketime itself rather than the faketime command, which forks: the process id
+        # must be the program's own.
+        LD_PRELOAD=$(ls /usr/lib/*/faketime/libfaketime.so.1 | head -1) FAKETIME="$1" \
+            "$VANTOR_BIN" >"$E2E_DIR/vantor.log" 2>&1 &
+    else
+        "$VANTOR_BIN" >"$E2E_DIR/vantor.log" 2>&1 &
+    fi
+    VANTOR_PID=$!
+    E2E_PIDS+=($VANTOR_PID)
+}
+
+# wait_window TITLE-REGEX [SECONDS]: prints the id of the first visible window of the program
+# whose title matches.
+wait_window() {
+    local regex=$1 limit=${2:-10} id
+    for _ in $(seq $((limit * 10))); do
+        id=$(xdotool search --all --onlyvisible --pid "$VANTOR_PID" --name "$regex" 2>/dev/null | head -1)
+        [ -n "$id" ] && { echo "$id"; return 0; }
+        sleep 0.1
+    done
+    return 1
+}
+# window_gone TITLE-REGEX [SECONDS]: succeeds once no visible window of the program matches.
+window_gone() {
+    local regex=$1 limit=${2:-10}
+    for _ in $(seq $((limit * 10 + 1))); do
+        xdotool search --all --onlyvisible --pid "$VANTOR_PID" --name "$regex" >/dev/null 2>&1 || return 0
+        sleep 0.1
+    done
+    return 1
+}
+# geometry ID: "X Y WIDTH HEIGHT" of the window's client area on the screen.
+geometry() {
+    xwininfo -id "$1" | awk '/Absolute upper-left X/ {x=$NF} /Absolute upper-left Y/ {y=$NF} /Width:/ {w=$NF} /Height:/ {h=$NF} END {print x, y, w, h}'
+}
+# pixel X Y: "R,G,B" of the screen at that point.
+pixel() {
+    import -window root "$E2E_DIR/shot.png" 2>/dev/null
+    /usr/bin/convert "$E2E_DIR/shot.png" -crop "1x1+$1+$2" -depth 8 txt:- | tail -1 | sed -E 's/.*\(([0-9]+),([0-9]+),([0-9]+).*/\1,\2,\3/'
+}
+# wait_exit SECONDS: the program's exit code once it has ended, or fails.
+wait_exit() {
+    for _ in $(seq $(($1 * 10))); do
+        kill -0 "$VANTOR_PID" 2>/dev/null || { wait "$VANTOR_PID"; echo $?; return 0; }
+        sleep 0.1
+    done
+    return 1
+}
+# menu_pick KEYS...: with the pop-up menu open, types the access keys of the entries.
+menu_pick() { sleep 0.3; for k in "$@"; do xdotool key "$k"; sleep 0.2; done; }
