@@ -434,11 +434,37 @@ void frmMain::mnuCancelReminder_Click()
 void frmMain::mousePressEvent(QMouseEvent *event)
 {
     // Presses on the labels and the dot arrive here too: labels take no mouse input.
+    if (event->button() == Qt::LeftButton) {
+        // The window manager's move starts once the pointer really moves with the button down.
+        // Asked for at the press, it comes after a quick click has already ended: the window
+        // manager then waits for a release that never comes, drags the clock on a button that
+        // is up, and swallows the next click, so a double-click never reaches the clock.
+        m_pressedAt = event->globalPosition().toPoint();
+        return;
+    }
     Form_MouseDown(event->button());
+}
+
+void frmMain::mouseMoveEvent(QMouseEvent *event)
+{
+    if (!m_pressedAt || !(event->buttons() & Qt::LeftButton))
+        return;
+    // The first movement starts the move: the window manager measures it from where the pointer
+    // is now, so the clock trails the pointer only by that first step.
+    if (event->globalPosition().toPoint() == *m_pressedAt)
+        return;
+    m_pressedAt.reset();
+    Form_MouseDown(Qt::LeftButton);
+}
+
+void frmMain::mouseReleaseEvent(QMouseEvent *)
+{
+    m_pressedAt.reset();
 }
 
 void frmMain::mouseDoubleClickEvent(QMouseEvent *)
 {
+    m_pressedAt.reset();
     Form_DblClick();
 }
 
