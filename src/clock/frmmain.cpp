@@ -179,27 +179,29 @@ void frmMain::LoadSettings()
 
     // A position that lies wholly on one of several screens is kept as it is; otherwise each
     // edge is held against the primary screen, which on a single screen is the whole rule.
-    const QRect window(qRound(left / 15), qRound(top / 15), px(designWidthTwips),
-                       px(designHeightTwips));
+    // Everything is compared in twips, so one twip past the edge is past it.
+    const float windowWidth = float(width()) * 15;
+    const float windowHeight = float(height()) * 15;
     bool onOneScreen = false;
-    if (top >= 0 && left >= 0) {
-        const auto screens = QGuiApplication::screens();
-        for (const QScreen *screen : screens)
-            onOneScreen = onOneScreen || screen->geometry().contains(window);
+    const auto screens = QGuiApplication::screens();
+    for (const QScreen *screen : screens) {
+        const QRect g = screen->geometry();
+        onOneScreen = onOneScreen
+                      || (left >= float(g.left()) * 15 && top >= float(g.top()) * 15
+                          && left + windowWidth <= float(g.left() + g.width()) * 15
+                          && top + windowHeight <= float(g.top() + g.height()) * 15);
     }
     if (!onOneScreen) {
         const QScreen *primary = QGuiApplication::primaryScreen();
         const QSize screen = primary ? primary->geometry().size() : QSize(1024, 768);
-        const float screenHeight = float(screen.height()) * 15;
-        const float screenWidth = float(screen.width()) * 15;
-        if (top > screenHeight - float(height()) * 15 || top < 0)
+        if (top > float(screen.height()) * 15 - windowHeight || top < 0)
             top = fallbackPositionTwips;
-        if (left > screenWidth - float(width()) * 15 || left < 0)
+        if (left > float(screen.width()) * 15 - windowWidth || left < 0)
             left = fallbackPositionTwips;
     }
     m_placedTop = top;
     m_placedLeft = left;
-    m_placedAt = QPoint(qRound(left / 15), qRound(top / 15));
+    m_placedAt = QPoint(px(left), px(top));
     move(m_placedAt);
 
     globals::readOptions(store);
@@ -432,11 +434,37 @@ void frmMain::mnuCancelReminder_Click()
 void frmMain::mousePressEvent(QMouseEvent *event)
 {
     // Presses on the labels and the dot arrive here too: labels take no mouse input.
+    if (event->button() == Qt::LeftButton) {
+        // The window manager's move starts once the pointer really moves with the button down.
+        // Asked for at the press, it comes after a quick click has already ended: the window
+        // manager then waits for a release that never comes, drags the clock on a button that
+        // is up, and swallows the next click, so a double-click never reaches the clock.
+        m_pressedAt = event->globalPosition().toPoint();
+        return;
+    }
     Form_MouseDown(event->button());
+}
+
+void frmMain::mouseMoveEvent(QMouseEvent *event)
+{
+    if (!m_pressedAt || !(event->buttons() & Qt::LeftButton))
+        return;
+    // The first movement starts the move: the window manager measures it from where the pointer
+    // is now, so the clock trails the pointer only by that first step.
+    if (event->globalPosition().toPoint() == *m_pressedAt)
+        return;
+    m_pressedAt.reset();
+    Form_MouseDown(Qt::LeftButton);
+}
+
+void frmMain::mouseReleaseEvent(QMouseEvent *)
+{
+    m_pressedAt.reset();
 }
 
 void frmMain::mouseDoubleClickEvent(QMouseEvent *)
 {
+    m_pressedAt.reset();
     Form_DblClick();
 }
 

@@ -6,6 +6,7 @@
 #include <QPoint>
 #include <QWidget>
 #include <array>
+#include <optional>
 
 class LineWidget;
 class QAction;
@@ -79,6 +80,8 @@ public:
 
 protected:
     void mousePressEvent(QMouseEvent *event) override;
+    void mouseMoveEvent(QMouseEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
     void mouseDoubleClickEvent(QMouseEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
 
@@ -92,6 +95,9 @@ private:
     void scheduleMinuteTimer();
     void showCustomReminder();
     void popUpMenu();
+
+    // Where the left button went down, until the pointer has moved far enough to be a drag.
+    std::optional<QPoint> m_pressedAt;
 
     QTimer *Timer1 = nullptr;
     QTimer *m_minuteTimer = nullptr;

@@ -130,13 +130,29 @@ pixel() {
     import -window root "$E2E_DIR/shot.png" 2>/dev/null
     /usr/bin/convert "$E2E_DIR/shot.png" -crop "1x1+$1+$2" -depth 8 txt:- | tail -1 | sed -E 's/.*\(([0-9]+),([0-9]+),([0-9]+).*/\1,\2,\3/'
 }
-# wait_exit SECONDS: the program's exit code once it has ended, or fails.
+# wait_exit SECONDS: succeeds once the program has ended, leaving its exit code in EXIT_CODE.
+# Not for a command substitution: only this shell can collect its child.
 wait_exit() {
     for _ in $(seq $(($1 * 10))); do
-        kill -0 "$VANTOR_PID" 2>/dev/null || { wait "$VANTOR_PID"; echo $?; return 0; }
+        if ! kill -0 "$VANTOR_PID" 2>/dev/null || [ "$(ps -o stat= -p "$VANTOR_PID" 2>/dev/null | cut -c1)" = Z ]; then
+            wait "$VANTOR_PID"
+            EXIT_CODE=$?
+            return 0
+        fi
         sleep 0.1
     done
     return 1
+}
+# drag X Y DX DY: the left button pressed at X,Y and moved by DX,DY in small steps, as a hand
+# does; the first step is one pixel, which the window may trail by.
+drag() {
+    local x=$1 y=$2 i
+    xdotool mousemove "$x" "$y" mousedown 1 sleep 0.05 mousemove $((x + 1)) "$y"
+    sleep 0.05
+    for i in $(seq 1 20); do xdotool mousemove $((x + $3 * i / 20)) $((y + $4 * i / 20)); sleep 0.02; done
+    sleep 0.1
+    xdotool mouseup 1
+    sleep 0.4
 }
 # menu_pick KEYS...: with the pop-up menu open, types the access keys of the entries.
 menu_pick() { sleep 0.3; for k in "$@"; do xdotool key "$k"; sleep 0.2; done; }

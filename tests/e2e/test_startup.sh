@@ -39,4 +39,24 @@ if [ -n "${clock:-}" ]; then
     check_eq "fixed background red" "$(pixel 40 55)" "255,0,0"
 fi
 
+kill "$VANTOR_PID"; wait "$VANTOR_PID" 2>/dev/null
+
+# A settings file damaged by hand: letters, huge and negative numbers, lists, an endless line.
+long=$(head -c 10000 /dev/zero | tr '\0' 'x')
+{
+    printf '[Position]\nTop=abc\nLeft=-99999999999999999999\n'
+    printf '[Options]\nSplash=0\nOnTop=1e999\nBGcolor=%s\nFGcolor=1, 2\nDotColor=-1\n' "$long"
+    printf 'ChangeColor=yes\nThinBorder=\nShowTime=0.5\n24hour=@Variant(garbage)\nShowSeconds=%s\n' "$long"
+    printf 'Morning=-8\nMidday=abc\nAfternoon=1e308\nNight=\nPlaySound=2\nWAVname=%s\nM2A=99999999999\nA2M=\n' "$long"
+    printf 'not a line of a settings file\n\x01\x02\n'
+} >"$CONF"
+start_vantor
+clock=$(wait_window '^Vantor$') && pass "starts with a damaged settings file" || fail "no clock with a damaged settings file"
+sleep 1
+check "still running a second later" kill -0 "$VANTOR_PID"
+if [ -n "${clock:-}" ]; then
+    read -r x y w h < <(geometry "$clock")
+    check_eq "unreadable position falls back to 100 twips" "$x,$y,$w" "7,7,70"
+fi
+
 e2e_finish

@@ -1,0 +1,58 @@
+#!/usr/bin/env bash
+# The mouse on the real clock: the menu, dragging, saving the position, Exit.
+. "$(dirname "$0")/lib.sh"
+start_display
+
+write_conf Options Splash 0
+start_vantor
+clock=$(wait_window '^Vantor$') || { fail "clock not shown"; e2e_finish; }
+read -r x y w h < <(geometry "$clock")
+check_eq "starts at 100 twips" "$x,$y" "7,7"
+
+# A right-button press on the day number opens the menu at the pointer.
+xdotool mousemove $((x + 35)) $((y + 35)) click 3
+sleep 0.5
+menu=$(xdotool search --all --onlyvisible --pid "$VANTOR_PID" --name '' 2>/dev/null | while read -r id; do
+    [ "$id" != "$clock" ] && echo "$id"; done | head -1)
+if [ -n "$menu" ]; then
+    pass "right button opens a menu"
+    read -r mx my mw mh < <(geometry "$menu")
+    check "menu opens at the pointer" test $((mx - x - 35)) -ge -2 -a $((mx - x - 35)) -le 2
+else
+    fail "right button opens a menu"
+fi
+xdotool key Escape
+sleep 0.3
+
+# A left-button drag moves the whole window and stores nothing.
+drag $((x + 35)) $((y + 20)) 200 100
+read -r nx ny _ _ < <(geometry "$clock")
+check "dragging moves the window (to $nx,$ny)" test $((nx - x - 200)) -ge -1 -a $((nx - x - 200)) -le 0 -a "$ny" -eq $((y + 100))
+check_eq "dragging stores nothing" "$(conf_get Position Top)" ""
+
+# A click without a move leaves the window where it is, also when the pointer moves afterwards.
+xdotool mousemove $((nx + 35)) $((ny + 20)) click 1 sleep 0.3 mousemove $((nx + 300)) $((ny + 300)) sleep 0.3
+read -r cx cy _ _ < <(geometry "$clock")
+check_eq "a click does not move the window" "$cx,$cy" "$nx,$ny"
+
+# Double-click opens the menu too; "&Save position now" stores where the window is.
+xdotool mousemove $((nx + 35)) $((ny + 60)) click --repeat 2 --delay 80 1
+menu_pick s
+check_eq "saved top" "$(conf_get Position Top)" "$((ny * 15))"
+check_eq "saved left" "$(conf_get Position Left)" "$((nx * 15))"
+
+# Moved again, then Exit: the new place is stored and the program ends with 0.
+drag $((nx + 35)) $((ny + 20)) 50 40
+read -r ex ey _ _ < <(geometry "$clock")
+xdotool mousemove $((ex + 35)) $((ey + 35)) click 3
+menu_pick x
+if wait_exit 10; then check_eq "Exit ends the program with 0" "$EXIT_CODE" "0"; else fail "program still running after Exit"; fi
+check_eq "Exit stores the top" "$(conf_get Position Top)" "$((ey * 15))"
+check_eq "Exit stores the left" "$(conf_get Position Left)" "$((ex * 15))"
+
+# The next start uses it.
+start_vantor
+clock=$(wait_window '^Vantor$') && read -r sx sy _ _ < <(geometry "$clock")
+check_eq "next start at the stored place" "${sx:-},${sy:-}" "$ex,$ey"
+
+e2e_finish

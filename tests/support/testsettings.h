@@ -1,0 +1,62 @@
+#pragma once
+
+#include "globals.h"
+
+#include <QDir>
+#include <QFile>
+#include <QSettings>
+#include <QTemporaryDir>
+#include <QTest>
+
+// A private settings store for one test: a temporary folder on Linux, the (per-run, fresh)
+// registry key on Windows, emptied at the start and at the end.
+class TestSettings
+{
+public:
+    TestSettings()
+    {
+        qputenv("XDG_CONFIG_HOME", m_dir.path().toLocal8Bit());
+        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, m_dir.path());
+        QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, m_dir.path());
+        clear();
+    }
+    ~TestSettings() { clear(); }
+
+    // A fresh reader each time, as a new run of the program would be.
+    static QString value(const QString &section, const QString &key)
+    {
+        return store().value(section + u'/' + key).toString();
+    }
+    static bool contains(const QString &section, const QString &key)
+    {
+        return store().contains(section + u'/' + key);
+    }
+    static void set(const QString &section, const QString &key, const QString &text)
+    {
+        QSettings s = store();
+        s.setValue(section + u'/' + key, text);
+        s.sync();
+    }
+    static void clear()
+    {
+        QSettings s = store();
+        s.clear();
+        s.sync();
+    }
+    // The settings file as text, where the store is a file.
+    QString fileText() const
+    {
+        QFile file(filePath());
+        return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
+    }
+    QString filePath() const { return store().fileName(); }
+    QString folder() const { return m_dir.path(); }
+
+private:
+    static QSettings store()
+    {
+        return QSettings(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("Vantor"),
+                         QStringLiteral("Vantor"));
+    }
+    QTemporaryDir m_dir;
+};

@@ -1,0 +1,183 @@
+#include "about/frmabout.h"
+#include "testsettings.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QDesktopServices>
+#include <QLabel>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+#include <QUrl>
+
+// Takes the links the window opens, instead of a browser.
+class LinkCatcher : public QObject
+{
+    Q_OBJECT
+public:
+    QList<QUrl> opened;
+public Q_SLOTS:
+    void open(const QUrl &url) { opened << url; }
+};
+
+class tst_frmAbout : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void init();
+    void cleanup();
+    void versionText_data();
+    void versionText();
+    void loadFillsTheLabels();
+    void checkBoxFollowsTheStore_data();
+    void checkBoxFollowsTheStore();
+    void boxWritesAtOnceAndAtOK();
+    void secondShowingKeepsTheBoxAndFocusesOK();
+    void escapeDoesNothing();
+    void linksOpenTheirTargets();
+
+private:
+    // Shows the window modally, runs `act` inside, and presses OK if `act` left it open.
+    void showAndDo(const std::function<void(frmAbout &)> &act);
+    std::unique_ptr<TestSettings> m_settings;
+    LinkCatcher m_links;
+};
+
+void tst_frmAbout::init()
+{
+    m_settings = std::make_unique<TestSettings>();
+    QLocale::setDefault(QLocale(QStringLiteral("en_US")));
+    QDesktopServices::setUrlHandler(QStringLiteral("https"), &m_links, "open");
+    QDesktopServices::setUrlHandler(QStringLiteral("http"), &m_links, "open");
+    QDesktopServices::setUrlHandler(QStringLiteral("mailto"), &m_links, "open");
+    m_links.opened.clear();
+}
+
+void tst_frmAbout::cleanup()
+{
+    frmAbout::unload();
+    QDesktopServices::unsetUrlHandler(QStringLiteral("https"));
+    QDesktopServices::unsetUrlHandler(QStringLiteral("http"));
+    QDesktopServices::unsetUrlHandler(QStringLiteral("mailto"));
+    m_settings.reset();
+}
+
+void tst_frmAbout::showAndDo(const std::function<void(frmAbout &)> &act)
+{
+    frmAbout &about = frmAbout::instance();
+    QTimer::singleShot(0, this, [&] {
+        act(about);
+        if (about.isVisible())
+            QTest::mouseClick(about.Command1, Qt::LeftButton);
+    });
+    about.showModal();
+}
+
+void tst_frmAbout::versionText_data()
+{
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("point") << "en_US" << "v1.2.5";
+    QTest::newRow("comma") << "de_DE" << "v1,2,5";
+}
+
+void tst_frmAbout::versionText()
+{
+    QFETCH(QString, locale);
+    QFETCH(QString, expected);
+    QLocale::setDefault(QLocale(locale));
+    QCOMPARE(frmAbout::versionText(QLocale(locale)), expected);
+    QCOMPARE(frmAbout::instance().lblVersion->text(), expected);
+}
+
+void tst_frmAbout::loadFillsTheLabels()
+{
+    frmAbout &about = frmAbout::instance();
+    QCOMPARE(about.Label4->text(), QStringLiteral("13-Jan-1998"));
+    QCOMPARE(about.Label1->text(), QStringLiteral("Vantor"));
+    QCOMPARE(about.Label2->text(), QStringLiteral("Go to Vantor Homepage"));
+    QCOMPARE(about.Label2->toolTip(), frmAbout::homePageAddress());
+    QVERIFY(about.mailLabel->toolTip().startsWith(QStringLiteral("mailto:")));
+    QCOMPARE(about.mailLabel->toolTip(), QStringLiteral("mailto:") + about.mailLabel->text());
+    QCOMPARE(about.Label2->cursor().shape(), Qt::PointingHandCursor);
+    QCOMPARE(about.Label1->cursor().shape(), Qt::OpenHandCursor);
+    QVERIFY(!about.Command1->isDefault());
+}
+
+void tst_frmAbout::checkBoxFollowsTheStore_data()
+{
+    QTest::addColumn<QString>("stored"); // null: absent
+    QTest::addColumn<bool>("ticked");
+    QTest::addColumn<QString>("afterLoad");
+    QTest::newRow("absent") << QString() << true << QString();
+    QTest::newRow("on") << "1" << true << "1";
+    QTest::newRow("off, written back") << "0" << false << "0";
+    QTest::newRow("not a number counts as the default") << "abc" << true << "abc";
+}
+
+void tst_frmAbout::checkBoxFollowsTheStore()
+{
+    QFETCH(QString, stored);
+    QFETCH(bool, ticked);
+    QFETCH(QString, afterLoad);
+    if (!stored.isNull())
+        TestSettings::set(QStringLiteral("Options"), QStringLiteral("Splash"), stored);
+    QCOMPARE(frmAbout::instance().chkShowAtStart->isChecked(), ticked);
+    QCOMPARE(TestSettings::value(QStringLiteral("Options"), QStringLiteral("Splash")), afterLoad);
+}
+
+void tst_frmAbout::boxWritesAtOnceAndAtOK()
+{
+    showAndDo([](frmAbout &about) {
+        QTest::mouseClick(about.chkShowAtStart, Qt::LeftButton);
+        // Written at the click, before OK.
+        QCOMPARE(TestSettings::value(QStringLiteral("Options"), QStringLiteral("Splash")), QStringLiteral("0"));
+        TestSettings::set(QStringLiteral("Options"), QStringLiteral("Splash"), QStringLiteral("stale"));
+    });
+    // And again at OK.
+    QCOMPARE(TestSettings::value(QStringLiteral("Options"), QStringLiteral("Splash")), QStringLiteral("0"));
+    showAndDo([](frmAbout &about) { QTest::keyClick(about.chkShowAtStart, Qt::Key_Space); });
+    QCOMPARE(TestSettings::value(QStringLiteral("Options"), QStringLiteral("Splash")), QStringLiteral("1"));
+}
+
+void tst_frmAbout::secondShowingKeepsTheBoxAndFocusesOK()
+{
+    showAndDo([](frmAbout &about) {
+        about.chkShowAtStart->setFocus();
+        about.chkShowAtStart->setChecked(false);
+    });
+    bool focusOnOK = false, stillUnticked = false;
+    showAndDo([&](frmAbout &about) {
+        focusOnOK = about.focusWidget() == about.Command1;
+        stillUnticked = !about.chkShowAtStart->isChecked();
+        // Enter presses OK because it holds the focus.
+        QTest::keyClick(about.Command1, Qt::Key_Return);
+    });
+    QVERIFY(focusOnOK);
+    QVERIFY(stillUnticked);
+    QVERIFY(!frmAbout::instance().isVisible());
+}
+
+void tst_frmAbout::escapeDoesNothing()
+{
+    bool openAfterEscape = false;
+    showAndDo([&](frmAbout &about) {
+        QTest::keyClick(&about, Qt::Key_Escape);
+        openAfterEscape = about.isVisible();
+    });
+    QVERIFY(openAfterEscape);
+}
+
+void tst_frmAbout::linksOpenTheirTargets()
+{
+    showAndDo([](frmAbout &about) {
+        QTest::mouseClick(about.Label2, Qt::LeftButton);
+        QTest::mouseClick(about.mailLabel, Qt::LeftButton);
+        QTest::mouseClick(about.Label4, Qt::LeftButton); // not a link
+    });
+    QCOMPARE(m_links.opened, (QList<QUrl>{QUrl(frmAbout::homePageAddress()), QUrl(frmAbout::mailLink())}));
+}
+
+QTEST_MAIN(tst_frmAbout)
+#include "tst_frmabout.moc"

@@ -1,0 +1,532 @@
+#include "about/frmabout.h"
+#include "clock/frmmain.h"
+#include "globals.h"
+#include "linewidget.h"
+#include "numbertext.h"
+#include "platform.h"
+#include "reminder/frmalarm.h"
+#include "testsettings.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QMenu>
+#include <QPushButton>
+#include <QScreen>
+#include <QTest>
+#include <QTimer>
+
+namespace {
+
+// Counts paint events of one widget.
+class PaintCounter : public QObject
+{
+public:
+    explicit PaintCounter(QWidget *widget) { widget->installEventFilter(this); }
+    int count = 0;
+
+protected:
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() == QEvent::Paint)
+            ++count;
+        return false;
+    }
+};
+
+} // namespace
+
+class tst_frmMain : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void init();
+    void cleanup();
+
+    void positionRule_data();
+    void positionRule();
+    void unmovedWindowStoresItsTwipsBack();
+    void hostileSettingsStartSanely_data();
+    void hostileSettingsStartSanely();
+    void frameLinesAndHeight_data();
+    void frameLinesAndHeight();
+    void fixedColoursWithoutTimeOfDayColouring();
+    void faceRewritesOnlyWhatChanged();
+    void splashComesBeforeTheClock();
+    void rightButtonAndDoubleClickOpenTheMenu();
+
+    void reminderRunsToDue();
+    void rearmingKeepsTheRunningMinute();
+    void cancelReminderAsks_data();
+    void cancelReminderAsks();
+    void refusedIntervalsLeaveTheStateAlone_data();
+    void refusedIntervalsLeaveTheStateAlone();
+    void reminderSurvivesASleep();
+    void exitSequence_data();
+    void exitSequence();
+
+private:
+    frmMain &startClock();
+    void tickMinutes(int minutes);
+    // Runs one minute tick; returns whether the alert was open during it, closing it again.
+    bool tickExpectingAlert(bool *dotHiddenFirst = nullptr);
+
+    std::unique_ptr<TestSettings> m_settings;
+    QDateTime m_now;
+    qint64 m_suspendAwareMs = 0;
+    QStringList m_questions;
+    Platform::Answer m_answer = Platform::Answer::Yes;
+};
+
+void tst_frmMain::init()
+{
+    m_settings = std::make_unique<TestSettings>();
+    TestSettings::set(QStringLiteral("Options"), QStringLiteral("Splash"), QStringLiteral("0"));
+    QLocale::setDefault(QLocale(QStringLiteral("en_US")));
+    m_now = QDateTime(QDate(2026, 12, 22), QTime(17, 30, 0));
+    globals::setClockForTest([this] { return m_now; });
+    m_suspendAwareMs = 1'000'000;
+    globals::setSuspendAwareClockForTest([this] { return m_suspendAwareMs; });
+    globals::Current = globals::defaultSettings();
+    globals::ReminderElapsed = 0;
+    globals::ReminderInterval = 0;
+    m_questions.clear();
+    m_answer = Platform::Answer::Yes;
+    Platform::Script script;
+    script.messageBox = [this](const Platform::MessageBoxRequest &request) {
+        m_questions << request.title + u'|' + request.text;
+        return m_answer;
+    };
+    Platform::setScriptForTest(script);
+}
+
+void tst_frmMain::cleanup()
+{
+    frmAlarm::unload();
+    frmAbout::unload();
+    frmMain::unload();
+    Platform::setScriptForTest({});
+    globals::setClockForTest({});
+    globals::setSuspendAwareClockForTest({});
+    m_settings.reset();
+    QVERIFY2(QApplication::topLevelWidgets().isEmpty() || std::none_of(QApplication::topLevelWidgets().cbegin(), QApplication::topLevelWidgets().cend(), [](QWidget *w) { return w->isVisible(); }),
+             "a window was left open");
+}
+
+frmMain &tst_frmMain::startClock()
+{
+    frmMain &clock = frmMain::instance();
+    clock.show();
+    if (!QTest::qWaitForWindowExposed(&clock))
+        qWarning("the clock window was not exposed");
+    return clock;
+}
+
+void tst_frmMain::tickMinutes(int minutes)
+{
+    for (int i = 0; i < minutes; ++i) {
+        m_suspendAwareMs += 60'000;
+        frmMain::instance().deliverDueMinuteTicks();
+    }
+}
+
+bool tst_frmMain::tickExpectingAlert(bool *dotHiddenFirst)
+{
+    bool opened = false;
+    // A local timer: it can only fire inside the alert's own event loop, and dies with this call
+    // when no alert came.
+    QTimer watcher;
+    watcher.setSingleShot(true);
+    connect(&watcher, &QTimer::timeout, this, [&] {
+        QWidget *modal = QApplication::activeModalWidget();
+        opened = modal && modal == frmAlarm::existing();
+        if (dotHiddenFirst)
+            *dotHiddenFirst = !frmMain::instance().lblAlarm->isVisible()
+                              && !frmMain::instance().timerAlarmEnabled();
+        if (modal)
+            modal->hide();
+    });
+    watcher.start(0);
+    tickMinutes(1);
+    return opened;
+}
+
+void tst_frmMain::positionRule_data()
+{
+    const QSize screen = QGuiApplication::primaryScreen()->geometry().size();
+    const int maxTop = screen.height() * 15 - 1230;  // the design height, not the later 1260
+    const int maxLeft = screen.width() * 15 - 1050;
+    QTest::addColumn<QString>("top");
+    QTest::addColumn<QString>("left");
+    QTest::addColumn<QString>("placedTop");
+    QTest::addColumn<QString>("placedLeft");
+    QTest::newRow("absent") << QString() << QString() << "100" << "100";
+    QTest::newRow("exactly at the bottom edge") << QString::number(maxTop) << "1500" << QString::number(maxTop) << "1500";
+    QTest::newRow("one twip past the bottom") << QString::number(maxTop + 1) << "1500" << "100" << "1500";
+    QTest::newRow("exactly at the right edge") << "1500" << QString::number(maxLeft) << "1500" << QString::number(maxLeft);
+    QTest::newRow("one twip past the right") << "1500" << QString::number(maxLeft + 1) << "1500" << "100";
+    QTest::newRow("negative left") << "1500" << "-15" << "1500" << "100";
+    QTest::newRow("negative top") << "-1" << "1500" << "100" << "1500";
+    QTest::newRow("zero is on the screen") << "0" << "0" << "0" << "0";
+    QTest::newRow("fraction of a twip") << "1507.5" << "1500" << "1507.5" << "1500";
+    QTest::newRow("not a number") << "abc" << "1500" << "100" << "1500";
+}
+
+void tst_frmMain::positionRule()
+{
+    QFETCH(QString, top);
+    QFETCH(QString, left);
+    QFETCH(QString, placedTop);
+    QFETCH(QString, placedLeft);
+    if (!top.isNull())
+        TestSettings::set(QStringLiteral("Position"), QStringLiteral("Top"), top);
+    if (!left.isNull())
+        TestSettings::set(QStringLiteral("Position"), QStringLiteral("Left"), left);
+    frmMain &clock = startClock();
+    QCOMPARE(clock.pos(), QPoint(Platform::px(leadingNumber(placedLeft)), Platform::px(leadingNumber(placedTop))));
+    // The corrected value reaches the store only with the next save.
+    QCOMPARE(TestSettings::value(QStringLiteral("Position"), QStringLiteral("Top")), top);
+    clock.SaveSettings();
+    QCOMPARE(TestSettings::value(QStringLiteral("Position"), QStringLiteral("Top")), placedTop);
+    QCOMPARE(TestSettings::value(QStringLiteral("Position"), QStringLiteral("Left")), placedLeft);
+}
+
+void tst_frmMain::unmovedWindowStoresItsTwipsBack()
+{
+    // 1507 twips is 100.47 pixels: a round trip through pixels would store 1500.
+    TestSettings::set(QStringLiteral("Position"), QStringLiteral("Top"), QStringLiteral("1507"));
+    TestSettings::set(QStringLiteral("Position"), QStringLiteral("Left"), QStringLiteral("1493"));
+    frmMain &clock = startClock();
+    clock.mnuSavePosition_Click();
+    QCOMPARE(TestSettings::value(QStringLiteral("Position"), QStringLiteral("Top")), QStringLiteral("1507"));
+    QCOMPARE(TestSettings::value(QStringLiteral("Position"), QStringLiteral("Left")), QStringLiteral("1493"));
+    clock.move(clock.pos() + QPoint(10, 20));
+    clock.mnuSavePosition_Click();
+    QCOMPARE(TestSettings::value(QStringLiteral("Position"), QStringLiteral("Top")), QString::number((100 + 20) * 15));
+    QCOMPARE(TestSettings::value(QStringLiteral("Position"), QStringLiteral("Left")), QString::number((100 + 10) * 15));
+}
+
+void tst_frmMain::hostileSettingsStartSanely_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::newRow("letters") << "abc";
+    QTest::newRow("empty") << "";
+    QTest::newRow("huge") << "1e308";
+    QTest::newRow("beyond double") << "1e999";
+    QTest::newRow("negative") << "-7";
+    QTest::newRow("fraction") << "0.5";
+    QTest::newRow("ten thousand characters") << QString(10000, u'x');
+    QTest::newRow("ten thousand digits") << QString(10000, u'9');
+}
+
+void tst_frmMain::hostileSettingsStartSanely()
+{
+    QFETCH(QString, text);
+    for (const SettingKey &key : Catalogue::optionsWriteOrder)
+        TestSettings::set(QString::fromLatin1(key.section), QString::fromLatin1(key.key), text);
+    TestSettings::set(QStringLiteral("Position"), QStringLiteral("Top"), text);
+    TestSettings::set(QStringLiteral("Position"), QStringLiteral("Left"), text);
+    // Splash is set too, but to "0" or the About window would wait for a user.
+    frmMain &clock = startClock();
+    for (QLabel *label : clock.lblDate)
+        QVERIFY(label);
+    QCOMPARE(clock.lblDate[1]->text(), QStringLiteral("22"));
+    QVERIFY(clock.isVisible());
+    // On screen, whatever the position said.
+    QVERIFY(QGuiApplication::primaryScreen()->geometry().contains(clock.geometry()));
+    for (int tick = 0; tick < 3; ++tick)
+        clock.Timer1_Timer();
+    QCOMPARE(clock.width(), 70);
+    QVERIFY(clock.height() == 84 || clock.height() == 72);
+}
+
+void tst_frmMain::frameLinesAndHeight_data()
+{
+    QTest::addColumn<QString>("thinBorder");
+    QTest::addColumn<QString>("showTime");
+    QTest::addColumn<bool>("linesVisible");
+    QTest::addColumn<int>("height");
+    QTest::addColumn<int>("bottomLineY");
+    QTest::newRow("defaults") << "0" << "1" << true << 84 << 80;
+    QTest::newRow("thin border") << "1" << "1" << false << 84 << 80;
+    QTest::newRow("no time row") << "0" << "0" << true << 72 << 68;
+}
+
+void tst_frmMain::frameLinesAndHeight()
+{
+    QFETCH(QString, thinBorder);
+    QFETCH(QString, showTime);
+    QFETCH(bool, linesVisible);
+    QFETCH(int, height);
+    QFETCH(int, bottomLineY);
+    TestSettings::set(QStringLiteral("Options"), QStringLiteral("ThinBorder"), thinBorder);
+    TestSettings::set(QStringLiteral("Options"), QStringLiteral("ShowTime"), showTime);
+    frmMain &clock = startClock();
+    QCOMPARE(clock.size(), QSize(70, height));
+    for (LineWidget *line : clock.lineBorder) {
+        QCOMPARE(line->isVisible(), linesVisible);
+        QCOMPARE(line->color(), Platform::systemColor(Platform::SystemColor::WindowFrame));
+        QCOMPARE(line->lineWidth(), 3);
+    }
+    QCOMPARE(clock.lineBorder[1]->line().y1(), bottomLineY);
+    QCOMPARE(clock.lineBorder[1]->line().y2(), bottomLineY);
+    QCOMPARE(clock.lblDate[3]->text().isEmpty(), showTime == u"0");
+}
+
+void tst_frmMain::fixedColoursWithoutTimeOfDayColouring()
+{
+    TestSettings::set(QStringLiteral("Options"), QStringLiteral("ChangeColor"), QStringLiteral("0"));
+    TestSettings::set(QStringLiteral("Options"), QStringLiteral("BGcolor"), QStringLiteral("255"));
+    TestSettings::set(QStringLiteral("Options"), QStringLiteral("FGcolor"), QStringLiteral("65280"));
+    TestSettings::set(QStringLiteral("Options"), QStringLiteral("DotColor"), QStringLiteral("16711680"));
+    frmMain &clock = startClock();
+    clock.Timer1_Timer();
+    QCOMPARE(clock.backColor(), 255);
+    for (QLabel *label : clock.lblDate)
+        QCOMPARE(frmMain::foreColor(label), 65280);
+    QCOMPARE(frmMain::foreColor(clock.lblAlarm), 16711680);
+    QCOMPARE(clock.grab().toImage().pixelColor(8, 45), QColor(255, 0, 0));
+}
+
+void tst_frmMain::faceRewritesOnlyWhatChanged()
+{
+    TestSettings::set(QStringLiteral("Options"), QStringLiteral("ShowSeconds"), QStringLiteral("1"));
+    frmMain &clock = startClock();
+    QCOMPARE(clock.lblDate[3]->text(), QStringLiteral("05:30:00 PM"));
+    QCOMPARE(clock.backColor(), 124 + 256 * 104 + 65536 * 33);
+    QTest::qWait(50);
+    PaintCounter weekday(clock.lblDate[0]), time(clock.lblDate[3]);
+    clock.Timer1_Timer();
+    clock.Timer1_Timer();
+    QTest::qWait(50);
+    QCOMPARE(weekday.count, 0);
+    QCOMPARE(time.count, 0);
+
+    m_now = m_now.addSecs(1);
+    clock.Timer1_Timer();
+    QTest::qWait(50);
+    QCOMPARE(clock.lblDate[3]->text(), QStringLiteral("05:30:01 PM"));
+    QVERIFY(time.count > 0);
+
+    // Midnight: weekday, day and month change together on the first tick after it.
+    m_now = QDateTime(QDate(2026, 12, 31), QTime(23, 59, 59));
+    clock.Timer1_Timer();
+    QCOMPARE(clock.lblDate[0]->text() + u' ' + clock.lblDate[1]->text() + u' ' + clock.lblDate[2]->text(),
+             QStringLiteral("Thu 31 December"));
+    m_now = m_now.addSecs(1);
+    clock.Timer1_Timer();
+    QCOMPARE(clock.lblDate[0]->text() + u' ' + clock.lblDate[1]->text() + u' ' + clock.lblDate[2]->text(),
+             QStringLiteral("Fri 1 January"));
+    QCOMPARE(clock.lblDate[3]->text(), QStringLiteral("12:00:00 AM"));
+}
+
+void tst_frmMain::splashComesBeforeTheClock()
+{
+    TestSettings::clear(); // Splash absent: on
+    bool aboutWasModal = false, clockHidden = false;
+    QTimer::singleShot(0, this, [&] {
+        QWidget *modal = QApplication::activeModalWidget();
+        aboutWasModal = modal && modal == frmAbout::existing();
+        clockHidden = frmMain::existing() && !frmMain::existing()->isVisible();
+        if (frmAbout::existing())
+            QTest::mouseClick(frmAbout::existing()->Command1, Qt::LeftButton);
+    });
+    frmMain &clock = frmMain::instance();
+    QVERIFY(aboutWasModal);
+    QVERIFY(clockHidden);
+    QVERIFY(!frmAbout::existing()->isVisible());
+    QCOMPARE(TestSettings::value(QStringLiteral("Options"), QStringLiteral("Splash")), QStringLiteral("1"));
+    // The face was filled before the clock is first shown.
+    QCOMPARE(clock.lblDate[1]->text(), QStringLiteral("22"));
+}
+
+void tst_frmMain::rightButtonAndDoubleClickOpenTheMenu()
+{
+    frmMain &clock = startClock();
+    auto menuOpensOn = [&](auto action) {
+        bool shown = false;
+        QTimer::singleShot(50, this, [&] {
+            shown = clock.mnuMain->isVisible();
+            clock.mnuMain->close();
+        });
+        action();
+        return shown;
+    };
+    QVERIFY(menuOpensOn([&] { QTest::mousePress(clock.lblDate[1], Qt::RightButton); }));
+    QVERIFY(menuOpensOn([&] { QTest::mouseDClick(clock.lblDate[2], Qt::LeftButton); }));
+    QVERIFY(menuOpensOn([&] { QTest::mousePress(&clock, Qt::RightButton, {}, QPoint(2, 60)); }));
+    QVERIFY(!clock.mnuCancelReminder->isEnabled());
+}
+
+void tst_frmMain::reminderRunsToDue()
+{
+    frmMain &clock = startClock();
+    qint32 five = 5;
+    clock.SetAlarm(five);
+    QVERIFY(clock.timerAlarmEnabled());
+    QVERIFY(clock.lblAlarm->isVisible());
+    QVERIFY(clock.mnuCancelReminder->isEnabled());
+    QCOMPARE(globals::ReminderInterval, 5);
+    for (int minute = 1; minute <= 4; ++minute) {
+        QVERIFY(!tickExpectingAlert());
+        QCOMPARE(globals::ReminderElapsed, qint16(minute));
+        QVERIFY(clock.timerAlarmEnabled());
+    }
+    bool dotHiddenFirst = false;
+    QVERIFY(tickExpectingAlert(&dotHiddenFirst));
+    QVERIFY(dotHiddenFirst);
+    QVERIFY(!clock.mnuCancelReminder->isEnabled());
+    // Disarmed: no more ticks, no second alert.
+    QVERIFY(!tickExpectingAlert());
+    QCOMPARE(globals::ReminderElapsed, qint16(5));
+}
+
+void tst_frmMain::rearmingKeepsTheRunningMinute()
+{
+    frmMain &clock = startClock();
+    qint32 ten = 10, five = 5;
+    clock.SetAlarm(ten);
+    tickMinutes(3);
+    m_suspendAwareMs += 30'000; // halfway through the fourth minute
+    clock.SetAlarm(five);
+    QCOMPARE(globals::ReminderElapsed, qint16(0));
+    QCOMPARE(globals::ReminderInterval, 5);
+    // The fourth minute still ends where it would have: 30 s after the second arming.
+    m_suspendAwareMs += 29'999;
+    clock.deliverDueMinuteTicks();
+    QCOMPARE(globals::ReminderElapsed, qint16(0));
+    m_suspendAwareMs += 1;
+    clock.deliverDueMinuteTicks();
+    QCOMPARE(globals::ReminderElapsed, qint16(1));
+    for (int i = 2; i <= 4; ++i)
+        QVERIFY(!tickExpectingAlert());
+    QVERIFY(tickExpectingAlert()); // the fifth tick after the second arming
+}
+
+void tst_frmMain::cancelReminderAsks_data()
+{
+    QTest::addColumn<bool>("yes");
+    QTest::newRow("yes") << true;
+    QTest::newRow("no") << false;
+}
+
+void tst_frmMain::cancelReminderAsks()
+{
+    QFETCH(bool, yes);
+    frmMain &clock = startClock();
+    qint32 two = 2;
+    clock.SetAlarm(two);
+    m_answer = yes ? Platform::Answer::Yes : Platform::Answer::No;
+    clock.mnuCancelReminder->trigger();
+    QCOMPARE(m_questions, QStringList{QStringLiteral("Vantor Quick Reminder|Cancel Reminder. Are you sure?")});
+    QCOMPARE(clock.timerAlarmEnabled(), !yes);
+    QCOMPARE(clock.lblAlarm->isVisible(), !yes);
+    QCOMPARE(clock.mnuCancelReminder->isEnabled(), !yes);
+    // Answered No, the reminder still comes on time.
+    QVERIFY(!tickExpectingAlert());
+    QCOMPARE(tickExpectingAlert(), !yes);
+}
+
+void tst_frmMain::refusedIntervalsLeaveTheStateAlone_data()
+{
+    QTest::addColumn<qint32>("minutes");
+    QTest::newRow("zero") << 0;
+    QTest::newRow("negative") << -30;
+    QTest::newRow("beyond the count") << 32768;
+}
+
+void tst_frmMain::refusedIntervalsLeaveTheStateAlone()
+{
+    QFETCH(qint32, minutes);
+    frmMain &clock = startClock();
+    clock.SetAlarm(minutes);
+    QVERIFY(!clock.timerAlarmEnabled());
+    QVERIFY(!clock.lblAlarm->isVisible());
+
+    // An armed reminder stays as it was.
+    qint32 three = 3;
+    clock.SetAlarm(three);
+    tickMinutes(1);
+    clock.SetAlarm(minutes);
+    QCOMPARE(globals::ReminderInterval, 3);
+    QCOMPARE(globals::ReminderElapsed, qint16(1));
+    QVERIFY(clock.timerAlarmEnabled());
+    qint32 largest = 32767;
+    clock.SetAlarm(largest);
+    QCOMPARE(globals::ReminderInterval, 32767);
+}
+
+void tst_frmMain::reminderSurvivesASleep()
+{
+    frmMain &clock = startClock();
+    qint32 thirty = 30;
+    clock.SetAlarm(thirty);
+    tickMinutes(10);
+    QCOMPARE(globals::ReminderElapsed, qint16(10));
+
+    // Two hours asleep: the timers of the toolkit stood still, the suspend-proof clock did not.
+    m_suspendAwareMs += 2 * 3600 * 1000;
+    int alerts = 0;
+    qint16 elapsedAtAlert = 0;
+    QTimer::singleShot(0, this, [&] {
+        if (QApplication::activeModalWidget() == frmAlarm::existing()) {
+            ++alerts;
+            elapsedAtAlert = globals::ReminderElapsed;
+            frmAlarm::existing()->hide();
+        }
+    });
+    // The first clock tick after waking delivers every minute that came due, once each.
+    clock.Timer1_Timer();
+    QCOMPARE(alerts, 1);
+    QCOMPARE(elapsedAtAlert, qint16(30));
+    QVERIFY(!clock.timerAlarmEnabled());
+    QVERIFY(!tickExpectingAlert());
+}
+
+void tst_frmMain::exitSequence_data()
+{
+    QTest::addColumn<bool>("armed");
+    QTest::addColumn<bool>("answerYes");
+    QTest::addColumn<bool>("ends");
+    QTest::newRow("nothing armed") << false << true << true;
+    QTest::newRow("armed, No") << true << false << false;
+    QTest::newRow("armed, Yes") << true << true << true;
+}
+
+void tst_frmMain::exitSequence()
+{
+    QFETCH(bool, armed);
+    QFETCH(bool, answerYes);
+    QFETCH(bool, ends);
+    frmMain &clock = startClock();
+    frmAbout::instance(); // a window opened during the run, to be unloaded by Exit
+    clock.move(200, 300);
+    qint32 five = 5;
+    if (armed)
+        clock.SetAlarm(five);
+    m_answer = answerYes ? Platform::Answer::Yes : Platform::Answer::No;
+
+    clock.mnuExit_Click();
+
+    const QStringList expectedQuestions = armed
+        ? QStringList{QStringLiteral("Confirm|You still have Quick Reminder on.\nDo you really want to quit?")}
+        : QStringList{};
+    QCOMPARE(m_questions, expectedQuestions);
+    QCOMPARE(TestSettings::contains(QStringLiteral("Position"), QStringLiteral("Top")), ends);
+    if (ends) {
+        QVERIFY(!clock.timerAlarmEnabled());
+        QVERIFY(!clock.lblAlarm->isVisible());
+        QCOMPARE(TestSettings::value(QStringLiteral("Position"), QStringLiteral("Top")), QStringLiteral("4500"));
+        QCOMPARE(TestSettings::value(QStringLiteral("Position"), QStringLiteral("Left")), QStringLiteral("3000"));
+        QVERIFY(!frmAbout::existing());
+        QVERIFY(!clock.isVisible());
+    } else {
+        QVERIFY(clock.timerAlarmEnabled());
+        QVERIFY(clock.lblAlarm->isVisible());
+        QVERIFY(frmAbout::existing());
+        QVERIFY(clock.isVisible());
+    }
+}
+
+QTEST_MAIN(tst_frmMain)
+#include "tst_frmmain.moc"
