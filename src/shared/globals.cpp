@@ -26,10 +26,13 @@
 
 Q_LOGGING_CATEGORY(lcDesktop, "vantor.desktop")
 
+// The clock asks this for four flags on every tick: the default is read only when the held
+// value is no number, not on every call.
 bool CurrentSettings::flagOn(const HeldValue &value, const SettingKey &key)
 {
-    const bool fallback = strictNumber(QString::fromLatin1(key.defaultText)).value_or(0) != 0;
-    return value.isOn(fallback);
+    if (const std::optional<double> number = value.number())
+        return *number != 0;
+    return strictNumber(QString::fromLatin1(key.defaultText)).value_or(0) != 0;
 }
 
 double CurrentSettings::hourValue(const QString &text, const SettingKey &key)
