@@ -137,9 +137,15 @@ CurrentSettings defaultSettings()
 
 QDateTime Now()
 {
-    QDateTime now = clockOverride() ? clockOverride()() : QDateTime::currentDateTime();
     // The face and the colours work in whole seconds.
-    return now.addMSecs(-now.time().msec());
+    if (clockOverride()) {
+        const QDateTime now = clockOverride()();
+        return now.addMSecs(-now.time().msec());
+    }
+    // Asked twice on every tick: rounding the count since the epoch down costs one conversion to
+    // local time, taking milliseconds off a local time costs two more.
+    const qint64 ms = QDateTime::currentMSecsSinceEpoch();
+    return QDateTime::fromMSecsSinceEpoch(ms - ms % 1000);
 }
 
 qint64 SuspendAwareMsecs()
