@@ -105,7 +105,9 @@ frmAlarm::frmAlarm()
 
     ReminderFields::setUpNumberField(txtHour);
     ReminderFields::setUpNumberField(txtMinute);
-    ReminderFields::selectAllOnFocus(txtMessage);
+    ReminderFields::onGotFocus(txtHour, [this] { txtHour_GotFocus(); });
+    ReminderFields::onGotFocus(txtMinute, [this] { txtMinute_GotFocus(); });
+    ReminderFields::onGotFocus(txtMessage, [this] { txtMessage_GotFocus(); });
 
     setTabOrder(btnOK, txtHour);
     setTabOrder(txtHour, txtMinute);
@@ -189,6 +191,21 @@ void frmAlarm::txtHour_Change()
 void frmAlarm::txtMinute_Change()
 {
     ReminderFields::applyFieldRule(txtMinute, UpDownMinute->maximum());
+}
+
+void frmAlarm::txtHour_GotFocus()
+{
+    ReminderFields::selectWholeText(txtHour);
+}
+
+void frmAlarm::txtMinute_GotFocus()
+{
+    ReminderFields::selectWholeText(txtMinute);
+}
+
+void frmAlarm::txtMessage_GotFocus()
+{
+    ReminderFields::selectWholeText(txtMessage);
 }
 
 void frmAlarm::PlayAlarmSound()

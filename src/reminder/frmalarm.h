@@ -41,6 +41,9 @@ public:
     void chkSound_Click();
     void txtHour_Change();
     void txtMinute_Change();
+    void txtHour_GotFocus();
+    void txtMinute_GotFocus();
+    void txtMessage_GotFocus();
 
 protected:
     void keyPressEvent(QKeyEvent *event) override;

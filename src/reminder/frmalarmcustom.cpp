@@ -101,7 +101,9 @@ frmAlarmCustom::frmAlarmCustom()
 
     ReminderFields::setUpNumberField(txtHour);
     ReminderFields::setUpNumberField(txtMinute);
-    ReminderFields::selectAllOnFocus(txtMessage);
+    ReminderFields::onGotFocus(txtHour, [this] { txtHour_GotFocus(); });
+    ReminderFields::onGotFocus(txtMinute, [this] { txtMinute_GotFocus(); });
+    ReminderFields::onGotFocus(txtMessage, [this] { txtMessage_GotFocus(); });
 
     setTabOrder(txtMessage, txtHour);
     setTabOrder(txtHour, txtMinute);
@@ -191,6 +193,21 @@ void frmAlarmCustom::txtHour_Change()
 void frmAlarmCustom::txtMinute_Change()
 {
     ReminderFields::applyFieldRule(txtMinute, UpDownMinute->maximum());
+}
+
+void frmAlarmCustom::txtHour_GotFocus()
+{
+    ReminderFields::selectWholeText(txtHour);
+}
+
+void frmAlarmCustom::txtMinute_GotFocus()
+{
+    ReminderFields::selectWholeText(txtMinute);
+}
+
+void frmAlarmCustom::txtMessage_GotFocus()
+{
+    ReminderFields::selectWholeText(txtMessage);
 }
 
 bool frmAlarmCustom::eventFilter(QObject *watched, QEvent *event)

@@ -40,6 +40,9 @@ public:
     void chkSound_Click();
     void txtHour_Change();
     void txtMinute_Change();
+    void txtHour_GotFocus();
+    void txtMinute_GotFocus();
+    void txtMessage_GotFocus();
 
     // Esc and a close from the window manager are Cancel.
     void reject() override;

@@ -27,26 +27,18 @@ void setUpNumberField(QLineEdit *field)
 {
     field->setAlignment(Qt::AlignRight);
     limitTypedLength(field, 2);
-    selectAllOnFocus(field);
 }
 
 namespace {
 
-void selectWhole(QWidget *field)
-{
-    if (auto *line = qobject_cast<QLineEdit *>(field))
-        line->selectAll();
-    else if (auto *text = qobject_cast<QPlainTextEdit *>(field))
-        text->selectAll();
-}
-
-// Selecting at once is not enough: the click that brought the focus goes on to place the caret
-// (and a release inside an old selection clears it), which would undo the selection. So it is
-// made again once the events of that click are through.
-class SelectOnFocus : public QObject
+// Selecting at the focus alone is not enough: the click that brought the focus goes on to place
+// the caret, and a release inside an old selection clears it. So the focus handler runs again
+// once that click is over.
+class GotFocus : public QObject
 {
 public:
-    explicit SelectOnFocus(QWidget *field) : QObject(field), m_field(field)
+    GotFocus(QWidget *field, std::function<void()> handler)
+        : QObject(field), m_handler(std::move(handler))
     {
         field->installEventFilter(this);
         if (auto *text = qobject_cast<QPlainTextEdit *>(field))
@@ -59,12 +51,12 @@ protected:
         switch (event->type()) {
         case QEvent::FocusIn:
             m_byMouse = static_cast<QFocusEvent *>(event)->reason() == Qt::MouseFocusReason;
-            selectLater();
+            m_handler();
             break;
         case QEvent::MouseButtonRelease:
             if (m_byMouse) {
                 m_byMouse = false;
-                selectLater();
+                m_handler();
             }
             break;
         case QEvent::FocusOut:
@@ -77,23 +69,27 @@ protected:
     }
 
 private:
-    void selectLater()
-    {
-        QTimer::singleShot(0, m_field, [field = QPointer<QWidget>(m_field)] {
-            if (field && field->hasFocus())
-                selectWhole(field);
-        });
-    }
-
-    QWidget *m_field;
+    std::function<void()> m_handler;
     bool m_byMouse = false;
 };
 
 } // namespace
 
-void selectAllOnFocus(QWidget *field)
+void onGotFocus(QWidget *field, std::function<void()> gotFocus)
 {
-    new SelectOnFocus(field);
+    new GotFocus(field, std::move(gotFocus));
+}
+
+void selectWholeText(QWidget *field)
+{
+    QTimer::singleShot(0, field, [field = QPointer<QWidget>(field)] {
+        if (!field || !field->hasFocus())
+            return;
+        if (auto *line = qobject_cast<QLineEdit *>(field))
+            line->selectAll();
+        else if (auto *text = qobject_cast<QPlainTextEdit *>(field))
+            text->selectAll();
+    });
 }
 
 std::optional<qint32> intervalMinutes(QStringView hours, QStringView minutes)

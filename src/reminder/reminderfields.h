@@ -2,6 +2,7 @@
 
 #include <QString>
 #include <QStringView>
+#include <functional>
 #include <optional>
 
 class QCheckBox;
@@ -18,11 +19,15 @@ namespace ReminderFields {
 // of its spin control.
 void applyFieldRule(QLineEdit *field, int maximum);
 
-// Right-aligned, at most two typed characters, whole text selected on focus.
+// Right-aligned, at most two typed characters.
 void setUpNumberField(QLineEdit *field);
 
-// The whole text is selected whenever the field receives the focus, also by a mouse click.
-void selectAllOnFocus(QWidget *field);
+// Calls gotFocus whenever the field receives the focus, and once more when the mouse click
+// that gave it the focus has been released.
+void onGotFocus(QWidget *field, std::function<void()> gotFocus);
+// Selects the whole text of a line or text field once the events being delivered now are
+// through, so that the click which brought the focus cannot place the caret over it.
+void selectWholeText(QWidget *field);
 
 // Minutes from the texts of the two fields; nothing when the interval is to be refused.
 std::optional<qint32> intervalMinutes(QStringView hours, QStringView minutes);
