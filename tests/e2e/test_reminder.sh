@@ -66,13 +66,13 @@ check "no alert right after arming" window_gone "$TITLE" 0
 # An ordinary window of another program, raised above the clock.
 xmessage -geometry +0+0 "an ordinary window over the clock" &
 E2E_PIDS+=($!)
-other=$(xdotool search --sync --name '^xmessage$' | head -1)
+other=$(timeout 10 xdotool search --sync --name '^xmessage$' | head -1)
 xdotool windowactivate --sync "$other" 2>/dev/null
 sleep 0.3
 check "the other window lies above the clock" stacked_above "$other" "$clock"
 
 alert=$(wait_window "$TITLE" 90) && pass "alert opened" || fail "no alert within a minute and a half"
-echo "INFO: alert after $(echo "$(date +%s.%N) - $armed_at" | bc) s of real time"
+awk -v a="${armed_at:-0}" -v b="$(date +%s.%N)" 'BEGIN {printf "INFO: alert after %.1f s of real time\n", b - a}'
 if [ -n "${alert:-}" ]; then
     sleep 0.5
     import -window root "$E2E_DIR/alert.png" 2>/dev/null

@@ -1,6 +1,7 @@
 #include "clock/frmmain.h"
 #include "globals.h"
 #include "platform.h"
+#include "settingsstore.h"
 #include "reminder/frmalarm.h"
 #include "reminder/frmalarmcustom.h"
 
@@ -21,11 +22,11 @@
 namespace {
 
 qint64 fakeBootMs = 0;
+int windowsLeftOpen = 0;
 
 // Runs `act` from inside the exec() of `window` once it is the active modal window. Should the
 // window not come, or `act` leave it open, it is closed, so that a failing test cannot hang.
-void whenModal(QWidget *window, std::function<void()> act, bool *came = nullptr,
-               bool *leftOpen = nullptr)
+void whenModal(QWidget *window, std::function<void()> act, bool *came = nullptr)
 {
     auto *timer = new QTimer(qApp);
     const QDeadlineTimer deadline(5000);
@@ -43,15 +44,16 @@ void whenModal(QWidget *window, std::function<void()> act, bool *came = nullptr,
                 *came = true;
             act();
             if (window->isVisible()) {
-                if (leftOpen)
-                    *leftOpen = true;
+                ++windowsLeftOpen;
                 window->hide();
             }
         } else if (deadline.hasExpired()) {
             timer->stop();
             timer->deleteLater();
-            while (QWidget *modal = QApplication::activeModalWidget())
+            while (QWidget *modal = QApplication::activeModalWidget()) {
+                ++windowsLeftOpen;
                 modal->hide();
+            }
         }
     });
     timer->start(10);
@@ -166,6 +168,7 @@ void tst_ReminderWindows::initTestCase()
     QVERIFY(m_config.isValid());
     // QSettings takes its folder once per process, at its first use.
     qputenv("XDG_CONFIG_HOME", QFile::encodeName(m_config.path()));
+    QVERIFY(SettingsStore().location().startsWith(m_config.path()));
     QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
 }
 
@@ -192,6 +195,7 @@ void tst_ReminderWindows::init()
     globals::ReminderElapsed = 0;
     globals::ReminderMessage.clear();
     fakeBootMs = 1000000;
+    windowsLeftOpen = 0;
     globals::setSuspendAwareClockForTest([] { return fakeBootMs; });
 
     m_boxes.clear();
@@ -217,6 +221,7 @@ void tst_ReminderWindows::init()
 
 void tst_ReminderWindows::cleanup()
 {
+    QCOMPARE(windowsLeftOpen, 0);
     const auto windows = QApplication::topLevelWidgets();
     for (QWidget *window : windows)
         QVERIFY2(!window->isVisible(), qPrintable(window->objectName() + " left open"));
