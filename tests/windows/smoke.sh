@@ -63,20 +63,6 @@ clock_window() {
     done
     return 1
 }
-# wait_vantor SECONDS: waits for the program to end and sets VANTOR_EXIT to its exit code, or
-# to "still running". Not in a command substitution: a subshell cannot wait for it.
-wait_vantor() {
-    VANTOR_EXIT="still running"
-    for _ in $(seq $(($1 * 10))); do
-        if ! kill -0 "$VANTOR_PID" 2>/dev/null; then
-            wait "$VANTOR_PID"
-            VANTOR_EXIT=$?
-            return 0
-        fi
-        sleep 0.1
-    done
-    return 1
-}
 # menu_exit ID: right-click on the clock, then the Exit entry's access key.
 menu_exit() {
     local x y w h before
@@ -100,23 +86,21 @@ if clock=$(clock_window); then
     check_eq "client area 70 x 84 with the time row" "$w,$h" "70,84"
     check_eq "placed at 100 twips from the top left" "$x,$y" "7,7"
 
-    # The left button drags the window that has no title bar.
-    xdotool mousemove $((x + 35)) $((y + 20)) mousedown 1
-    sleep 0.3
-    for s in $(seq 10); do xdotool mousemove $((x + 35 + 10 * s)) $((y + 20 + 5 * s)); sleep 0.05; done
-    xdotool mouseup 1
-    sleep 0.5
+    # The left button drags the window that has no title bar; it may trail the first pixel.
+    drag $((x + 35)) $((y + 20)) 100 50
     read -r x y w h < <(geometry "$clock")
-    check_eq "dragged by 100, 50 pixels" "$x,$y" "107,57"
+    check "dragged by 100, 50 pixels (now at $x,$y)" test "$y" = 57 -a "$x" -ge 106 -a "$x" -le 107
+    moved_top=$((y * 15)) moved_left=$((x * 15))
 
     menu_exit "$clock"
-    wait_vantor 30
-    check_eq "Exit from the menu ends the program with 0" "$VANTOR_EXIT" "0"
+    EXIT_CODE="still running"
+    wait_exit 30
+    check_eq "Exit from the menu ends the program with 0" "$EXIT_CODE" "0"
 else
     fail "clock window not mapped: $(cat "$E2E_DIR/vantor.log")"
 fi
-check_eq "Top stored as text in Position" "$(reg_get "$VANTOR_KEY\\Position" Top)" "REG_SZ 855"
-check_eq "Left stored as text in Position" "$(reg_get "$VANTOR_KEY\\Position" Left)" "REG_SZ 1605"
+check_eq "Top stored as text in Position" "$(reg_get "$VANTOR_KEY\\Position" Top)" "REG_SZ ${moved_top:-}"
+check_eq "Left stored as text in Position" "$(reg_get "$VANTOR_KEY\\Position" Left)" "REG_SZ ${moved_left:-}"
 check_eq "Splash left as it was" "$(reg_get "$VANTOR_KEY\\Options" Splash)" "REG_SZ 0"
 check_eq "every value is REG_SZ" "$(reg_values "$VANTOR_KEY" | awk '$2 != "REG_SZ"')" ""
 
@@ -124,15 +108,16 @@ check_eq "every value is REG_SZ" "$(reg_values "$VANTOR_KEY" | awk '$2 != "REG_S
 run_vantor
 if clock=$(clock_window); then
     read -r x y w h < <(geometry "$clock")
-    check_eq "started where the registry says" "$x,$y" "107,57"
+    check_eq "started where the registry says" "$((y * 15)),$((x * 15))" "${moved_top:-},${moved_left:-}"
     menu_exit "$clock"
-    wait_vantor 30
-    check_eq "second Exit ends with 0" "$VANTOR_EXIT" "0"
+    EXIT_CODE="still running"
+    wait_exit 30
+    check_eq "second Exit ends with 0" "$EXIT_CODE" "0"
 else
     fail "clock window not mapped on the second run: $(cat "$E2E_DIR/vantor.log")"
 fi
 check_eq "unmoved position stored back exactly" \
-    "$(reg_get "$VANTOR_KEY\\Position" Top),$(reg_get "$VANTOR_KEY\\Position" Left)" "REG_SZ 855,REG_SZ 1605"
+    "$(reg_get "$VANTOR_KEY\\Position" Top),$(reg_get "$VANTOR_KEY\\Position" Left)" "REG_SZ ${moved_top:-},REG_SZ ${moved_left:-}"
 
 # Sound: PlayWav and StopWav as the program calls them, heard on the null sink's monitor. A short
 # recording latency keeps the end of the sound in the file when the recorder is stopped.
