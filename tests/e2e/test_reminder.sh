@@ -47,7 +47,7 @@ open_custom() {
 # ---- Sound on: heard at the first alert; unticked there, the snoozed alert stays silent ----
 write_conf Options Splash 0 Options PlaySound 1 Options WAVname "$BEEP"
 start_vantor "$FAST"
-clock=$(wait_window '^Vantor$') || fail "clock not shown"
+clock=$(wait_window "^Vantor\$" 20) || { fail "clock not shown"; e2e_finish; }
 
 dialog=$(open_custom) && pass "custom dialog opened from the menu" || fail "no custom dialog"
 if [ -n "${dialog:-}" ]; then
@@ -108,7 +108,7 @@ kill "$VANTOR_PID"; wait "$VANTOR_PID" 2>/dev/null
 # ---- Sound off in the store; an alert that falls due while the custom dialog is open ----
 write_conf Options Splash 0 Options PlaySound 0 Options WAVname "$BEEP"
 start_vantor "$FAST"
-clock=$(wait_window '^Vantor$') || fail "clock not shown"
+clock=$(wait_window "^Vantor\$" 20) || { fail "clock not shown"; e2e_finish; }
 dialog=$(open_custom)
 if [ -n "${dialog:-}" ]; then
     xdotool type 1

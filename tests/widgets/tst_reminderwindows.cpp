@@ -168,7 +168,14 @@ void tst_ReminderWindows::initTestCase()
     QVERIFY(m_config.isValid());
     // QSettings takes its folder once per process, at its first use.
     qputenv("XDG_CONFIG_HOME", QFile::encodeName(m_config.path()));
+#ifdef Q_OS_WIN
+    // The registry has no folder to point elsewhere; each run of the Windows tests gets a fresh
+    // one, and the key must still be empty here.
+    QVERIFY(QSettings(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("Vantor"),
+                      QStringLiteral("Vantor")).allKeys().isEmpty());
+#else
     QVERIFY(SettingsStore().location().startsWith(m_config.path()));
+#endif
     QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
 }
 
