@@ -121,8 +121,8 @@ std::optional<bool> asBoolean(const HeldValue &held)
 
 enum class StepFailure { None, TypeMismatch, Overflow, Refused };
 
-// A check box takes a held flag as a whole number (rounded half to even, as the stored texts were
-// read by the classic runtime) and refuses any value but 0, 1 and 2.
+// A check box takes a held flag as a whole number (rounded half to even, as every number the
+// program makes whole) and refuses any value but 0, 1 and 2.
 StepFailure setBoxFromHeld(QCheckBox *box, const HeldValue &held)
 {
     const std::optional<double> number = held.number();
@@ -230,8 +230,8 @@ QCheckBox *frmOptions::makeCheckBox(QWidget *page, const char *name, const QStri
     box->setObjectName(QLatin1String(name));
     box->setGeometry(geometry);
     fitCaption(box, page->width());
-    // stateChanged comes for the program's writes too, and only for a real change: the click
-    // handler of the design.
+    // stateChanged comes for the program's writes too, and only for a real change, as the box's
+    // click handler must.
     connect(box, &QCheckBox::stateChanged, this, [this, box, handler](int state) {
         // The greyed value is the program's to set; a click from it goes on to checked or clear
         // and never back to greyed.
@@ -615,6 +615,8 @@ frmOptions::ApplyResult frmOptions::btnApply_Click()
         }
     }
 
+    // Failures that carry no number of their own get one the user can report: 7 for running out
+    // of memory, 51 for any other failure inside the program.
     int failureNumber = 0;
     try {
         applyStep(ApplyStep::Check2);

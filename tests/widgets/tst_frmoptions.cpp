@@ -1,4 +1,5 @@
 #include "linewidget.h"
+#include "numbertext.h"
 #include "optionsfixture.h"
 
 #include <QDir>
@@ -32,6 +33,8 @@ private Q_SLOTS:
     void enterAndEscapeCloseNothing();
     void unreadableHeldFlags_data();
     void unreadableHeldFlags();
+    void hostileHeldValuesOpenSanely_data();
+    void hostileHeldValuesOpenSanely();
     void missingComponent_data();
     void missingComponent();
     void missingClockControlIsAMissingComponent();
@@ -478,6 +481,48 @@ void tst_frmOptions::unreadableHeldFlags()
         QVERIFY(globals::Current.OnTop.isText());
         QCOMPARE(globals::Current.OnTop.text(), held);
     }
+}
+
+void tst_frmOptions::hostileHeldValuesOpenSanely_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::newRow("letters") << "abc";
+    QTest::newRow("empty") << "";
+    QTest::newRow("huge") << "1e308";
+    QTest::newRow("beyond double") << "1e999";
+    QTest::newRow("negative") << "-7";
+    QTest::newRow("fraction") << "0.5";
+    QTest::newRow("ten thousand characters") << QString(10000, u'x');
+    QTest::newRow("ten thousand digits") << QString(10000, u'9');
+}
+
+// Whatever an outside edit left in the store, the dialog opens, and Use Default with OK repairs it.
+void tst_frmOptions::hostileHeldValuesOpenSanely()
+{
+    QFETCH(QString, text);
+    CurrentSettings &s = globals::Current;
+    for (HeldValue *flag : {&s.ChangeColor, &s.OnTop, &s.ShowTime, &s.Hour24, &s.ShowSeconds, &s.PlaySound, &s.ThinBorder})
+        *flag = HeldValue::fromText(text);
+    for (QString *hour : {&s.Morning, &s.Midday, &s.Afternoon, &s.Night})
+        *hour = text;
+    s.WAVname = text;
+    bool applyEnabled = true, hoursSettled = false, closed = false;
+    QVERIFY(OptionsFixture::whileOpen([&](frmOptions &d) {
+        applyEnabled = d.btnApply->isEnabled();
+        hoursSettled = std::all_of(d.lblChColor.cbegin(), d.lblChColor.cend(), [](QLabel *label) {
+            const QString hour = static_cast<QLineEdit *>(label->buddy())->text();
+            return hour.isEmpty() || leadingNumber(hour) <= 24;
+        });
+        QTest::mouseClick(d.btnDefault, Qt::LeftButton);
+        QTest::mouseClick(d.btnOK, Qt::LeftButton);
+        closed = !d.isVisible();
+    }));
+    QVERIFY(!applyEnabled);
+    QVERIFY(hoursSettled);
+    QVERIFY(closed);
+    QCOMPARE(f.storedOptions().value(QStringLiteral("Morning")), QStringLiteral("8"));
+    QCOMPARE(f.storedOptions().value(QStringLiteral("OnTop")), QStringLiteral("0"));
+    QCOMPARE(globals::Current.WAVname, QString());
 }
 
 void tst_frmOptions::missingComponent_data()

@@ -25,6 +25,7 @@ private Q_SLOTS:
 
     void eachBoxEnablesApplyEvenWhenClickedBack_data();
     void eachBoxEnablesApplyEvenWhenClickedBack();
+    void greyedBoxIsLeftByTheFirstClick();
     void showTimeDisablesItsDependants();
     void soundControlsAfterFilling_data();
     void soundControlsAfterFilling();
@@ -278,6 +279,23 @@ void tst_optionsFields::eachBoxEnablesApplyEvenWhenClickedBack()
     QVERIFY(!applyBefore);
     QCOMPARE(after, before);
     QVERIFY(applyAfter);
+}
+
+void tst_optionsFields::greyedBoxIsLeftByTheFirstClick()
+{
+    // Only the program sets the greyed value; the user's clicks go between checked and clear.
+    globals::Current.OnTop = HeldValue::fromText(QStringLiteral("2"));
+    QList<int> values;
+    QVERIFY(OptionsFixture::whileOpen([&](frmOptions &d) {
+        values << frmOptions::boxValue(d.chkAlwaysOnTop);
+        for (int click = 0; click < 3; ++click) {
+            QTest::mouseClick(d.chkAlwaysOnTop, Qt::LeftButton);
+            values << frmOptions::boxValue(d.chkAlwaysOnTop);
+        }
+        QTest::mouseClick(d.btnOK, Qt::LeftButton);
+    }));
+    QCOMPARE(values, QList<int>({2, 1, 0, 1}));
+    QCOMPARE(f.storedOptions().value(QStringLiteral("OnTop")), QStringLiteral("1"));
 }
 
 void tst_optionsFields::showTimeDisablesItsDependants()
