@@ -27,6 +27,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QTabBar>
+#include <new>
 
 Q_LOGGING_CATEGORY(lcOptions, "vantor.options")
 

@@ -146,22 +146,41 @@ public:
         return texts;
     }
 
-    // The keys of the Options section as the settings file holds them; read from the file itself,
-    // because QSettings would also show writes that never reached the disk.
-    QMap<QString, QString> storedOptions() const
+    // Every stored key as "Section/Key", as the store holds it on disk. Where the store is a file it
+    // is read from the file itself: QSettings would also show writes that never reached the disk.
+    QMap<QString, QString> storedKeys() const
     {
         QMap<QString, QString> keys;
-        bool inOptions = false;
+#ifdef Q_OS_WIN
+        QSettings store(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("Vantor"), QStringLiteral("Vantor"));
+        const QStringList names = store.allKeys();
+        for (const QString &name : names)
+            keys.insert(name, store.value(name).toString());
+#else
+        QString section;
         const QStringList lines = settings->fileText().split(u'\n');
         for (const QString &line : lines) {
             if (line.startsWith(u'[')) {
-                inOptions = line == u"[Options]";
+                section = line.mid(1, line.size() - 2);
                 continue;
             }
             const qsizetype equals = line.indexOf(u'=');
-            if (inOptions && equals > 0)
-                keys.insert(line.left(equals), line.mid(equals + 1));
+            if (equals > 0)
+                keys.insert(section + u'/' + line.left(equals), line.mid(equals + 1));
         }
+#endif
         return keys;
+    }
+
+    // The keys of the Options section.
+    QMap<QString, QString> storedOptions() const
+    {
+        QMap<QString, QString> options;
+        const QMap<QString, QString> keys = storedKeys();
+        for (auto it = keys.cbegin(); it != keys.cend(); ++it) {
+            if (it.key().startsWith(u"Options/"))
+                options.insert(it.key().mid(8), it.value());
+        }
+        return options;
     }
 };

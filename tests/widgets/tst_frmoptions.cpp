@@ -4,8 +4,10 @@
 
 #include <QDir>
 #include <QLabel>
+#ifndef Q_OS_WIN
 #include <csignal>
 #include <sys/resource.h>
+#endif
 
 // The dialog as a whole: filling, Apply, OK, Cancel, Use Default, tabs, failures, activation.
 class tst_frmOptions : public QObject
@@ -142,7 +144,7 @@ void tst_frmOptions::emptyHourFieldIsRefused()
     SettingsStore store;
     store.write(Catalogue::Morning, QStringLiteral("9"));
     QVERIFY(store.commit());
-    const QString fileBefore = f.settings->fileText();
+    const QMap<QString, QString> storedBefore = f.storedKeys();
     const QString currentBefore = OptionsFixture::describe(globals::Current);
 
     bool open = false, editKept = false;
@@ -164,7 +166,7 @@ void tst_frmOptions::emptyHourFieldIsRefused()
     QCOMPARE(f.messages[0].text, QStringLiteral("Please fill in the time boxes in the General tab"));
     QCOMPARE(f.messages[0].title, QStringLiteral("Vantor"));
     QCOMPARE(f.messages[0].icon, Platform::Icon::Exclamation);
-    QCOMPARE(f.settings->fileText(), fileBefore);
+    QCOMPARE(f.storedKeys(), storedBefore);
     QCOMPARE(OptionsFixture::describe(globals::Current), currentBefore);
 }
 
@@ -178,7 +180,7 @@ void tst_frmOptions::soundWithoutNameIsRefused_data()
 void tst_frmOptions::soundWithoutNameIsRefused()
 {
     QFETCH(bool, byOK);
-    const QString fileBefore = f.settings->fileText();
+    const QMap<QString, QString> storedBefore = f.storedKeys();
     const QString currentBefore = OptionsFixture::describe(globals::Current);
     bool open = false;
     QVERIFY(OptionsFixture::whileOpen([&](frmOptions &d) {
@@ -192,14 +194,14 @@ void tst_frmOptions::soundWithoutNameIsRefused()
     QCOMPARE(f.messages[0].text, QStringLiteral("Please specify WAV sound to use"));
     QCOMPARE(f.messages[0].title, QStringLiteral("Vantor Options Alert"));
     QCOMPARE(f.messages[0].icon, Platform::Icon::Exclamation);
-    QCOMPARE(f.settings->fileText(), fileBefore);
+    QCOMPARE(f.storedKeys(), storedBefore);
     QCOMPARE(OptionsFixture::describe(globals::Current), currentBefore);
 }
 
 void tst_frmOptions::applyThenCancel()
 {
     frmMain &clock = frmMain::instance();
-    const QString fileBefore = f.settings->fileText();
+    const QMap<QString, QString> storedBefore = f.storedKeys();
     bool appliedInEffect = false;
     QVERIFY(OptionsFixture::whileOpen([&](frmOptions &d) {
         QTest::mouseClick(d.chkThinBorder, Qt::LeftButton);
@@ -214,7 +216,7 @@ void tst_frmOptions::applyThenCancel()
     QVERIFY(appliedInEffect);
     QCOMPARE(globals::Current.ThinBorder.number(), 1.0);
     QCOMPARE(globals::Current.ShowTime.number(), 0.0);
-    QCOMPARE(f.settings->fileText(), fileBefore);
+    QCOMPARE(f.storedKeys(), storedBefore);
 
     bool reopenedApplied = false, applyEnabled = true;
     QVERIFY(OptionsFixture::whileOpen([&](frmOptions &d) {
@@ -229,7 +231,7 @@ void tst_frmOptions::useDefaultThenCancel()
 {
     holdNonDefaults();
     const QString currentBefore = OptionsFixture::describe(globals::Current);
-    const QString fileBefore = f.settings->fileText();
+    const QMap<QString, QString> storedBefore = f.storedKeys();
     bool defaultsShown = false;
     QVERIFY(OptionsFixture::whileOpen([&](frmOptions &d) {
         QTest::mouseClick(d.btnDefault, Qt::LeftButton);
@@ -241,7 +243,7 @@ void tst_frmOptions::useDefaultThenCancel()
     }));
     QVERIFY(defaultsShown);
     QCOMPARE(OptionsFixture::describe(globals::Current), currentBefore);
-    QCOMPARE(f.settings->fileText(), fileBefore);
+    QCOMPARE(f.storedKeys(), storedBefore);
 
     QString reopened;
     QVERIFY(OptionsFixture::whileOpen([&](frmOptions &d) {
@@ -630,6 +632,9 @@ void tst_frmOptions::fatalFailure()
 
 void tst_frmOptions::unwritableStore()
 {
+#ifdef Q_OS_WIN
+    QSKIP("a full registry cannot be made from a test");
+#else
     // The options as an earlier OK left them.
     QVERIFY(OptionsFixture::whileOpen([](frmOptions &d) { QTest::mouseClick(d.btnOK, Qt::LeftButton); }));
     const QString earlier = f.settings->fileText();
@@ -671,6 +676,7 @@ void tst_frmOptions::unwritableStore()
     // With room again, OK stores and closes.
     QVERIFY(OptionsFixture::whileOpen([](frmOptions &d) { QTest::mouseClick(d.btnOK, Qt::LeftButton); }));
     QCOMPARE(f.storedOptions().value(QStringLiteral("ThinBorder")), QStringLiteral("1"));
+#endif
 }
 
 void tst_frmOptions::refillOnActivation_data()
