@@ -13,6 +13,14 @@ open_options() {
     wait_window '^Vantor Options$'
 }
 
+# background CLOCK-ID: "R,G,B" of the clock's face beside the day number, where no text is,
+# wherever the clock stands now.
+background() {
+    local x y w h
+    read -r x y w h < <(geometry "$1")
+    pixel $((x + 6)) $((y + 40))
+}
+
 write_conf Options Splash 0 Options ChangeColor 0 Options ShowTime 0 Options Morning 6 Options M2A 255
 start_vantor '@2026-12-22 17:30:00'
 clock=$(wait_window '^Vantor$') && pass "clock shown" || { fail "clock not shown"; e2e_finish; }
@@ -39,7 +47,8 @@ fi
 # colour chooser, Apply: the clock shows it at once, with the dialog still open.
 options=$(open_options "$clock") && pass "the dialog opens a second time" || fail "no options dialog the second time"
 if [ -n "${options:-}" ]; then
-    before=$(pixel 40 55)
+    # 17:30 with the default hours lies halfway through the evening band.
+    check_eq "time-of-day background before Apply" "$(background "$clock")" "124,104,33"
     xdotool key --window "$options" alt+h   # the check box, by its access key
     sleep 0.2
     xdotool key --window "$options" alt+l   # the Colors tab; the focus goes to the "Text" box
@@ -58,16 +67,16 @@ if [ -n "${options:-}" ]; then
         check "the chooser closes" window_gone '^Select Color$'
     fi
     sleep 0.3
-    check_eq "nothing changes on the clock before Apply" "$(pixel 40 55)" "$before"
+    check_eq "nothing changes on the clock before Apply" "$(background "$clock")" "124,104,33"
     xdotool key --window "$options" alt+a
     sleep 0.5
-    check_eq "Apply paints the clock green at once" "$(pixel 40 55)" "0,255,0"
+    check_eq "Apply paints the clock green at once" "$(background "$clock")" "0,255,0"
     check "the dialog stays open after Apply" wait_window '^Vantor Options$' 1
     check_eq "Apply stores nothing" "$(conf_get Options BGcolor)" "16777215"
     xdotool key --window "$options" alt+c
     check "Cancel closes the dialog" window_gone '^Vantor Options$'
     sleep 0.5
-    check_eq "Cancel does not undo Apply" "$(pixel 40 55)" "0,255,0"
+    check_eq "Cancel does not undo Apply" "$(background "$clock")" "0,255,0"
 fi
 
 kill "$VANTOR_PID"; wait "$VANTOR_PID" 2>/dev/null
