@@ -67,9 +67,12 @@ start_display() {
         sleep 0.$((RANDOM % 5 + 1))
     done
     [ -n "${DISPLAY:-}" ] || { echo "no X server could be started"; exit 1; }
-    openbox --sm-disable >"$E2E_DIR/openbox.log" 2>&1 &
+    # openbox claims the window manager selection early in its start and only then reads its
+    # configuration; a window mapped in between is never managed, and stays unmapped. It runs
+    # the startup command once it has started.
+    openbox --sm-disable --startup "touch $E2E_DIR/openbox-ready" >"$E2E_DIR/openbox.log" 2>&1 &
     E2E_PIDS+=($!)
-    # openbox is ready when it has claimed the window manager selection.
+    for _ in $(seq 200); do [ -e "$E2E_DIR/openbox-ready" ] && break; sleep 0.05; done
     for _ in $(seq 100); do xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q window && break; sleep 0.05; done
 }
 
