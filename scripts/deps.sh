@@ -27,6 +27,9 @@ if ((${#missing[@]})); then
     [ "$(id -u)" -eq 0 ] || sudo=sudo
     $sudo apt-get update -qq
     DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null
+    # A font cache left stale by an install makes every program started with a fresh home
+    # folder (each end-to-end test has one) scan all fonts first, for half a minute.
+    $sudo fc-cache >/dev/null 2>&1 || true
 fi
 
 # The tests run the program in English and in German.

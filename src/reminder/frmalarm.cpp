@@ -1,16 +1,231 @@
 #include "frmalarm.h"
 
+#include "activation.h"
+#include "clock/frmmain.h"
+#include "globals.h"
+#include "platform.h"
+#include "reminderfields.h"
+
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QGroupBox>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QScreen>
+
+using Platform::px;
+
+namespace {
+
+QRect twips(int left, int top, int width, int height)
+{
+    return {px(left), px(top), px(width), px(height)};
+}
+
+// The hourglass for as long as the activation steps run, however they end.
+struct WaitCursor
+{
+    WaitCursor() { QGuiApplication::setOverrideCursor(Qt::WaitCursor); }
+    ~WaitCursor() { QGuiApplication::restoreOverrideCursor(); }
+    WaitCursor(const WaitCursor &) = delete;
+    WaitCursor &operator=(const WaitCursor &) = delete;
+};
+
+} // namespace
+
 frmAlarm::frmAlarm()
+    // A title bar without buttons: OK and SNOOZE are the ways out.
+    : QDialog(nullptr, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
 {
     setObjectName(QStringLiteral("frmAlarm"));
     setWindowTitle(tr("Vantor Quick Reminder"));
+    const QString tahoma = QStringLiteral("Tahoma");
+    setFont(Platform::designFont(tahoma, 8.25));
+    setFixedSize(px(4800), px(2220));
+
+    txtMessage = new QPlainTextEdit(this);
+    txtMessage->setObjectName(QStringLiteral("txtMessage"));
+    txtMessage->setGeometry(twips(60, 105, 3720, 945));
+    txtMessage->setReadOnly(true);
+    // Read-only, but the keyboard can still select and copy the message.
+    txtMessage->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    txtMessage->setTabChangesFocus(true);
+    txtMessage->setFont(Platform::designFont(QStringLiteral("Lucida Console"), 9.75, false, false,
+                                             Platform::FontKind::Mono));
+    QPalette grey = txtMessage->palette();
+    grey.setColor(QPalette::Base, Platform::systemColor(Platform::SystemColor::ButtonFace));
+    txtMessage->setPalette(grey);
+    txtMessage->setAccessibleName(tr("Reminder message"));
+
+    btnOK = new QPushButton(tr("OK"), this);
+    btnOK->setObjectName(QStringLiteral("btnOK"));
+    btnOK->setGeometry(twips(3885, 105, 825, 390));
+    btnOK->setDefault(true);
+
+    Frame1 = new QGroupBox(tr(" Snooze...z..z..z.. "), this);
+    Frame1->setObjectName(QStringLiteral("Frame1"));
+    Frame1->setGeometry(twips(60, 1095, 3720, 1050));
+
+    txtHour = new QLineEdit(Frame1);
+    txtHour->setObjectName(QStringLiteral("txtHour"));
+    txtHour->setGeometry(twips(165, 315, 315, 285));
+    txtHour->setAccessibleName(tr("Snooze hours"));
+    UpDownHour = new UpDown(txtHour, 0, 99, Frame1);
+    UpDownHour->setObjectName(QStringLiteral("UpDownHour"));
+    UpDownHour->setGeometry(twips(510, 315, 225, 285));
+    Label1 = new QLabel(tr("hours"), Frame1);
+    Label1->setObjectName(QStringLiteral("Label1"));
+    Label1->move(px(795), px(375));
+    Label1->adjustSize();
+
+    txtMinute = new QLineEdit(Frame1);
+    txtMinute->setObjectName(QStringLiteral("txtMinute"));
+    txtMinute->setGeometry(twips(1245, 330, 315, 285));
+    txtMinute->setAccessibleName(tr("Snooze minutes"));
+    UpDownMinute = new UpDown(txtMinute, 0, 59, Frame1);
+    UpDownMinute->setObjectName(QStringLiteral("UpDownMinute"));
+    UpDownMinute->setGeometry(twips(1590, 315, 225, 285));
+    Label2 = new QLabel(tr("minutes"), Frame1);
+    Label2->setObjectName(QStringLiteral("Label2"));
+    Label2->move(px(1860), px(375));
+    Label2->adjustSize();
+
+    btnSnooze = new QPushButton(tr("SNOOZE"), Frame1);
+    btnSnooze->setObjectName(QStringLiteral("btnSnooze"));
+    btnSnooze->setGeometry(twips(2535, 285, 1095, 405));
+    btnSnooze->setFont(Platform::designFont(tahoma, 8.25, true));
+
+    chkSound = new QCheckBox(tr("Play WAV sound"), Frame1);
+    chkSound->setObjectName(QStringLiteral("chkSound"));
+    chkSound->setGeometry(twips(165, 690, 1515, 270));
+
+    ReminderFields::setUpNumberField(txtHour);
+    ReminderFields::setUpNumberField(txtMinute);
+    ReminderFields::onGotFocus(txtHour, [this] { txtHour_GotFocus(); });
+    ReminderFields::onGotFocus(txtMinute, [this] { txtMinute_GotFocus(); });
+    ReminderFields::onGotFocus(txtMessage, [this] { txtMessage_GotFocus(); });
+
+    setTabOrder(btnOK, txtHour);
+    setTabOrder(txtHour, txtMinute);
+    setTabOrder(txtMinute, btnSnooze);
+    setTabOrder(btnSnooze, txtMessage);
+    setTabOrder(txtMessage, chkSound);
+
+    connect(btnOK, &QPushButton::clicked, this, &frmAlarm::btnOK_Click);
+    connect(btnSnooze, &QPushButton::clicked, this, &frmAlarm::btnSnooze_Click);
+    connect(chkSound, &QCheckBox::stateChanged, this, &frmAlarm::chkSound_Click);
+    // textChanged, not textEdited: the program's own writes must pass the rule too.
+    connect(txtHour, &QLineEdit::textChanged, this, &frmAlarm::txtHour_Change);
+    connect(txtMinute, &QLineEdit::textChanged, this, &frmAlarm::txtMinute_Change);
+
+    new Activation(this, [this] { Form_Activate(); });
 }
 
 void frmAlarm::Form_Load()
 {
+    // The lowest tab index holds the focus at the first showing; later showings keep whatever
+    // had it when the alert was last closed.
+    btnOK->setFocus();
 }
 
 void frmAlarm::showModal()
 {
+    if (!m_placed) {
+        if (const QScreen *screen = QGuiApplication::primaryScreen())
+            move(screen->geometry().center() - rect().center());
+        m_placed = true;
+    }
     exec();
+}
+
+void frmAlarm::Form_Activate()
+{
+    const WaitCursor hourglass;
+    globals::SetTopMost(this, -1);
+    txtMessage->setPlainText(globals::ReminderMessage);
+    txtHour->setText(QStringLiteral("0"));
+    if (txtHour->text() == QLatin1String("0"))
+        txtHour->setText(QString());
+    txtMinute->setText(QStringLiteral("5"));
+    if (txtMinute->text() == QLatin1String("0"))
+        txtMinute->setText(QString());
+    if (ReminderFields::refreshSoundBox(chkSound))
+        PlayAlarmSound();
+}
+
+void frmAlarm::btnOK_Click()
+{
+    // The reminder stays disarmed; a sound that is playing plays on to its end.
+    hide();
+}
+
+void frmAlarm::btnSnooze_Click()
+{
+    const std::optional<qint32> interval
+        = ReminderFields::intervalMinutes(txtHour->text(), txtMinute->text());
+    if (!interval) {
+        Platform::messageBox(this, tr("Please specify SNOOZE interval"),
+                             tr("Vantor Quick Reminder Alert"), Platform::Icon::Exclamation);
+        return;
+    }
+    globals::ReminderInterval = *interval;
+    globals::ReminderMessage = ReminderFields::messageText(txtMessage);
+    frmMain::instance().SetAlarm(globals::ReminderInterval);
+    hide();
+}
+
+void frmAlarm::chkSound_Click()
+{
+    ReminderFields::takeSoundBox(chkSound);
+}
+
+void frmAlarm::txtHour_Change()
+{
+    ReminderFields::applyFieldRule(txtHour, UpDownHour->maximum());
+}
+
+void frmAlarm::txtMinute_Change()
+{
+    ReminderFields::applyFieldRule(txtMinute, UpDownMinute->maximum());
+}
+
+void frmAlarm::txtHour_GotFocus()
+{
+    ReminderFields::selectWholeText(txtHour);
+}
+
+void frmAlarm::txtMinute_GotFocus()
+{
+    ReminderFields::selectWholeText(txtMinute);
+}
+
+void frmAlarm::txtMessage_GotFocus()
+{
+    ReminderFields::selectWholeText(txtMessage);
+}
+
+void frmAlarm::PlayAlarmSound()
+{
+    globals::PlayWav(globals::Current.WAVname);
+}
+
+void frmAlarm::keyPressEvent(QKeyEvent *event)
+{
+    // OK and SNOOZE are the only ways out; Esc does nothing.
+    if (event->key() == Qt::Key_Escape) {
+        event->accept();
+        return;
+    }
+    QDialog::keyPressEvent(event);
+}
+
+void frmAlarm::closeEvent(QCloseEvent *event)
+{
+    // A close from the window manager counts as OK.
+    event->ignore();
+    btnOK_Click();
 }

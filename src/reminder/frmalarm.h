@@ -1,8 +1,16 @@
 #pragma once
 
 #include "forminstance.h"
+#include "updown.h"
 
 #include <QDialog>
+
+class QCheckBox;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QPlainTextEdit;
+class QPushButton;
 
 // The alert of a due Quick Reminder.
 class frmAlarm : public QDialog, public FormInstance<frmAlarm>
@@ -14,4 +22,35 @@ public:
     void Form_Load();
     // Shown modally without owner; returns when OK or SNOOZE hides it.
     void showModal();
+
+    QPlainTextEdit *txtMessage = nullptr;
+    QPushButton *btnOK = nullptr;
+    QGroupBox *Frame1 = nullptr;
+    QLineEdit *txtHour = nullptr;
+    UpDown *UpDownHour = nullptr;
+    QLabel *Label1 = nullptr;
+    QLineEdit *txtMinute = nullptr;
+    UpDown *UpDownMinute = nullptr;
+    QLabel *Label2 = nullptr;
+    QPushButton *btnSnooze = nullptr;
+    QCheckBox *chkSound = nullptr;
+
+    void Form_Activate();
+    void btnOK_Click();
+    void btnSnooze_Click();
+    void chkSound_Click();
+    void txtHour_Change();
+    void txtMinute_Change();
+    void txtHour_GotFocus();
+    void txtMinute_GotFocus();
+    void txtMessage_GotFocus();
+
+protected:
+    void keyPressEvent(QKeyEvent *event) override;
+    void closeEvent(QCloseEvent *event) override;
+
+private:
+    void PlayAlarmSound();
+
+    bool m_placed = false;
 };

@@ -1,15 +1,124 @@
 #include "frmalarmcustom.h"
 
+#include "activation.h"
+#include "clock/frmmain.h"
+#include "globals.h"
+#include "numbertext.h"
+#include "platform.h"
+#include "reminderfields.h"
+
+#include <QCheckBox>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QLabel>
 #include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QScreen>
+
+using Platform::px;
+
+namespace {
+
+QRect twips(int left, int top, int width, int height)
+{
+    return {px(left), px(top), px(width), px(height)};
+}
+
+QLabel *makeLabel(QWidget *parent, const char *name, const QString &caption, int left, int top)
+{
+    auto *label = new QLabel(caption, parent);
+    label->setObjectName(QLatin1String(name));
+    label->move(px(left), px(top));
+    label->adjustSize();
+    return label;
+}
+
+// The field's present text as the plain text of its number, and nothing for 0.
+void settle(QLineEdit *field)
+{
+    field->setText(plainNumberText(leadingNumber(field->text())));
+    if (field->text() == QLatin1String("0"))
+        field->setText(QString());
+}
+
+} // namespace
 
 frmAlarmCustom::frmAlarmCustom()
+    // A title bar without buttons.
+    : QDialog(nullptr, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
 {
     setObjectName(QStringLiteral("frmAlarmCustom"));
     setWindowTitle(tr("Vantor Quick Reminder"));
-    auto *txtHour = new QLineEdit(this);
-    auto *txtMinute = new QLineEdit(this);
+    setFont(Platform::designFont(QStringLiteral("Tahoma"), 8.25));
+    setFixedSize(px(4845), px(1800));
+
+    Label3 = makeLabel(this, "Label3", tr("Message to be displayed:"), 60, 105);
+
+    txtMessage = new QPlainTextEdit(this);
+    txtMessage->setObjectName(QStringLiteral("txtMessage"));
+    txtMessage->setGeometry(twips(30, 330, 3765, 945));
+    txtMessage->setFont(Platform::designFont(QStringLiteral("Lucida Console"), 9.75, false, false,
+                                             Platform::FontKind::Mono));
+    txtMessage->setTabChangesFocus(true);
+    // The designer text, and so the message of a reminder armed without typing one.
+    txtMessage->setPlainText(tr("Hey, time's up!") + u'\n');
+    txtMessage->setAccessibleName(tr("Message to be displayed"));
+    txtMessage->installEventFilter(this);
+
+    btnOK = new QPushButton(tr("OK"), this);
+    btnOK->setObjectName(QStringLiteral("btnOK"));
+    btnOK->setGeometry(twips(3915, 330, 840, 360));
+    btnOK->setDefault(true);
+
+    btnCancel = new QPushButton(tr("Cancel"), this);
+    btnCancel->setObjectName(QStringLiteral("btnCancel"));
+    btnCancel->setGeometry(twips(3915, 810, 825, 360));
+
+    // The designer's "00" and a line break; the first activation settles them to nothing.
+    const QString designerNumber = QStringLiteral("00\r\n");
+    txtHour = new QLineEdit(designerNumber, this);
+    txtHour->setObjectName(QStringLiteral("txtHour"));
+    txtHour->setGeometry(twips(120, 1395, 315, 285));
+    txtHour->setAccessibleName(tr("Reminder hours"));
     UpDownHour = new UpDown(txtHour, 0, 99, this);
+    UpDownHour->setObjectName(QStringLiteral("UpDownHour"));
+    UpDownHour->setGeometry(twips(465, 1410, 225, 285));
+    Label1 = makeLabel(this, "Label1", tr("hours"), 750, 1455);
+
+    txtMinute = new QLineEdit(designerNumber, this);
+    txtMinute->setObjectName(QStringLiteral("txtMinute"));
+    txtMinute->setGeometry(twips(1200, 1395, 315, 285));
+    txtMinute->setAccessibleName(tr("Reminder minutes"));
     UpDownMinute = new UpDown(txtMinute, 0, 59, this);
+    UpDownMinute->setObjectName(QStringLiteral("UpDownMinute"));
+    UpDownMinute->setGeometry(twips(1545, 1410, 225, 285));
+    Label2 = makeLabel(this, "Label2", tr("minutes"), 1815, 1455);
+
+    chkSound = new QCheckBox(tr("Play WAV sound"), this);
+    chkSound->setObjectName(QStringLiteral("chkSound"));
+    chkSound->setGeometry(twips(3255, 1440, 1515, 270));
+
+    ReminderFields::setUpNumberField(txtHour);
+    ReminderFields::setUpNumberField(txtMinute);
+    ReminderFields::onGotFocus(txtHour, [this] { txtHour_GotFocus(); });
+    ReminderFields::onGotFocus(txtMinute, [this] { txtMinute_GotFocus(); });
+    ReminderFields::onGotFocus(txtMessage, [this] { txtMessage_GotFocus(); });
+
+    setTabOrder(txtMessage, txtHour);
+    setTabOrder(txtHour, txtMinute);
+    setTabOrder(txtMinute, chkSound);
+    setTabOrder(chkSound, btnOK);
+    setTabOrder(btnOK, btnCancel);
+
+    connect(btnOK, &QPushButton::clicked, this, &frmAlarmCustom::btnOK_Click);
+    connect(btnCancel, &QPushButton::clicked, this, &frmAlarmCustom::btnCancel_Click);
+    connect(chkSound, &QCheckBox::stateChanged, this, &frmAlarmCustom::chkSound_Click);
+    // textChanged, not textEdited: the presets and the program's own writes pass the rule too.
+    connect(txtHour, &QLineEdit::textChanged, this, &frmAlarmCustom::txtHour_Change);
+    connect(txtMinute, &QLineEdit::textChanged, this, &frmAlarmCustom::txtMinute_Change);
+
+    new Activation(this, [this] { Form_Activate(); });
 }
 
 void frmAlarmCustom::Form_Load()
@@ -18,5 +127,102 @@ void frmAlarmCustom::Form_Load()
 
 void frmAlarmCustom::showModal()
 {
+    // Owned by the clock window, so that it stays with the clock and above it.
+    if (QWidget *owner = frmMain::existing(); owner != parentWidget())
+        setParent(owner, windowFlags());
+    if (!m_placed) {
+        if (const QScreen *screen = QGuiApplication::primaryScreen())
+            move(screen->geometry().center() - rect().center());
+        m_placed = true;
+    }
     exec();
+}
+
+void frmAlarmCustom::Form_Activate()
+{
+    // The sound itself is never played here, only switched.
+    ReminderFields::refreshSoundBox(chkSound);
+    settle(txtHour);
+    settle(txtMinute);
+    if (txtHour->text().isEmpty() && txtMinute->text().isEmpty())
+        txtMinute->setFocus();
+    else
+        btnOK->setFocus();
+}
+
+void frmAlarmCustom::btnOK_Click()
+{
+    const std::optional<qint32> interval
+        = ReminderFields::intervalMinutes(txtHour->text(), txtMinute->text());
+    if (!interval) {
+        Platform::messageBox(this, tr("Please specify reminder interval"),
+                             tr("Vantor Quick Reminder Alert"), Platform::Icon::Exclamation);
+        return;
+    }
+    globals::ReminderInterval = *interval;
+    globals::ReminderMessage = ReminderFields::messageText(txtMessage);
+    frmMain::instance().SetAlarm(globals::ReminderInterval);
+    txtHour->setText(QStringLiteral("0"));
+    txtMinute->setText(QStringLiteral("0"));
+    hide();
+}
+
+void frmAlarmCustom::btnCancel_Click()
+{
+    // The message, the check box and any armed reminder stay as they are.
+    txtHour->setText(QStringLiteral("0"));
+    txtMinute->setText(QStringLiteral("0"));
+    hide();
+}
+
+void frmAlarmCustom::reject()
+{
+    btnCancel_Click();
+}
+
+void frmAlarmCustom::chkSound_Click()
+{
+    ReminderFields::takeSoundBox(chkSound);
+}
+
+void frmAlarmCustom::txtHour_Change()
+{
+    ReminderFields::applyFieldRule(txtHour, UpDownHour->maximum());
+}
+
+void frmAlarmCustom::txtMinute_Change()
+{
+    ReminderFields::applyFieldRule(txtMinute, UpDownMinute->maximum());
+}
+
+void frmAlarmCustom::txtHour_GotFocus()
+{
+    ReminderFields::selectWholeText(txtHour);
+}
+
+void frmAlarmCustom::txtMinute_GotFocus()
+{
+    ReminderFields::selectWholeText(txtMinute);
+}
+
+void frmAlarmCustom::txtMessage_GotFocus()
+{
+    ReminderFields::selectWholeText(txtMessage);
+}
+
+bool frmAlarmCustom::eventFilter(QObject *watched, QEvent *event)
+{
+    // In the message field Enter still presses OK, as in any field of the dialog; Ctrl+Enter
+    // is how a line break gets into the message.
+    if (watched == txtMessage && event->type() == QEvent::KeyPress) {
+        const auto *key = static_cast<QKeyEvent *>(event);
+        if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) {
+            if (key->modifiers().testFlag(Qt::ControlModifier))
+                txtMessage->insertPlainText(QStringLiteral("\n"));
+            else
+                btnOK->click();
+            return true;
+        }
+    }
+    return QDialog::eventFilter(watched, event);
 }

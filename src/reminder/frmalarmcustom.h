@@ -5,6 +5,12 @@
 
 #include <QDialog>
 
+class QCheckBox;
+class QLabel;
+class QLineEdit;
+class QPlainTextEdit;
+class QPushButton;
+
 // The dialog that arms a Quick Reminder.
 class frmAlarmCustom : public QDialog, public FormInstance<frmAlarmCustom>
 {
@@ -16,6 +22,34 @@ public:
     // Shown modally with the clock window as owner; returns when OK or Cancel hides it.
     void showModal();
 
+    QLabel *Label3 = nullptr;
+    QPlainTextEdit *txtMessage = nullptr;
+    QPushButton *btnOK = nullptr;
+    QPushButton *btnCancel = nullptr;
+    QLineEdit *txtHour = nullptr;
     UpDown *UpDownHour = nullptr;
+    QLabel *Label1 = nullptr;
+    QLineEdit *txtMinute = nullptr;
     UpDown *UpDownMinute = nullptr;
+    QLabel *Label2 = nullptr;
+    QCheckBox *chkSound = nullptr;
+
+    void Form_Activate();
+    void btnOK_Click();
+    void btnCancel_Click();
+    void chkSound_Click();
+    void txtHour_Change();
+    void txtMinute_Change();
+    void txtHour_GotFocus();
+    void txtMinute_GotFocus();
+    void txtMessage_GotFocus();
+
+    // Esc and a close from the window manager are Cancel.
+    void reject() override;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    bool m_placed = false;
 };

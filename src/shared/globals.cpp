@@ -20,6 +20,8 @@
 #ifdef Q_OS_WIN
 #include <qt_windows.h>
 #include <mmsystem.h>
+// winmm's PlaySound macro would otherwise rename the PlaySound setting; sndPlaySoundW is all we use.
+#undef PlaySound
 #else
 #include <ctime>
 #endif

@@ -9,6 +9,12 @@ QString path(const QString &section, const QString &key)
 {
     return section + u'/' + key;
 }
+
+SettingsStore::WriteObserver &writeObserver()
+{
+    static SettingsStore::WriteObserver observer;
+    return observer;
+}
 } // namespace
 
 SettingsStore::SettingsStore()
@@ -45,20 +51,44 @@ void SettingsStore::write(const SettingKey &key, const QString &text)
 
 void SettingsStore::write(const QString &section, const QString &key, const QString &text)
 {
+    if (writeObserver())
+        writeObserver()(section, key, text);
+    remember(path(section, key));
     m_settings.setValue(path(section, key), text);
+}
+
+void SettingsStore::setWriteObserverForTest(WriteObserver observer)
+{
+    writeObserver() = std::move(observer);
 }
 
 void SettingsStore::remove(const SettingKey &key)
 {
-    m_settings.remove(path(QString::fromLatin1(key.section), QString::fromLatin1(key.key)));
+    const QString p = path(QString::fromLatin1(key.section), QString::fromLatin1(key.key));
+    remember(p);
+    m_settings.remove(p);
+}
+
+void SettingsStore::remember(const QString &p)
+{
+    if (!m_before.contains(p))
+        m_before.insert(p, m_settings.value(p));
 }
 
 bool SettingsStore::commit()
 {
     m_settings.sync();
     const bool ok = m_settings.status() == QSettings::NoError;
-    if (!ok)
+    if (!ok) {
         qCWarning(lcSettings) << "could not write the settings to" << location();
+        for (auto it = m_before.cbegin(); it != m_before.cend(); ++it) {
+            if (it.value().isValid())
+                m_settings.setValue(it.key(), it.value());
+            else
+                m_settings.remove(it.key());
+        }
+    }
+    m_before.clear();
     return ok;
 }
 

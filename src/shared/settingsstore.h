@@ -2,8 +2,10 @@
 
 #include "settingscatalogue.h"
 
+#include <QHash>
 #include <QSettings>
 #include <QString>
+#include <functional>
 
 // The per-user store: the registry on Windows, ~/.config/Vantor/Vantor.conf elsewhere.
 // Every value goes in and comes out as text. Writes reach the disk at commit() or when the
@@ -22,6 +24,18 @@ public:
     bool commit();
     QString location() const;
 
+    // Lets a test see every write in the order the program makes it; the file itself keeps its
+    // keys sorted and cannot tell.
+    using WriteObserver = std::function<void(const QString &section, const QString &key, const QString &text)>;
+    static void setWriteObserverForTest(WriteObserver observer);
+
 private:
+    void remember(const QString &path);
+
     QSettings m_settings;
+    // What each key held before this store first changed it. Every store object of the process
+    // shares the file's unwritten changes, so a commit that fails takes its own back: otherwise
+    // the next store to reach the disk would write them, long after the user was told they
+    // were not stored.
+    QHash<QString, QVariant> m_before;
 };

@@ -6,7 +6,10 @@ set -u
 : "${VANTOR_BIN:?VANTOR_BIN must name the vantor program}"
 
 E2E_DIR=$(mktemp -d /tmp/vantor-e2e.XXXXXX)
+unset DISPLAY
 export HOME=$E2E_DIR/home XDG_CONFIG_HOME=$E2E_DIR/config XDG_RUNTIME_DIR=$E2E_DIR/run
+# Caches (fonts above all) are shared by the tests of a run: nothing in them is a setting.
+export XDG_CACHE_HOME=/tmp/vantor-e2e-cache
 mkdir -p "$HOME" "$XDG_CONFIG_HOME/Vantor" "$XDG_RUNTIME_DIR"
 chmod 700 "$XDG_RUNTIME_DIR"
 export TZ=UTC LC_ALL=en_US.UTF-8 LANG=en_US.UTF-8
@@ -33,21 +36,43 @@ fail() { E2E_FAILED=$((E2E_FAILED + 1)); echo "FAIL: $*"; }
 check() { local what=$1; shift; if "$@"; then pass "$what"; else fail "$what"; fi; }
 check_eq() { if [ "$2" = "$3" ]; then pass "$1"; else fail "$1: expected '$3', got '$2'"; fi; }
 e2e_finish() {
+    if [ "$E2E_FAILED" -ne 0 ]; then
+        for log in "$E2E_DIR"/*.log; do
+            [ -s "$log" ] && { echo "--- $(basename "$log")"; tail -n 20 "$log"; }
+        done
+    fi
     echo "$E2E_PASSED passed, $E2E_FAILED failed"
     [ "$E2E_FAILED" -eq 0 ] && [ "$E2E_PASSED" -gt 0 ]
     exit $?
 }
 
-# An X server on a free display number, and openbox on it.
+# An X server on a free display number, and openbox on it. Tests run side by side: two servers
+# started at the same moment can reach for the same number, and the loser exits; so each try is
+# checked by talking to the server, and a lost race is tried again.
 start_display() {
-    local fd_file=$E2E_DIR/display
-    Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$fd_file" >"$E2E_DIR/xvfb.log" 2>&1 &
+    local fd_file=$E2E_DIR/display pid number try
+    for try in 1 2 3 4 5; do
+        : >"$fd_file"
+        Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$fd_file" >>"$E2E_DIR/xvfb.log" 2>&1 &
+        pid=$!
+        for _ in $(seq 100); do [ -s "$fd_file" ] || ! kill -0 "$pid" 2>/dev/null && break; sleep 0.05; done
+        number=$(tr -d '\n' <"$fd_file")
+        if [ -n "$number" ] && kill -0 "$pid" 2>/dev/null && xdpyinfo -display ":$number" >/dev/null 2>&1; then
+            E2E_PIDS+=("$pid")
+            export DISPLAY=:$number
+            break
+        fi
+        kill "$pid" 2>/dev/null
+        wait "$pid" 2>/dev/null
+        sleep 0.$((RANDOM % 5 + 1))
+    done
+    [ -n "${DISPLAY:-}" ] || { echo "no X server could be started"; exit 1; }
+    # openbox claims the window manager selection early in its start and only then reads its
+    # configuration; a window mapped in between is never managed, and stays unmapped. It runs
+    # the startup command once it has started.
+    openbox --sm-disable --startup "touch $E2E_DIR/openbox-ready" >"$E2E_DIR/openbox.log" 2>&1 &
     E2E_PIDS+=($!)
-    for _ in $(seq 100); do [ -s "$fd_file" ] && break; sleep 0.05; done
-    export DISPLAY=:$(tr -d '\n' <"$fd_file")
-    openbox --sm-disable >"$E2E_DIR/openbox.log" 2>&1 &
-    E2E_PIDS+=($!)
-    # openbox is ready when it has claimed the window manager selection.
+    for _ in $(seq 200); do [ -e "$E2E_DIR/openbox-ready" ] && break; sleep 0.05; done
     for _ in $(seq 100); do xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q window && break; sleep 0.05; done
 }
 

@@ -1,0 +1,731 @@
+#include "linewidget.h"
+#include "numbertext.h"
+#include "optionsfixture.h"
+
+#include <QDir>
+#include <QLabel>
+#ifndef Q_OS_WIN
+#include <csignal>
+#include <sys/resource.h>
+#endif
+
+// The dialog as a whole: filling, Apply, OK, Cancel, Use Default, tabs, failures, activation.
+class tst_frmOptions : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void init();
+    void cleanup();
+
+    void okWithoutEditsStoresWhatIsShown();
+    void emptyHourFieldIsRefused_data();
+    void emptyHourFieldIsRefused();
+    void soundWithoutNameIsRefused_data();
+    void soundWithoutNameIsRefused();
+    void applyThenCancel();
+    void useDefaultThenCancel();
+    void useDefaultThenOkStoresTheDefaultsInOrder();
+    void applyActsOnTheClock_data();
+    void applyActsOnTheClock();
+    void lastTabSurvivesAClose();
+    void colorsTabFocus_data();
+    void colorsTabFocus();
+    void clickingTheShownTabChangesNothing();
+    void enterAndEscapeCloseNothing();
+    void unreadableHeldFlags_data();
+    void unreadableHeldFlags();
+    void hostileHeldValuesOpenSanely_data();
+    void hostileHeldValuesOpenSanely();
+    void missingComponent_data();
+    void missingComponent();
+    void missingClockControlIsAMissingComponent();
+    void fatalFailure_data();
+    void fatalFailure();
+    void unwritableStore();
+    void refillOnActivation_data();
+    void refillOnActivation();
+
+private:
+    // Current settings unlike the defaults in every key, held as the store's texts.
+    static void holdNonDefaults();
+    OptionsFixture f;
+};
+
+void tst_frmOptions::init()
+{
+    f.start();
+}
+
+void tst_frmOptions::cleanup()
+{
+    QVERIFY2(f.stop(), "a window was left open");
+}
+
+void tst_frmOptions::holdNonDefaults()
+{
+    CurrentSettings &s = globals::Current;
+    s.ChangeColor = HeldValue::fromText(QStringLiteral("0"));
+    s.Morning = QStringLiteral("7");
+    s.Midday = QStringLiteral("11");
+    s.Afternoon = QStringLiteral("16");
+    s.Night = QStringLiteral("21");
+    s.OnTop = HeldValue::fromText(QStringLiteral("1"));
+    s.ShowTime = HeldValue::fromText(QStringLiteral("0"));
+    s.Hour24 = HeldValue::fromText(QStringLiteral(" 1"));
+    s.ShowSeconds = HeldValue::fromText(QStringLiteral("1"));
+    s.PlaySound = HeldValue::fromText(QStringLiteral("1"));
+    s.WAVname = QStringLiteral("/sounds/chime.wav");
+    s.M2A = 1;
+    s.A2M = 2;
+    s.BGcolor = 3;
+    s.FGcolor = 4;
+    s.DotColor = 5;
+    s.ThinBorder = HeldValue::fromText(QStringLiteral("1"));
+}
+
+void tst_frmOptions::okWithoutEditsStoresWhatIsShown()
+{
+    holdNonDefaults();
+    bool applyEnabled = true, hoursEnabled = true, time24Enabled = true, soundEnabled = false;
+    QString shown;
+    bool hidden = false;
+    QVERIFY(OptionsFixture::whileOpen([&](frmOptions &d) {
+        applyEnabled = d.btnApply->isEnabled() || d.Changed;
+        hoursEnabled = d.txtMorning->isEnabled();
+        time24Enabled = d.chk24->isEnabled();
+        soundEnabled = d.txtWAVname->isEnabled() && d.btnBrowse->isEnabled() && d.btnPlay->isEnabled();
+        shown = QStringList{QString::number(frmOptions::boxValue(d.chkAlwaysOnTop)), d.txtNight->text(),
+                            QString::number(frmOptions::boxValue(d.chk24)), d.txtWAVname->text(),
+                            QString::number(d.boxDotcolor->color())}
+                    .join(u',');
+        QTest::mouseClick(d.btnOK, Qt::LeftButton);
+        hidden = !d.isVisible();
+    }));
+    // Filling raised the controls' handlers, and still the dialog opens unchanged.
+    QVERIFY(!applyEnabled);
+    QVERIFY(!hoursEnabled);
+    QVERIFY(!time24Enabled);
+    QVERIFY(soundEnabled);
+    QCOMPARE(shown, QStringLiteral("1,21,1,/sounds/chime.wav,5"));
+    QVERIFY(hidden);
+
+    const QMap<QString, QString> expected{
+        {"ChangeColor", "0"}, {"Morning", "7"}, {"Midday", "11"}, {"Afternoon", "16"}, {"Night", "21"},
+        {"OnTop", "1"}, {"ShowTime", "0"}, {"24hour", "1"}, {"ShowSeconds", "1"}, {"PlaySound", "1"},
+        {"WAVname", "/sounds/chime.wav"}, {"M2A", "1"}, {"A2M", "2"}, {"BGcolor", "3"},
+        {"FGcolor", "4"}, {"DotColor", "5"}, {"ThinBorder", "1"}, {"Splash", "0"}};
+    QCOMPARE(f.storedOptions(), expected);
+    // After Apply the flags are held as the boxes' numbers, no longer as the stored texts.
+    QVERIFY(!globals::Current.Hour24.isText());
+    QCOMPARE(globals::Current.Hour24.number(), 1.0);
+    QVERIFY(f.messages.isEmpty());
+}
+
+void tst_frmOptions::emptyHourFieldIsRefused_data()
+{
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<bool>("byOK");
+    QTest::addColumn<bool>("colouringOn");
+    QTest::newRow("Morning, Apply") << "txtMorning" << false << true;
+    QTest::newRow("Night, OK") << "txtNight" << true << true;
+    // Disabled fields cannot be edited, but an empty held hour is still refused.
+    QTest::newRow("Midday held empty, fields disabled, OK") << "txtMidday" << true << false;
+}
+
+void tst_frmOptions::emptyHourFieldIsRefused()
+{
+    QFETCH(QString, field);
+    QFETCH(bool, byOK);
+    QFETCH(bool, colouringOn);
+    globals::Current.ChangeColor = HeldValue::fromText(colouringOn ? QStringLiteral("1") : QStringLiteral("0"));
+    if (!colouringOn)
+        globals::Current.Midday.clear();
+    SettingsStore store;
+    store.write(Catalogue::Morning, QStringLiteral("9"));
+    QVERIFY(store.commit());
+    const QMap<QString, QString> storedBefore = f.storedKeys();
+    const QString currentBefore = OptionsFixture::describe(globals::Current);
+
+    bool open = false, editKept = false;
+    QVERIFY(OptionsFixture::whileOpen([&](frmOptions &d) {
+        auto *edit = d.findChild<QLineEdit *>(field);
+        QTest::mouseClick(d.chkThinBorder, Qt::LeftButton);
+        if (edit->isEnabled()) {
+            edit->setFocus();
+            QTest::keyClick(edit, Qt::Key_Delete);
+        }
+        QTest::mouseClick(byOK ? d.btnOK : d.btnApply, Qt::LeftButton);
+        open = d.isVisible();
+        editKept = d.findChild<QLineEdit *>(field)->text().isEmpty() && d.chkThinBorder->isChecked()
+                   && d.btnApply->isEnabled();
+    }));
+    QVERIFY(open);
+    QVERIFY(editKept);
+    QCOMPARE(f.messages.size(), 1);
+    QCOMPARE(f.messages[0].text, QStringLiteral("Please fill in the time boxes in the General tab"));
+    QCOMPARE(f.messages[0].title, QStringLiteral("Vantor"));
+    QCOMPARE(f.messages[0].icon, Platform::Icon::Exclamation);
+    QCOMPARE(f.storedKeys(), storedBefore);
+    QCOMPARE(OptionsFixture::describe(globals::Current), currentBefore);
+}
+
+void tst_frmOptions::soundWithoutNameIsRefused_data()
+{
+    QTest::addColumn<bool>("byOK");
+    QTest::newRow("Apply") << false;
+    QTest::newRow("OK") << true;
+}
+
+void tst_frmOptions::soundWithoutNameIsRefused()
+{
+    QFETCH(bool, byOK);
+    const QMap<QString, QString> storedBefore = f.storedKeys();
+    const QString currentBefore = OptionsFixture::describe(globals::Current);
+    bool open = false;
+    QVERIFY(OptionsFixture::whileOpen([&](frmOptions &d) {
+        OptionsFixture::clickTab(d, 3);
+        QTest::mouseClick(d.chkSound, Qt::LeftButton);
+        QTest::mouseClick(byOK ? d.btnOK : d.btnApply, Qt::LeftButton);
+        open = d.isVisible() && d.chkSound->isChecked() && d.btnApply->isEnabled();
+    }));
+    QVERIFY(open);
+    QCOMPARE(f.messages.size(), 1);
+    QCOMPARE(f.messages[0].text, QStringLiteral("Please specify WAV sound to use"));
+    QCOMPARE(f.messages[0].title, QStringLiteral("Vantor Options Alert"));
+    QCOMPARE(f.messages[0].icon, Platform::Icon::Exclamation);
+    QCOMPARE(f.storedKeys(), storedBefore);
+    QCOMPARE(OptionsFixture::describe(globals::Current), currentBefore);
+}
+
+void tst_frmOptions::applyThenCancel()
+{
+    frmMain &clock = frmMain::instance();
+    const QMap<QString, QString> storedBefore = f.storedKeys();
+    bool appliedInEffect = false;
+    QVERIFY(OptionsFixture::whileOpen([&](frmOptions &d) {
+        QTest::mouseClick(d.chkThinBorder, Qt::LeftButton);
+        OptionsFixture::clickTab(d, 2);
+        QTest::mouseClick(d.chkShowTime, Qt::LeftButton);
+        QTest::mouseClick(d.btnApply, Qt::LeftButton);
+        // In effect at once, while the dialog is still open.
+        appliedInEffect = !clock.lineBorder[0]->isVisibleTo(&clock) && clock.height() == 72
+                          && !d.btnApply->isEnabled() && !d.Changed;
+        QTest::mouseClick(d.btnCancel, Qt::LeftButton);
+    }));
+    QVERIFY(appliedInEffect);
+    QCOMPARE(globals::Current.ThinBorder.number(), 1.0);
+    QCOMPARE(globals::Current.ShowTime.number(), 0.0);
+    QCOMPARE(f.storedKeys(), storedBefore);
+
+    bool reopenedApplied = false, applyEnabled = true;
+    QVERIFY(OptionsFixture::whileOpen([&](frmOptions &d) {
+        reopenedApplied = d.chkThinBorder->isChecked() && !d.chkShowTime->isChecked();
+        applyEnabled = d.btnApply->isEnabled();
+    }));
+    QVERIFY(reopenedApplied);
+    QVERIFY(!applyEnabled);
+}
+
+void tst_frmOptions::useDefaultThenCancel()
+{
+    holdNonDefaults();
+    const QString currentBefore = OptionsFixture::describe(globals::Current);
+    const QMap<QString, QString> storedBefore = f.storedKeys();
+    bool defaultsShown = false;
+    QVERIFY(OptionsFixture::whileOpen([&](frmOptions &d) {
+        QTest::mouseClick(d.btnDefault, Qt::LeftButton);
+        // The handlers followed: sound off took its controls along, colouring on its fields.
+        defaultsShown = d.txtMorning->text() == u"8" && d.txtMorning->isEnabled()
+                        && !d.txtWAVname->isEnabled() && !d.btnPlay->isEnabled()
+                        && d.boxBGcolor->color() == 16777215 && d.btnApply->isEnabled();
+        QTest::mouseClick(d.btnCancel, Qt::LeftButton);
+    }));
+    QVERIFY(defaultsShown);
+    QCOMPARE(OptionsFixture::describe(globals::Current), currentBefore);
+    QCOMPARE(f.storedKeys(), storedBefore);
+
+    QString reopened;
+    QVERIFY(OptionsFixture::whileOpen([&](frmOptions &d) {
+        reopened = d.txtMorning->text() + u',' + d.txtWAVname->text() + u',' + QString::number(d.boxBGcolor->color())
+                   + u',' + (d.btnApply->isEnabled() ? QStringLiteral("apply") : QStringLiteral("no apply"));
+    }));
+    QCOMPARE(reopened, QStringLiteral("7,/sounds/chime.wav,3,no apply"));
+}
+
+void tst_frmOptions::useDefaultThenOkStoresTheDefaultsInOrder()
+{
+    holdNonDefaults();
+    QVERIFY(OptionsFixture::whileOpen([&](frmOptions &d) {
+        QTest::mouseClick(d.btnDefault, Qt::LeftButton);
+        QTest::mouseClick(d.btnOK, Qt::LeftButton);
+    }));
+    const QList<QPair<QString, QString>> expected{
+        {"ChangeColor", "1"}, {"Morning", "8"}, {"Midday", "12"}, {"Afternoon", "15"}, {"Night", "20"},
+        {"OnTop", "0"}, {"ShowTime", "1"}, {"24hour", "0"}, {"ShowSeconds", "0"}, {"PlaySound", "0"},
+        {"WAVname", ""}, {"M2A", "0"}, {"A2M", "16777215"}, {"BGcolor", "16777215"}, {"FGcolor", "0"},
+        {"DotColor", "255"}, {"ThinBorder", "0"}};
+    QCOMPARE(f.writes, expected);
+    QMap<QString, QString> inFile{{"Splash", "0"}};
+    for (const auto &[key, text] : expected)
+        inFile.insert(key, text);
+    QCOMPARE(f.storedOptions(), inFile);
+
+    bool applyEnabled = true;
+    QVERIFY(OptionsFixture::whileOpen([&](frmOptions &d) { applyEnabled = d.btnApply->isEnabled(); }));
+    QVERIFY(!applyEnabled);
+}
+
+void tst_frmOptions::applyActsOnTheClock_data()
+{
+    QTest::addColumn<int>("changeColor");
+    QTest::addColumn<int>("thinBorder");
+    QTest::addColumn<bool>("linesVisibleBefore");
+    QTest::addColumn<int>("showTime");
+    QTest::addColumn<int>("onTop");
+    QTest::addColumn<bool>("linesVisible");
+    QTest::addColumn<int>("height");
+    QTest::addColumn<bool>("coloursSet");
+    QTest::newRow("fixed colours at once") << 0 << 0 << true << 1 << 0 << true << 84 << true;
+    QTest::newRow("time-of-day colouring sets none") << 1 << 0 << true << 1 << 0 << true << 84 << false;
+    QTest::newRow("thin border hides the lines") << 1 << 1 << true << 1 << 0 << false << 84 << false;
+    QTest::newRow("clear shows them again") << 1 << 0 << false << 1 << 0 << true << 84 << false;
+    QTest::newRow("greyed leaves them hidden") << 1 << 2 << false << 1 << 0 << false << 84 << false;
+    QTest::newRow("greyed leaves them shown") << 1 << 2 << true << 1 << 0 << true << 84 << false;
+    QTest::newRow("no time row, on top") << 0 << 0 << true << 0 << 1 << true << 72 << true;
+}
+
+void tst_frmOptions::applyActsOnTheClock()
+{
+    QFETCH(int, changeColor);
+    QFETCH(int, thinBorder);
+    QFETCH(bool, linesVisibleBefore);
+    QFETCH(int, showTime);
+    QFETCH(int, onTop);
+    QFETCH(bool, linesVisible);
+    QFETCH(int, height);
+    QFETCH(bool, coloursSet);
+    frmMain &clock = frmMain::instance();
+    clock.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&clock));
+    for (LineWidget *line : clock.lineBorder)
+        line->setVisible(linesVisibleBefore);
+
+    QVERIFY(OptionsFixture::whileOpen([&](frmOptions &d) {
+        frmOptions::setBoxValue(d.chkChangeColor, changeColor);
+        frmOptions::setBoxValue(d.chkThinBorder, thinBorder);
+        frmOptions::setBoxValue(d.chkShowTime, showTime);
+        frmOptions::setBoxValue(d.chkAlwaysOnTop, onTop);
+        d.boxBGcolor->setColor(255);
+        d.boxFGcolor->setColor(65280);
+        d.boxDotcolor->setColor(16711680);
+        // OK applies even where nothing counts as changed and Apply is disabled.
+        QTest::mouseClick(d.btnOK, Qt::LeftButton);
+    }));
+    for (LineWidget *line : clock.lineBorder)
+        QCOMPARE(line->isVisible(), linesVisible);
+    QCOMPARE(clock.height(), height);
+    QCOMPARE(clock.windowFlags().testFlag(Qt::WindowStaysOnTopHint), onTop == 1);
+    // The time-of-day colours at 17:30 are never these three.
+    QCOMPARE(clock.backColor() == 255, coloursSet);
+    QCOMPARE(frmMain::foreColor(clock.lblAlarm) == 16711680, coloursSet);
+    for (QLabel *label : clock.lblDate)
+        QCOMPARE(frmMain::foreColor(label) == 65280, coloursSet);
+    clock.hide();
+}
+
+void tst_frmOptions::lastTabSurvivesAClose()
+{
+    QVERIFY(OptionsFixture::whileOpen([&](frmOptions &d) {
+        OptionsFixture::clickTab(d, 2);
+        QTest::mouseClick(d.btnOK, Qt::LeftButton);
+    }));
+    int tab = 0, selected = 0;
+    QList<bool> pagesShown;
+    QVERIFY(OptionsFixture::whileOpen([&](frmOptions &d) {
+        tab = d.CurrentTab;
+        selected = d.TabStrip1->selectedIndex();
+        for (int i = 1; i <= 4; ++i)
+            pagesShown << d.frameOpt[i]->isVisible();
+    }));
+    QCOMPARE(tab, 2);
+    QCOMPARE(selected, 2);
+    QCOMPARE(pagesShown, QList<bool>({false, true, false, false}));
+}
+
+void tst_frmOptions::colorsTabFocus_data()
+{
+    QTest::addColumn<QString>("changeColor");
+    QTest::addColumn<QString>("focused");
+    QTest::newRow("colouring by time on") << "1" << "boxM2Acolor";
+    QTest::newRow("colouring by time off") << "0" << "boxFGcolor";
+}
+
+void tst_frmOptions::colorsTabFocus()
+{
+    QFETCH(QString, changeColor);
+    QFETCH(QString, focused);
+    globals::Current.ChangeColor = HeldValue::fromText(changeColor);
+    QString focus;
+    QList<bool> pagesShown;
+    QVERIFY(OptionsFixture::whileOpen([&](frmOptions &d) {
+        d.chkThinBorder->setFocus();
+        OptionsFixture::clickTab(d, 4);
+        focus = QApplication::focusWidget() ? QApplication::focusWidget()->objectName() : QString();
+        for (int i = 1; i <= 4; ++i)
+            pagesShown << d.frameOpt[i]->isVisible();
+    }));
+    QCOMPARE(focus, focused);
+    QCOMPARE(pagesShown, QList<bool>({false, false, false, true}));
+}
+
+void tst_frmOptions::clickingTheShownTabChangesNothing()
+{
+    QWidget *focusAfter = nullptr;
+    QLineEdit *field = nullptr;
+    int tab = 0;
+    QVERIFY(OptionsFixture::whileOpen([&](frmOptions &d) {
+        field = d.txtMidday;
+        field->setFocus();
+        OptionsFixture::clickTab(d, 1);
+        focusAfter = QApplication::focusWidget();
+        tab = d.CurrentTab;
+    }));
+    QCOMPARE(focusAfter, field);
+    QCOMPARE(tab, 1);
+}
+
+void tst_frmOptions::enterAndEscapeCloseNothing()
+{
+    QList<bool> stillOpen;
+    QVERIFY(OptionsFixture::whileOpen([&](frmOptions &d) {
+        for (QWidget *focus : std::initializer_list<QWidget *>{d.btnOK, d.btnCancel, d.chkThinBorder, d.txtMorning}) {
+            focus->setFocus();
+            QTest::keyClick(focus, Qt::Key_Return);
+            QTest::keyClick(focus, Qt::Key_Enter);
+            QTest::keyClick(focus, Qt::Key_Escape);
+            stillOpen << d.isVisible();
+        }
+    }));
+    QCOMPARE(stillOpen, QList<bool>({true, true, true, true}));
+    QVERIFY(f.writes.isEmpty());
+}
+
+void tst_frmOptions::unreadableHeldFlags_data()
+{
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<QString>("before");   // held at the first opening
+    QTest::addColumn<QString>("held");     // held at the second
+    QTest::addColumn<int>("boxValue");     // the box at the second opening
+    QTest::addColumn<bool>("onTopDeleted");
+    QTest::newRow("OnTop letters: clear, key deleted") << "OnTop" << "1" << "abc" << 0 << true;
+    QTest::newRow("OnTop empty: clear, key deleted") << "OnTop" << "1" << "" << 0 << true;
+    QTest::newRow("OnTop 5: refused, box kept") << "OnTop" << "1" << "5" << 1 << false;
+    QTest::newRow("OnTop -1: refused, box kept") << "OnTop" << "1" << "-1" << 1 << false;
+    QTest::newRow("OnTop too large: box kept") << "OnTop" << "1" << "99999" << 1 << false;
+    QTest::newRow("OnTop 0.5 rounds to even 0") << "OnTop" << "1" << "0.5" << 0 << false;
+    QTest::newRow("OnTop 1.5 rounds to greyed 2") << "OnTop" << "0" << "1.5" << 2 << false;
+    QTest::newRow("OnTop blanks around 1") << "OnTop" << "0" << " 1 " << 1 << false;
+    QTest::newRow("ShowTime letters: box kept") << "ShowTime" << "0" << "abc" << 0 << false;
+    QTest::newRow("ThinBorder letters: box kept") << "ThinBorder" << "1" << "x" << 1 << false;
+    QTest::newRow("ChangeColor letters: box and enabling kept") << "ChangeColor" << "0" << "abc" << 0 << false;
+    QTest::newRow("PlaySound letters: box and sound controls kept") << "PlaySound" << "1" << "?" << 1 << false;
+}
+
+void tst_frmOptions::unreadableHeldFlags()
+{
+    QFETCH(QString, key);
+    QFETCH(QString, before);
+    QFETCH(QString, held);
+    QFETCH(int, boxValue);
+    QFETCH(bool, onTopDeleted);
+    TestSettings::set(QStringLiteral("Options"), QStringLiteral("OnTop"), key == u"OnTop" ? held : QStringLiteral("0"));
+    auto hold = [&key](const QString &text) {
+        CurrentSettings &s = globals::Current;
+        HeldValue *flag = key == u"OnTop"        ? &s.OnTop
+                          : key == u"ShowTime"   ? &s.ShowTime
+                          : key == u"ThinBorder" ? &s.ThinBorder
+                          : key == u"ChangeColor" ? &s.ChangeColor
+                                                  : &s.PlaySound;
+        *flag = HeldValue::fromText(text);
+    };
+    auto box = [&key](frmOptions &d) {
+        return key == u"OnTop"        ? d.chkAlwaysOnTop
+               : key == u"ShowTime"   ? d.chkShowTime
+               : key == u"ThinBorder" ? d.chkThinBorder
+               : key == u"ChangeColor" ? d.chkChangeColor
+                                       : d.chkSound;
+    };
+    // The wav name makes the sound controls' state tell which step set it.
+    globals::Current.WAVname = QStringLiteral("/sounds/chime.wav");
+    hold(before);
+    QVERIFY(OptionsFixture::whileOpen([](frmOptions &) {}));
+
+    hold(held);
+    globals::Current.Morning = QStringLiteral("6");
+    globals::Current.DotColor = 4242;
+    int value = -1;
+    bool laterStepsRan = false, applyEnabled = true, enablingMatches = false;
+    QVERIFY(OptionsFixture::whileOpen([&](frmOptions &d) {
+        value = frmOptions::boxValue(box(d));
+        laterStepsRan = d.txtMorning->text() == u"6" && d.boxDotcolor->color() == 4242;
+        applyEnabled = d.btnApply->isEnabled();
+        enablingMatches = d.txtMorning->isEnabled() == d.chkChangeColor->isChecked()
+                          && d.txtWAVname->isEnabled() == d.chkSound->isChecked();
+    }));
+    QCOMPARE(value, boxValue);
+    QVERIFY(laterStepsRan);
+    QVERIFY(!applyEnabled);
+    QVERIFY(enablingMatches);
+    QCOMPARE(!TestSettings::contains(QStringLiteral("Options"), QStringLiteral("OnTop")), onTopDeleted);
+    if (key == u"OnTop") {
+        // The held value stays until the next Apply replaces it.
+        QVERIFY(globals::Current.OnTop.isText());
+        QCOMPARE(globals::Current.OnTop.text(), held);
+    }
+}
+
+void tst_frmOptions::hostileHeldValuesOpenSanely_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::newRow("letters") << "abc";
+    QTest::newRow("empty") << "";
+    QTest::newRow("huge") << "1e308";
+    QTest::newRow("beyond double") << "1e999";
+    QTest::newRow("negative") << "-7";
+    QTest::newRow("fraction") << "0.5";
+    QTest::newRow("ten thousand characters") << QString(10000, u'x');
+    QTest::newRow("ten thousand digits") << QString(10000, u'9');
+}
+
+// Whatever an outside edit left in the store, the dialog opens, and Use Default with OK repairs it.
+void tst_frmOptions::hostileHeldValuesOpenSanely()
+{
+    QFETCH(QString, text);
+    CurrentSettings &s = globals::Current;
+    for (HeldValue *flag : {&s.ChangeColor, &s.OnTop, &s.ShowTime, &s.Hour24, &s.ShowSeconds, &s.PlaySound, &s.ThinBorder})
+        *flag = HeldValue::fromText(text);
+    for (QString *hour : {&s.Morning, &s.Midday, &s.Afternoon, &s.Night})
+        *hour = text;
+    s.WAVname = text;
+    bool applyEnabled = true, hoursSettled = false, closed = false;
+    QVERIFY(OptionsFixture::whileOpen([&](frmOptions &d) {
+        applyEnabled = d.btnApply->isEnabled();
+        hoursSettled = std::all_of(d.lblChColor.cbegin(), d.lblChColor.cend(), [](QLabel *label) {
+            const QString hour = static_cast<QLineEdit *>(label->buddy())->text();
+            return hour.isEmpty() || leadingNumber(hour) <= 24;
+        });
+        QTest::mouseClick(d.btnDefault, Qt::LeftButton);
+        QTest::mouseClick(d.btnOK, Qt::LeftButton);
+        closed = !d.isVisible();
+    }));
+    QVERIFY(!applyEnabled);
+    QVERIFY(hoursSettled);
+    QVERIFY(closed);
+    QCOMPARE(f.storedOptions().value(QStringLiteral("Morning")), QStringLiteral("8"));
+    QCOMPARE(f.storedOptions().value(QStringLiteral("OnTop")), QStringLiteral("0"));
+    QCOMPARE(globals::Current.WAVname, QString());
+}
+
+void tst_frmOptions::missingComponent_data()
+{
+    QTest::addColumn<bool>("byOK");
+    QTest::newRow("Apply") << false;
+    QTest::newRow("OK goes on to store and close") << true;
+}
+
+void tst_frmOptions::missingComponent()
+{
+    QFETCH(bool, byOK);
+    frmOptions::setApplyFailureForTest([](frmOptions::ApplyStep step) {
+        if (step == frmOptions::ApplyStep::CopyColours)
+            throw frmOptions::ComponentMissing("test");
+    });
+    bool open = false, changedKept = false;
+    QVERIFY(OptionsFixture::whileOpen([&](frmOptions &d) {
+        d.txtNight->setFocus();
+        QTest::keyClicks(d.txtNight, QStringLiteral("22"));
+        d.boxDotcolor->setColor(77);
+        QTest::mouseClick(byOK ? d.btnOK : d.btnApply, Qt::LeftButton);
+        open = d.isVisible();
+        changedKept = d.Changed && d.btnApply->isEnabled();
+    }));
+    QCOMPARE(f.messages.size(), 1);
+    QCOMPARE(f.messages[0].title, QStringLiteral("Vantor is missing its component(s)"));
+    QCOMPARE(f.messages[0].text, QStringLiteral("Vantor can't find one or more of its OCX files.\n"
+                                                "Please see Vantor Homepage (in About box) for more information."));
+    QCOMPARE(f.messages[0].icon, Platform::Icon::Critical);
+    // What was copied before the failure stays; what came after it was never copied.
+    QCOMPARE(globals::Current.Night, QStringLiteral("22"));
+    QCOMPARE(globals::Current.DotColor, 255);
+    QCOMPARE(f.programEnds, 0);
+    QCOMPARE(open, !byOK);
+    QCOMPARE(changedKept, true);
+    QCOMPARE(f.storedOptions().value(QStringLiteral("Night")), byOK ? QStringLiteral("22") : QString());
+    QCOMPARE(f.storedOptions().value(QStringLiteral("DotColor")), byOK ? QStringLiteral("77") : QString());
+}
+
+void tst_frmOptions::missingClockControlIsAMissingComponent()
+{
+    globals::Current.ChangeColor = HeldValue::fromText(QStringLiteral("0"));
+    frmMain &clock = frmMain::instance();
+    QVERIFY(OptionsFixture::whileOpen([&](frmOptions &d) {
+        QTest::mouseClick(d.chkThinBorder, Qt::LeftButton);
+        QLabel *dot = clock.lblAlarm;
+        clock.lblAlarm = nullptr;
+        QTest::mouseClick(d.btnApply, Qt::LeftButton);
+        clock.lblAlarm = dot;
+    }));
+    QCOMPARE(f.messages.size(), 1);
+    QCOMPARE(f.messages[0].title, QStringLiteral("Vantor is missing its component(s)"));
+    // The steps before the dot's colour have acted.
+    QVERIFY(!clock.lineBorder[0]->isVisibleTo(&clock));
+    QCOMPARE(f.programEnds, 0);
+}
+
+void tst_frmOptions::fatalFailure_data()
+{
+    QTest::addColumn<int>("kind"); // 0 a numbered failure, 1 out of memory, 2 any other exception
+    QTest::addColumn<int>("number");
+    QTest::addColumn<bool>("byOK");
+    QTest::addColumn<QString>("numberText");
+    QTest::newRow("type mismatch shows two blanks") << 0 << 13 << false << " 13";
+    QTest::newRow("negative number has no blank") << 0 << -5 << false << "-5";
+    QTest::newRow("out of memory, under OK") << 1 << 0 << true << " 7";
+    QTest::newRow("any other failure, under OK") << 2 << 0 << true << " 51";
+}
+
+void tst_frmOptions::fatalFailure()
+{
+    QFETCH(int, kind);
+    QFETCH(int, number);
+    QFETCH(bool, byOK);
+    QFETCH(QString, numberText);
+    frmOptions::setApplyFailureForTest([kind, number](frmOptions::ApplyStep step) {
+        if (step != frmOptions::ApplyStep::Height)
+            return;
+        if (kind == 0)
+            throw frmOptions::Failure(number, "test");
+        if (kind == 1)
+            throw std::bad_alloc();
+        throw std::runtime_error("test");
+    });
+    bool stillShown = false;
+    QVERIFY(OptionsFixture::whileOpen([&](frmOptions &d) {
+        QTest::mouseClick(d.chkThinBorder, Qt::LeftButton);
+        QTest::mouseClick(byOK ? d.btnOK : d.btnApply, Qt::LeftButton);
+        stillShown = d.isVisible();
+    }));
+    QCOMPARE(f.messages.size(), 1);
+    QCOMPARE(f.messages[0].title, QStringLiteral("Vantor fatal error"));
+    QCOMPARE(f.messages[0].text, QStringLiteral("Unexpected error number: ") + numberText
+                                     + QStringLiteral("\nPlease report it and explain what you have done that might caused the error."));
+    QCOMPARE(f.messages[0].icon, Platform::Icon::Critical);
+    QCOMPARE(f.programEnds, 1);
+    // The position is stored, and nothing else: not the options, even under OK.
+    QVERIFY(TestSettings::contains(QStringLiteral("Position"), QStringLiteral("Top")));
+    QVERIFY(TestSettings::contains(QStringLiteral("Position"), QStringLiteral("Left")));
+    QCOMPARE(f.storedOptions().keys(), QStringList{QStringLiteral("Splash")});
+    // The program ends from here; a dialog that OK had hidden would have run on.
+    QVERIFY(stillShown);
+}
+
+void tst_frmOptions::unwritableStore()
+{
+#ifdef Q_OS_WIN
+    QSKIP("a full registry cannot be made from a test");
+#else
+    // The options as an earlier OK left them.
+    QVERIFY(OptionsFixture::whileOpen([](frmOptions &d) { QTest::mouseClick(d.btnOK, Qt::LeftButton); }));
+    const QString earlier = f.settings->fileText();
+    QVERIFY(earlier.contains(u"ThinBorder=0"));
+
+    // A full disk: the process may not write a file beyond a few bytes. Root is held to that too,
+    // where a read-only folder would not stop it.
+    rlimit limit{};
+    QCOMPARE(getrlimit(RLIMIT_FSIZE, &limit), 0);
+    const rlimit full{16, limit.rlim_max};
+    auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+
+    bool open = false, editsKept = false, applyEnabled = true;
+    QVERIFY(OptionsFixture::whileOpen([&](frmOptions &d) {
+        QTest::mouseClick(d.chkThinBorder, Qt::LeftButton);
+        d.boxDotcolor->setColor(77);
+        setrlimit(RLIMIT_FSIZE, &full);
+        QTest::mouseClick(d.btnOK, Qt::LeftButton);
+        setrlimit(RLIMIT_FSIZE, &limit);
+        open = d.isVisible();
+        editsKept = d.chkThinBorder->isChecked() && d.boxDotcolor->color() == 77;
+        applyEnabled = d.btnApply->isEnabled();
+    }));
+    std::signal(SIGXFSZ, oldHandler);
+
+    QVERIFY(open);
+    QVERIFY(editsKept);
+    // Applied before the store failed: in effect, and Apply has nothing left to do.
+    QVERIFY(!applyEnabled);
+    QCOMPARE(globals::Current.ThinBorder.number(), 1.0);
+    QCOMPARE(f.messages.size(), 1);
+    QCOMPARE(f.messages[0].icon, Platform::Icon::Critical);
+    QVERIFY2(f.messages[0].text.contains(QDir::toNativeSeparators(f.settings->filePath())),
+             qPrintable(f.messages[0].text));
+    QCOMPARE(f.settings->fileText(), earlier);
+    const QStringList files = QDir(QFileInfo(f.settings->filePath()).path()).entryList(QDir::Files);
+    QCOMPARE(files, QStringList{QStringLiteral("Vantor.conf")});
+
+    // With room again, OK stores and closes.
+    QVERIFY(OptionsFixture::whileOpen([](frmOptions &d) { QTest::mouseClick(d.btnOK, Qt::LeftButton); }));
+    QCOMPARE(f.storedOptions().value(QStringLiteral("ThinBorder")), QStringLiteral("1"));
+#endif
+}
+
+void tst_frmOptions::refillOnActivation_data()
+{
+    QTest::addColumn<QString>("visit");
+    QTest::addColumn<bool>("refilled");
+    QTest::newRow("another form of the program") << "form" << true;
+    QTest::newRow("a window that is no form (a chooser)") << "chooser" << false;
+    QTest::newRow("another program") << "program" << false;
+}
+
+void tst_frmOptions::refillOnActivation()
+{
+    QFETCH(QString, visit);
+    QFETCH(bool, refilled);
+    bool editShownBefore = false, otherWasActive = false, backActive = false;
+    bool editKept = false, applyEnabled = false;
+    // Shown over the dialog as the reminder alert or a chooser would be; hidden, not destroyed,
+    // when it closes, as the program's windows are.
+    QDialog other;
+    other.setWindowTitle(QStringLiteral("other"));
+    if (visit == u"form")
+        Platform::markAsForm(&other);
+    QVERIFY(OptionsFixture::whileOpen([&](frmOptions &d) {
+        QTest::mouseClick(d.chkThinBorder, Qt::LeftButton);
+        editShownBefore = d.chkThinBorder->isChecked() && d.btnApply->isEnabled();
+        if (visit == u"program") {
+            // What Qt does when the desktop hands the focus to another program and back.
+            QApplication::setActiveWindow(nullptr);
+            otherWasActive = !d.isActiveWindow();
+            QApplication::setActiveWindow(&d);
+        } else {
+            QTimer::singleShot(0, &other, [&] {
+                otherWasActive = QTest::qWaitForWindowActive(&other) && other.isActiveWindow();
+                other.hide();
+            });
+            other.exec();
+            d.activateWindow();
+        }
+        backActive = QTest::qWaitFor([&] { return d.isActiveWindow(); });
+        editKept = d.chkThinBorder->isChecked();
+        applyEnabled = d.btnApply->isEnabled();
+    }));
+    QVERIFY(editShownBefore);
+    QVERIFY(otherWasActive);
+    QVERIFY(backActive);
+    QCOMPARE(editKept, !refilled);
+    QCOMPARE(applyEnabled, !refilled);
+}
+
+QTEST_MAIN(tst_frmOptions)
+#include "tst_frmoptions.moc"

@@ -1,0 +1,178 @@
+#!/usr/bin/env bash
+# The Windows package as a user gets it: unzipped into a fresh Wine prefix with an empty
+# registry, run on a real X display with the "windows" platform and heard through PulseAudio.
+# VANTOR_BIN names the package zip, VANTOR_PLAYWAV the sound helper, VANTOR_WINE_TEMPLATE an
+# optional prefix to copy instead of initialising one.
+. "$(dirname "$0")/../e2e/lib.sh"
+. "$(dirname "$0")/winelib.sh"
+: "${VANTOR_PLAYWAV:?VANTOR_PLAYWAV must name vantor_playwav.exe}"
+
+smoke_cleanup() {
+    wine_end
+    e2e_cleanup
+}
+trap smoke_cleanup EXIT
+
+start_display
+start_pulse
+wine_new_prefix "$E2E_DIR/prefix" "${VANTOR_WINE_TEMPLATE:-}" || { fail "no Wine prefix"; e2e_finish; }
+VANTOR_KEY='HKCU\Software\Vantor\Vantor'
+
+# The zip holds one folder; everything the program loads must be in it.
+mkdir -p "$E2E_DIR/unpacked"
+(cd "$E2E_DIR/unpacked" && cmake -E tar xf "$VANTOR_BIN") || fail "cannot unpack $VANTOR_BIN"
+pkg=$(find "$E2E_DIR/unpacked" -mindepth 1 -maxdepth 1 -type d | head -1)
+for f in vantor.exe Qt6Core.dll Qt6Gui.dll Qt6Widgets.dll libstdc++-6.dll libgcc_s_seh-1.dll \
+         libwinpthread-1.dll platforms/qwindows.dll styles/qwindowsvistastyle.dll; do
+    check "package holds $f" test -f "$pkg/$f"
+done
+# Sound is winmm's on Windows: Qt Multimedia and its backend would be 1.2 MB shipped for nothing.
+check_eq "package has no Qt Multimedia" \
+    "$(cd "$pkg" && find . -iname '*multimedia*' | head -1)" ""
+check_eq "package has no test platforms" \
+    "$(cd "$pkg" && find . -iname 'qoffscreen*' -o -iname 'qminimal*' | head -1)" ""
+
+# reg_values KEY: "NAME TYPE DATA" for each value under KEY and its subkeys; nothing if absent.
+reg_values() {
+    wine reg query "$1" /s 2>/dev/null | tr -d '\r' | awk '/^    [^ ]/ {sub(/^    /, ""); print}' |
+        sed -E 's/ {4}/ /g'
+}
+# reg_get KEY NAME: "TYPE DATA" of one value.
+reg_get() {
+    wine reg query "$1" /v "$2" 2>/dev/null | tr -d '\r' |
+        awk -v n="$2" '$1 == n {$1 = ""; sub(/^ +/, ""); print}'
+}
+
+check_eq "registry empty in a fresh prefix" "$(reg_values "$VANTOR_KEY")" ""
+wine reg add "$VANTOR_KEY\\Options" /v Splash /t REG_SZ /d 0 /f >/dev/null 2>&1
+
+# run_vantor: starts the unpacked program; VANTOR_PID is the process that waits for it.
+run_vantor() {
+    (cd "$pkg" && wine_cmd "$pkg/vantor.exe") >>"$E2E_DIR/vantor.log" 2>&1 &
+    VANTOR_PID=$!
+    E2E_PIDS+=("$VANTOR_PID")
+}
+# clock_window: the id of the mapped clock window, waiting up to 60 s for Wine to start.
+clock_window() {
+    local id
+    for _ in $(seq 600); do
+        id=$(xdotool search --onlyvisible --name '^Vantor$' 2>/dev/null | head -1)
+        [ -n "$id" ] && { echo "$id"; return 0; }
+        kill -0 "$VANTOR_PID" 2>/dev/null || return 1
+        sleep 0.1
+    done
+    return 1
+}
+# menu_exit ID: right-click on the clock, then the Exit entry's access key.
+menu_exit() {
+    local x y w h before
+    read -r x y w h < <(geometry "$1")
+    before=$(xdotool search --onlyvisible --name '' 2>/dev/null | wc -l)
+    xdotool mousemove $((x + w / 2)) $((y + h / 2)) click 3
+    # The menu is one more mapped window.
+    for _ in $(seq 100); do
+        [ "$(xdotool search --onlyvisible --name '' 2>/dev/null | wc -l)" -gt "$before" ] && break
+        sleep 0.1
+    done
+    sleep 0.3
+    xdotool key x
+}
+
+# First run: Splash 0 shows the clock at once, at the default 100 twips, without a frame.
+run_vantor
+if clock=$(clock_window); then
+    pass "clock window mapped"
+    read -r x y w h < <(geometry "$clock")
+    check_eq "client area 70 x 84 with the time row" "$w,$h" "70,84"
+    check_eq "placed at 100 twips from the top left" "$x,$y" "7,7"
+
+    # The left button drags the window that has no title bar; it may trail the first pixel.
+    drag $((x + 35)) $((y + 20)) 100 50
+    read -r x y w h < <(geometry "$clock")
+    check "dragged by 100, 50 pixels (now at $x,$y)" test "$y" = 57 -a "$x" -ge 106 -a "$x" -le 107
+    moved_top=$((y * 15)) moved_left=$((x * 15))
+
+    menu_exit "$clock"
+    EXIT_CODE="still running"
+    wait_exit 30
+    check_eq "Exit from the menu ends the program with 0" "$EXIT_CODE" "0"
+else
+    fail "clock window not mapped: $(cat "$E2E_DIR/vantor.log")"
+fi
+check_eq "Top stored as text in Position" "$(reg_get "$VANTOR_KEY\\Position" Top)" "REG_SZ ${moved_top:-}"
+check_eq "Left stored as text in Position" "$(reg_get "$VANTOR_KEY\\Position" Left)" "REG_SZ ${moved_left:-}"
+check_eq "Splash left as it was" "$(reg_get "$VANTOR_KEY\\Options" Splash)" "REG_SZ 0"
+check_eq "every value is REG_SZ" "$(reg_values "$VANTOR_KEY" | awk '$2 != "REG_SZ"')" ""
+
+# Second run: the stored position comes back, and an unmoved window stores it back unchanged.
+run_vantor
+if clock=$(clock_window); then
+    read -r x y w h < <(geometry "$clock")
+    check_eq "started where the registry says" "$((y * 15)),$((x * 15))" "${moved_top:-},${moved_left:-}"
+    menu_exit "$clock"
+    EXIT_CODE="still running"
+    wait_exit 30
+    check_eq "second Exit ends with 0" "$EXIT_CODE" "0"
+else
+    fail "clock window not mapped on the second run: $(cat "$E2E_DIR/vantor.log")"
+fi
+check_eq "unmoved position stored back exactly" \
+    "$(reg_get "$VANTOR_KEY\\Position" Top),$(reg_get "$VANTOR_KEY\\Position" Left)" "REG_SZ ${moved_top:-},REG_SZ ${moved_left:-}"
+
+# Sound: PlayWav and StopWav as the program calls them, heard on the null sink's monitor. A short
+# recording latency keeps the end of the sound in the file when the recorder is stopped.
+cp "$VANTOR_PLAYWAV" "$pkg/"
+# playwav ARGS...: the helper's output without Windows' line ends, and its exit code.
+playwav() {
+    local out rc
+    out=$(wine "$(winpath "$pkg/vantor_playwav.exe")" "$@" 2>>"$E2E_DIR/playwav.log")
+    rc=$?
+    printf '%s\n' "${out//$'\r'/}"
+    return $rc
+}
+listen_start() {
+    parecord --latency-msec=20 --device=nul.monitor --file-format=wav "$1" &
+    E2E_LISTEN_PID=$!
+    E2E_PIDS+=("$E2E_LISTEN_PID")
+    sleep 1
+}
+listen_stop() { sleep 0.5; kill -INT "$E2E_LISTEN_PID" 2>/dev/null; wait "$E2E_LISTEN_PID" 2>/dev/null; }
+# audible_seconds FILE: the length from the first to the last sound above 1 % amplitude.
+audible_seconds() {
+    sox "$1" "$1.trimmed.wav" silence 1 0.01 1% reverse silence 1 0.01 1% reverse 2>/dev/null
+    sox "$1.trimmed.wav" -n stat 2>&1 | awk '/^Length/ {print $3}'
+}
+# between LOW VALUE HIGH: LOW < VALUE < HIGH, as decimal numbers.
+between() { awk -v l="$1" -v v="$2" -v h="$3" 'BEGIN {exit !(v + 0 > l + 0 && v + 0 < h + 0)}'; }
+
+# A name outside the ANSI code page: the wide call must get it whole.
+beep="$E2E_DIR/Klänge/beep ü.wav"
+mkdir -p "$(dirname "$beep")"
+sox -n -r 44100 -c 2 -b 16 "$beep" synth 1.0 sine 880 vol 0.5
+listen_start "$E2E_DIR/beep.rec.wav"
+out=$(playwav "$(winpath "$beep")")
+listen_stop
+check_eq "PlayWav returns 1" "$out" "PlayWav returned 1"
+amp=$(max_amplitude "$E2E_DIR/beep.rec.wav")
+check "the beep is heard (maximum amplitude $amp)" between 0.4 "$amp" 0.6
+
+long="$E2E_DIR/long.wav"
+sox -n -r 44100 -c 2 -b 16 "$long" synth 5.0 sine 660 vol 0.5
+listen_start "$E2E_DIR/long.rec.wav"
+# The helper lives 3 s after the stop, so a sound that was not stopped would be heard 3.5 s.
+playwav "$(winpath "$long")" 500 3000 >/dev/null
+listen_stop
+heard=$(audible_seconds "$E2E_DIR/long.rec.wav")
+check "a 5 s sound stopped after 0.5 s by StopWav (heard ${heard:-0} s)" between 0.1 "${heard:-0}" 2
+
+# Names that cannot be played: Windows plays its default sound (Wine plays nothing); either way
+# the call returns and the program goes on.
+printf 'not a sound' >"$E2E_DIR/text.wav"
+for name in 'C:\no\such\folder\chime.wav' "$(winpath "$E2E_DIR/text.wav")" ''; do
+    out=$(playwav "$name")
+    rc=$?
+    check "PlayWav '$name' returns and the program ends normally ($out, exit $rc)" \
+        test "$rc" = 0 -a "${out#PlayWav returned }" != "$out"
+done
+
+e2e_finish

@@ -1,0 +1,80 @@
+# Running this project's Windows programs under Wine, sourced by wine-run.sh and smoke.sh.
+#
+# Wine keeps the registry, and so the program's settings, in its prefix: a prefix that no
+# program has run in yet is what an empty settings folder is on Linux. Wine also drops every
+# environment variable whose name starts with QT_, so those reach the program through a .cmd file.
+
+export WINEDEBUG=${WINEDEBUG:--all}
+# No Mono or Gecko installer prompts, no start-menu entries written into the build machine.
+export WINEDLLOVERRIDES="mscoree,mshtml=;winemenubuilder.exe=d"
+
+# winpath UNIX-PATH: the same file as Wine's Z: drive names it.
+winpath() {
+    local p
+    p=$(realpath -m "$1")
+    printf 'Z:%s' "${p//\//\\}"
+}
+
+# wine_new_prefix DIR [TEMPLATE]: makes DIR an initialised prefix that nothing has run in and
+# exports it as WINEPREFIX. Initialising takes about 9 s; with TEMPLATE (a prefix initialised once,
+# made here on first use, never run in) it is a copy of half a second.
+wine_new_prefix() {
+    local dir=$1 template=${2:-} version
+    version=$(wine --version 2>/dev/null) || { echo "wine is not installed" >&2; return 1; }
+    if [ -z "$template" ]; then
+        WINEPREFIX=$dir wine wineboot --init >/dev/null 2>&1
+        WINEPREFIX=$dir wineserver -w
+    else
+        mkdir -p "$(dirname "$template")"
+        (
+            flock 9
+            if [ "$(cat "$template/.made-by" 2>/dev/null)" != "$version" ]; then
+                rm -rf "$template"
+                WINEPREFIX=$template wine wineboot --init >/dev/null 2>&1
+                WINEPREFIX=$template wineserver -w
+                [ -f "$template/system.reg" ] && echo "$version" >"$template/.made-by"
+            fi
+        ) 9>"$template.lock"
+        [ -f "$template/.made-by" ] && cp -a "$template" "$dir" && rm -f "$dir/.made-by"
+    fi
+    [ -f "$dir/system.reg" ] || { echo "wine could not initialise the prefix $dir" >&2; return 1; }
+    export WINEPREFIX=$dir
+}
+
+# wine_dll_path DIR...: folders where Windows looks for DLLs that are not beside the program.
+wine_dll_path() {
+    local d path=""
+    for d in "$@"; do path+="${path:+;}$(winpath "$d")"; done
+    export WINEPATH=$path
+}
+
+# wine_end: stops what is still running in the prefix and waits until the registry is written.
+wine_end() {
+    [ -n "${WINEPREFIX:-}" ] && [ -d "$WINEPREFIX" ] && wineserver -k 2>/dev/null
+    [ -n "${WINEPREFIX:-}" ] && wineserver -w 2>/dev/null
+    return 0
+}
+
+# wine_cmd EXE [ARGS...]: runs EXE through cmd.exe with every QT_* variable of this shell set,
+# Qt's messages on stderr (a GUI program has no console otherwise), and returns its exit code.
+# Arguments must not contain double quotes or percent signs, which cmd.exe would take apart.
+wine_cmd() {
+    local exe=$1 script name value arg
+    shift
+    script=$(mktemp --suffix=.cmd "${WINEPREFIX:?}/../run-XXXXXX")
+    {
+        echo '@echo off'
+        [ -n "${QT_FORCE_STDERR_LOGGING+x}" ] || echo 'set QT_FORCE_STDERR_LOGGING=1'
+        [ -n "${QT_QPA_FONTDIR+x}" ] || echo 'set QT_QPA_FONTDIR=C:\windows\Fonts'
+        for name in $(compgen -e); do
+            [[ $name == QT_* ]] || continue
+            value=${!name}
+            printf 'set "%s=%s"\n' "$name" "${value//%/%%}"
+        done
+        printf 'cd /d "%s"\n' "$(winpath "$(dirname "$exe")")"
+        printf '"%s"' "$(winpath "$exe")"
+        for arg in "$@"; do printf ' "%s"' "$arg"; done
+        printf '\nexit %%ERRORLEVEL%%\n'
+    } | sed 's/$/\r/' >"$script"
+    wine cmd /c "$(winpath "$script")"
+}
