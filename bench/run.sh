@@ -11,11 +11,12 @@
 #   --runs N          runs of each program and figure, at least 5 (default 5)
 #   --idle SECONDS    length of the idle CPU measurement (default 60; shorter for quick looks)
 #   --no-idle         leave out start-up, memory, idle CPU and the audio stack
-#   --no-reminder     leave out the reminder figures (they take about three minutes)
+#   --no-reminder     leave out the reminder figures (they take about five minutes)
 #   --vantor PROGRAM  measure this build of Vantor instead of this tree's (to try a change)
 #   --write-results   also write the table to bench/RESULTS.md
 #
-# The table goes to standard output and to build-bench/bench-results.md; progress to stderr.
+# With the defaults it takes about 25 minutes. The table goes to standard output and to
+# build-bench/bench-results.md; progress to stderr.
 # Figures vary between machines; the ratios are what to compare.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -406,9 +407,13 @@ cpu=$(awk -F': ' '/^model name/ {print $2; exit}' /proc/cpuinfo)
     echo
     echo "## Every run"
     echo
+    echo "<details><summary>The samples behind the table</summary>"
+    echo
     echo "| figure | program | run | value |"
     echo "|---|---|---|---|"
     awk -F'\t' '{printf "| %s | %s | %s | %s |\n", $1, $2, $3, $4}' "$SAMPLES"
+    echo
+    echo "</details>"
 } >"$ROOT/build-bench/bench-results.md"
 cat "$ROOT/build-bench/bench-results.md"
 [ "$write" = 1 ] && cp "$ROOT/build-bench/bench-results.md" "$ROOT/bench/RESULTS.md"
