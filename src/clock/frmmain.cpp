@@ -470,8 +470,10 @@ void frmMain::mouseDoubleClickEvent(QMouseEvent *)
 
 void frmMain::Form_MouseDown(Qt::MouseButton button)
 {
-    if (button == Qt::LeftButton)
+    if (button == Qt::LeftButton) {
+        m_movedByUser = true;
         globals::DragWindow(this);
+    }
     else if (button == Qt::RightButton)
         popUpMenu();
 }
@@ -519,6 +521,19 @@ void frmMain::mnuExit_Click()
     // The clock itself goes last; main() destroys it once the event loop has ended.
     hide();
     QCoreApplication::exit(0);
+}
+
+void frmMain::moveEvent(QMoveEvent *event)
+{
+    QWidget::moveEvent(event);
+    // Some window managers (openbox) take in a frameless window in a way that leaves Qt believing
+    // it stands at 0,0 while it stands where it was placed. Believed, that would store 0,0 as the
+    // position and send the window to the corner at the next change of its height. Placing it
+    // again where it already is puts Qt right; a few tries, in case a window manager insists.
+    if (!m_movedByUser && isVisible() && pos() != m_placedAt && m_placeReasserted < 3) {
+        ++m_placeReasserted;
+        move(m_placedAt);
+    }
 }
 
 void frmMain::closeEvent(QCloseEvent *event)
