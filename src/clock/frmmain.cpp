@@ -527,10 +527,12 @@ void frmMain::moveEvent(QMoveEvent *event)
 {
     QWidget::moveEvent(event);
     // Some window managers (openbox) take in a frameless window in a way that leaves Qt believing
-    // it stands at 0,0 while it stands where it was placed. Believed, that would store 0,0 as the
-    // position and send the window to the corner at the next change of its height. Placing it
-    // again where it already is puts Qt right; a few tries, in case a window manager insists.
-    if (!m_movedByUser && isVisible() && pos() != m_placedAt && m_placeReasserted < 3) {
+    // it stands at 0,0, its place inside the manager's frame, while it stands where it was put.
+    // Believed, that would store 0,0 as the position and send the window to the corner at the
+    // next change of its height. Placing it again where it already is puts Qt right; a few tries
+    // only, in case a window manager really wants it in the corner.
+    if (!m_movedByUser && isVisible() && pos() == QPoint(0, 0) && m_placedAt != QPoint(0, 0)
+        && m_placeReasserted < 3) {
         ++m_placeReasserted;
         move(m_placedAt);
     }
