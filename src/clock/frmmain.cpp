@@ -470,8 +470,10 @@ void frmMain::mouseDoubleClickEvent(QMouseEvent *)
 
 void frmMain::Form_MouseDown(Qt::MouseButton button)
 {
-    if (button == Qt::LeftButton)
+    if (button == Qt::LeftButton) {
+        m_movedByUser = true;
         globals::DragWindow(this);
+    }
     else if (button == Qt::RightButton)
         popUpMenu();
 }
@@ -519,6 +521,21 @@ void frmMain::mnuExit_Click()
     // The clock itself goes last; main() destroys it once the event loop has ended.
     hide();
     QCoreApplication::exit(0);
+}
+
+void frmMain::moveEvent(QMoveEvent *event)
+{
+    QWidget::moveEvent(event);
+    // Some window managers (openbox) take in a frameless window in a way that leaves Qt believing
+    // it stands at 0,0, its place inside the manager's frame, while it stands where it was put.
+    // Believed, that would store 0,0 as the position and send the window to the corner at the
+    // next change of its height. Placing it again where it already is puts Qt right; a few tries
+    // only, in case a window manager really wants it in the corner.
+    if (!m_movedByUser && isVisible() && pos() == QPoint(0, 0) && m_placedAt != QPoint(0, 0)
+        && m_placeReasserted < 3) {
+        ++m_placeReasserted;
+        move(m_placedAt);
+    }
 }
 
 void frmMain::closeEvent(QCloseEvent *event)

@@ -84,6 +84,7 @@ protected:
     void mouseReleaseEvent(QMouseEvent *event) override;
     void mouseDoubleClickEvent(QMouseEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
+    void moveEvent(QMoveEvent *event) override;
 
 private:
     void createControls();
@@ -95,6 +96,11 @@ private:
     void scheduleMinuteTimer();
     void showCustomReminder();
     void popUpMenu();
+
+    // Whether anyone but start-up has moved the window, and how often start-up's place was
+    // insisted on (see moveEvent).
+    bool m_movedByUser = false;
+    int m_placeReasserted = 0;
 
     // Where the left button went down, until the pointer has moved far enough to be a drag.
     std::optional<QPoint> m_pressedAt;
