@@ -296,34 +296,38 @@ if [ "$reminder" = 1 ]; then
     PIDS+=($!)
     sleep 0.2
 
-    # Armed one after another, A B A B; the alerts come a minute later, while nobody types.
-    say "reminder: arming $runs pairs of 1-minute reminders"
+    # Armed one after another, A B A B, at most five pairs at a time: their alerts come a minute
+    # later, once nobody types any more (an alert takes the keyboard).
+    say "reminder: arming $runs pairs of 1-minute reminders, five pairs at a time"
     declare -A armed_line armed_ns inst_pid
     slot=0
-    for round in $(seq "$runs"); do
-        for prog in vantor qtfloor; do
-            from=$(lines "$EVENTS")
-            pid=$(start_instance "$prog" "$slot")
-            PIDS+=($pid)
-            inst_pid[$prog.$round]=$pid
-            if a=$(arm "$prog" "$pid" "$slot" "$from"); then
-                read -r armed_line[$prog.$round] armed_ns[$prog.$round] <<<"$a"
-            fi
-            slot=$((slot + 1))
+    for first in $(seq 1 5 "$runs"); do
+        last=$((first + 4 < runs ? first + 4 : runs))
+        for round in $(seq "$first" "$last"); do
+            for prog in vantor qtfloor; do
+                from=$(lines "$EVENTS")
+                pid=$(start_instance "$prog" "$slot")
+                PIDS+=($pid)
+                inst_pid[$prog.$round]=$pid
+                if a=$(arm "$prog" "$pid" "$slot" "$from"); then
+                    read -r armed_line[$prog.$round] armed_ns[$prog.$round] <<<"$a"
+                fi
+                slot=$((slot + 1))
+            done
         done
-    done
-    say "reminder: waiting for the alerts"
-    for round in $(seq "$runs"); do
-        for prog in vantor qtfloor; do
-            key=$prog.$round
-            [ -n "${armed_ns[$key]:-}" ] || continue
-            pid=${inst_pid[$key]}
-            if ev=$(wait_event "$EVENTS" "${armed_line[$key]}" map "$pid" "$(alert_title "$prog")" 90); then
-                alert_ns=$(awk '{print $3}' <<<"$ev")
-                sample reminder_ms "$prog" "$round" "$(awk -v d=$(((alert_ns - armed_ns[$key]) / 1000)) 'BEGIN {printf "%.1f", d / 1000 - 60000}')"
-            else
-                say "$prog $pid: no alert within 90 s"
-            fi
+        say "reminder: waiting for the alerts of runs $first to $last"
+        for round in $(seq "$first" "$last"); do
+            for prog in vantor qtfloor; do
+                key=$prog.$round
+                [ -n "${armed_ns[$key]:-}" ] || continue
+                pid=${inst_pid[$key]}
+                if ev=$(wait_event "$EVENTS" "${armed_line[$key]}" map "$pid" "$(alert_title "$prog")" 90); then
+                    alert_ns=$(awk '{print $3}' <<<"$ev")
+                    sample reminder_ms "$prog" "$round" "$(awk -v d=$(((alert_ns - armed_ns[$key]) / 1000)) 'BEGIN {printf "%.1f", d / 1000 - 60000}')"
+                else
+                    say "$prog $pid: no alert within 90 s"
+                fi
+            done
         done
     done
     # Playing the alert's sound is what may bring in the audio stack: the same probe must see it.
@@ -341,51 +345,55 @@ if [ "$reminder" = 1 ]; then
     sleep_for=3600
     say "reminder: $runs pairs across a simulated sleep of $sleep_for s"
     declare -A woke_file
-    # The floors first: their alerts come a minute after arming, after the clocks' runs below.
-    for round in $(seq "$runs"); do
-        slept=$WORK/slept-qtfloor-$round
-        printf '%-32s' 0 >"$slept"
-        from=$(lines "$EVENTS")
-        pid=$(start_instance qtfloor "$slot" "$slept")
-        PIDS+=($pid)
-        inst_pid[sleep.qtfloor.$round]=$pid
-        if a=$(arm qtfloor "$pid" "$slot" "$from"); then
-            read -r armed_line[sleep.qtfloor.$round] armed_ns[sleep.qtfloor.$round] <<<"$a"
-            woke_file[$round]=$slept.woke
-            (sleep 5; printf '%-32s' "$sleep_for" | dd of="$slept" conv=notrunc status=none; now_ns >"$slept.woke") &
-        fi
-        slot=$((slot + 1))
-    done
-    for round in $(seq "$runs"); do
-        slept=$WORK/slept-vantor-$round
-        printf '%-32s' 0 >"$slept"
-        from=$(lines "$EVENTS")
-        pid=$(start_instance vantor "$slot" "$slept")
-        PIDS+=($pid)
-        if a=$(arm vantor "$pid" "$slot" "$from"); then
-            read -r line armed <<<"$a"
-            sleep 5
-            printf '%-32s' "$sleep_for" | dd of="$slept" conv=notrunc status=none
-            woke=$(now_ns)
-            if ev=$(wait_event "$EVENTS" "$line" map "$pid" "$(alert_title vantor)" 70); then
-                sample sleep_ms vantor "$round" "$(ms_between "$woke" "$(awk '{print $3}' <<<"$ev")")"
-            else
-                say "vantor $pid: no alert within 70 s of waking"
+    # Five pairs at a time: each batch's floors first, then the clocks one by one (about 40 s),
+    # then the floors' alerts, a minute after their arming.
+    for first in $(seq 1 5 "$runs"); do
+        last=$((first + 4 < runs ? first + 4 : runs))
+        for round in $(seq "$first" "$last"); do
+            slept=$WORK/slept-qtfloor-$round
+            printf '%-32s' 0 >"$slept"
+            from=$(lines "$EVENTS")
+            pid=$(start_instance qtfloor "$slot" "$slept")
+            PIDS+=($pid)
+            inst_pid[sleep.qtfloor.$round]=$pid
+            if a=$(arm qtfloor "$pid" "$slot" "$from"); then
+                read -r armed_line[sleep.qtfloor.$round] armed_ns[sleep.qtfloor.$round] <<<"$a"
+                woke_file[$round]=$slept.woke
+                (sleep 5; printf '%-32s' "$sleep_for" | dd of="$slept" conv=notrunc status=none; now_ns >"$slept.woke") &
             fi
-        fi
-        kill "$pid" 2>/dev/null || true
-        slot=$((slot + 1))
-    done
-    for round in $(seq "$runs"); do
-        key=sleep.qtfloor.$round
-        [ -n "${armed_ns[$key]:-}" ] || continue
-        pid=${inst_pid[$key]}
-        if ev=$(wait_event "$EVENTS" "${armed_line[$key]}" map "$pid" "$(alert_title qtfloor)" 90) && [ -s "${woke_file[$round]}" ]; then
-            sample sleep_ms qtfloor "$round" "$(ms_between "$(cat "${woke_file[$round]}")" "$(awk '{print $3}' <<<"$ev")")"
-        else
-            say "qtfloor $pid: no alert within 90 s"
-        fi
-        kill "$pid" 2>/dev/null || true
+            slot=$((slot + 1))
+        done
+        for round in $(seq "$first" "$last"); do
+            slept=$WORK/slept-vantor-$round
+            printf '%-32s' 0 >"$slept"
+            from=$(lines "$EVENTS")
+            pid=$(start_instance vantor "$slot" "$slept")
+            PIDS+=($pid)
+            if a=$(arm vantor "$pid" "$slot" "$from"); then
+                line=${a%% *}
+                sleep 5
+                printf '%-32s' "$sleep_for" | dd of="$slept" conv=notrunc status=none
+                woke=$(now_ns)
+                if ev=$(wait_event "$EVENTS" "$line" map "$pid" "$(alert_title vantor)" 70); then
+                    sample sleep_ms vantor "$round" "$(ms_between "$woke" "$(awk '{print $3}' <<<"$ev")")"
+                else
+                    say "vantor $pid: no alert within 70 s of waking"
+                fi
+            fi
+            kill "$pid" 2>/dev/null || true
+            slot=$((slot + 1))
+        done
+        for round in $(seq "$first" "$last"); do
+            key=sleep.qtfloor.$round
+            [ -n "${armed_ns[$key]:-}" ] || continue
+            pid=${inst_pid[$key]}
+            if ev=$(wait_event "$EVENTS" "${armed_line[$key]}" map "$pid" "$(alert_title qtfloor)" 90) && [ -s "${woke_file[$round]}" ]; then
+                sample sleep_ms qtfloor "$round" "$(ms_between "$(cat "${woke_file[$round]}")" "$(awk '{print $3}' <<<"$ev")")"
+            else
+                say "qtfloor $pid: no alert within 90 s"
+            fi
+            kill "$pid" 2>/dev/null || true
+        done
     done
 fi
 
