@@ -1,23 +1,29 @@
 #include "clockface.h"
 
-#include <QRegularExpression>
-
 namespace {
 
+bool isHourLetter(QChar c)
+{
+    return c == u'h' || c == u'H';
+}
+
 // The locale's time separator, read from its own short time format ("h:mm AP" gives ':',
-// Finnish "H.mm" gives '.').
+// Finnish "H.mm" gives '.'). This runs on every tick, so it is a plain scan: a regular expression
+// built here was compiled anew four times a second and cost more than all the rest of the tick.
 QString timeSeparator(const QLocale &locale)
 {
     const QString format = locale.timeFormat(QLocale::ShortFormat);
-    const qsizetype hour = format.indexOf(QRegularExpression(QStringLiteral("[hH]")));
-    if (hour >= 0) {
-        qsizetype i = hour;
-        while (i < format.size() && (format[i] == u'h' || format[i] == u'H'))
+    const qsizetype n = format.size();
+    qsizetype i = 0;
+    while (i < n && !isHourLetter(format[i]))
+        ++i;
+    if (i < n) {
+        while (i < n && isHourLetter(format[i]))
             ++i;
         const qsizetype start = i;
-        while (i < format.size() && format[i] != u'm')
+        while (i < n && format[i] != u'm')
             ++i;
-        if (i < format.size() && i > start) {
+        if (i < n && i > start) {
             const QString separator = format.mid(start, i - start);
             if (!separator.contains(u'\''))
                 return separator;

@@ -28,10 +28,13 @@
 
 Q_LOGGING_CATEGORY(lcDesktop, "vantor.desktop")
 
+// The clock asks this for four flags on every tick: the default is read only when the held
+// value is no number, not on every call.
 bool CurrentSettings::flagOn(const HeldValue &value, const SettingKey &key)
 {
-    const bool fallback = strictNumber(QString::fromLatin1(key.defaultText)).value_or(0) != 0;
-    return value.isOn(fallback);
+    if (const std::optional<double> number = value.number())
+        return *number != 0;
+    return strictNumber(QString::fromLatin1(key.defaultText)).value_or(0) != 0;
 }
 
 double CurrentSettings::hourValue(const QString &text, const SettingKey &key)
@@ -136,9 +139,15 @@ CurrentSettings defaultSettings()
 
 QDateTime Now()
 {
-    QDateTime now = clockOverride() ? clockOverride()() : QDateTime::currentDateTime();
     // The face and the colours work in whole seconds.
-    return now.addMSecs(-now.time().msec());
+    if (clockOverride()) {
+        const QDateTime now = clockOverride()();
+        return now.addMSecs(-now.time().msec());
+    }
+    // Asked twice on every tick: rounding the count since the epoch down costs one conversion to
+    // local time, taking milliseconds off a local time costs two more.
+    const qint64 ms = QDateTime::currentMSecsSinceEpoch();
+    return QDateTime::fromMSecsSinceEpoch(ms - ms % 1000);
 }
 
 qint64 SuspendAwareMsecs()

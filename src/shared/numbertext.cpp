@@ -33,15 +33,26 @@ Scan scanNumber(QStringView text)
 
     Scan scan;
     skipBlanks();
+    bool negative = false;
     if (i < n && (text[i] == u'+' || text[i] == u'-')) {
+        negative = text[i] == u'-';
         digits += char(text[i].unicode());
         ++i;
     }
     bool mantissaDigits = false;
     bool point = false;
+    // A plain whole number of up to 15 digits is exact as a double: read it directly. The clock
+    // reads its settings on every tick, and they are such numbers.
+    qint64 whole = 0;
+    int wholeDigits = 0;
+    bool exponentRead = false;
     for (skipBlanks(); i < n; skipBlanks()) {
         if (isDigit(i)) {
             digits += char(text[i].unicode());
+            if (!point && wholeDigits < 16) {
+                whole = whole * 10 + (text[i].unicode() - u'0');
+                ++wholeDigits;
+            }
             mantissaDigits = true;
             scan.end = ++i;
         } else if (text[i] == u'.' && !point) {
@@ -78,10 +89,16 @@ Scan scanNumber(QStringView text)
                 break;
             }
         }
-        if (expDigits)
+        if (expDigits) {
             digits += exponent;
+            exponentRead = true;
+        }
     }
 
+    if (!point && !exponentRead && wholeDigits <= 15) {
+        scan.value = negative ? -double(whole) : double(whole);
+        return scan;
+    }
     bool ok = false;
     double value = QLocale::c().toDouble(QString::fromLatin1(digits), &ok);
     if (!ok) {

@@ -43,6 +43,9 @@ void tst_NumberText::leadingNumber_data()
     QTest::newRow("comma is no point") << "1,5" << 1.0;
     QTest::newRow("overflow stays huge") << "1e999" << std::numeric_limits<double>::max();
     QTest::newRow("crlf after digits") << "00\r\n" << 0.0;
+    QTest::newRow("fifteen digits") << "-123456789012345" << -123456789012345.0;
+    QTest::newRow("twenty digits") << "12345678901234567890" << 12345678901234567890.0;
+    QTest::newRow("sixteen zeros then a digit") << "00000000000000007" << 7.0;
 }
 
 void tst_NumberText::leadingNumber()

@@ -1,0 +1,195 @@
+// Tells when windows appear on the screen and leave it, timestamped the moment the X server's
+// notice arrives, so that start-up and alert latencies can be measured from outside a program.
+// `xdotool search --sync` polls every half second: far too coarse for that.
+//
+//   bench_mapwatch [PROGRAM [ARGUMENTS...]]
+//
+// One line per event, flushed at once:
+//   start NS PID                        PROGRAM was started (just before fork)
+//   map   NS FRAME CLIENT PID NAME      a top-level window was mapped
+//   unmap NS FRAME CLIENT PID NAME      ... and unmapped
+//   exit  NS PID STATUS                 PROGRAM ended
+// NS is CLOCK_REALTIME in nanoseconds, the clock of bash's $EPOCHREALTIME, so that a script can
+// set marks of its own beside these. FRAME is the child of the root window (a window manager's
+// frame, or a popup menu, which has none); CLIENT the program's window inside it; PID its
+// _NET_WM_PID, 0 when it sets none; NAME its title, possibly empty. With PROGRAM the watch ends
+// when the program does; without one it runs until it is killed.
+
+#include <X11/Xatom.h>
+#include <X11/Xlib.h>
+#include <X11/Xutil.h>
+
+#include <poll.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstring>
+#include <ctime>
+#include <map>
+#include <string>
+#include <vector>
+
+namespace {
+
+struct Client
+{
+    Window window = 0;
+    long pid = 0;
+    std::string name;
+};
+
+long long nowNs()
+{
+    timespec ts{};
+    clock_gettime(CLOCK_REALTIME, &ts);
+    return (long long)ts.tv_sec * 1000000000LL + ts.tv_nsec;
+}
+
+// Windows come and go while we look at them; a vanished one is simply not described.
+int ignoreErrors(Display *, XErrorEvent *)
+{
+    return 0;
+}
+
+bool property(Display *dpy, Window w, Atom name, Atom type, std::string &bytes, int &format)
+{
+    Atom actualType = None;
+    unsigned long count = 0, after = 0;
+    unsigned char *data = nullptr;
+    if (XGetWindowProperty(dpy, w, name, 0, 1024, False, type, &actualType, &format, &count, &after,
+                           &data) != Success
+        || !data) {
+        return false;
+    }
+    const bool found = actualType != None && count > 0;
+    if (found)
+        bytes.assign(reinterpret_cast<char *>(data), count * (format == 32 ? sizeof(long) : format / 8));
+    XFree(data);
+    return found;
+}
+
+bool describeOne(Display *dpy, Window w, Client &client)
+{
+    static const Atom netWmPid = XInternAtom(dpy, "_NET_WM_PID", False);
+    static const Atom netWmName = XInternAtom(dpy, "_NET_WM_NAME", False);
+    static const Atom utf8 = XInternAtom(dpy, "UTF8_STRING", False);
+    std::string bytes;
+    int format = 0;
+    bool found = false;
+    if (property(dpy, w, netWmPid, XA_CARDINAL, bytes, format) && format == 32) {
+        client.pid = *reinterpret_cast<const long *>(bytes.data());
+        found = true;
+    }
+    if (property(dpy, w, netWmName, utf8, bytes, format) && format == 8) {
+        client.name = bytes;
+        found = true;
+    } else if (property(dpy, w, XA_WM_NAME, XA_STRING, bytes, format) && format == 8) {
+        client.name = bytes;
+        found = true;
+    }
+    if (found)
+        client.window = w;
+    return found;
+}
+
+// The first window at or below w, breadth first, that carries a process id or a title: the
+// client inside a window manager's frame, or the popup itself.
+Client describe(Display *dpy, Window top)
+{
+    Client client;
+    std::vector<Window> level{top};
+    for (int depth = 0; depth < 4 && !level.empty(); ++depth) {
+        std::vector<Window> next;
+        for (Window w : level) {
+            if (describeOne(dpy, w, client))
+                return client;
+            Window root = 0, parent = 0, *children = nullptr;
+            unsigned int count = 0;
+            if (XQueryTree(dpy, w, &root, &parent, &children, &count)) {
+                next.insert(next.end(), children, children + count);
+                if (children)
+                    XFree(children);
+            }
+        }
+        level.swap(next);
+    }
+    return client;
+}
+
+std::string oneLine(std::string text)
+{
+    for (char &c : text) {
+        if (c == '\n' || c == '\r')
+            c = ' ';
+    }
+    return text;
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    Display *dpy = XOpenDisplay(nullptr);
+    if (!dpy) {
+        std::fprintf(stderr, "bench_mapwatch: cannot open display %s\n", XDisplayName(nullptr));
+        return 2;
+    }
+    XSetErrorHandler(ignoreErrors);
+    const Window root = DefaultRootWindow(dpy);
+    XSelectInput(dpy, root, SubstructureNotifyMask);
+    XSync(dpy, False);
+
+    pid_t child = 0;
+    if (argc > 1) {
+        const long long start = nowNs();
+        child = fork();
+        if (child < 0) {
+            std::perror("bench_mapwatch: fork");
+            return 2;
+        }
+        if (child == 0) {
+            close(ConnectionNumber(dpy));
+            execvp(argv[1], argv + 1);
+            std::perror("bench_mapwatch: exec");
+            _exit(127);
+        }
+        std::printf("start %lld %d\n", start, int(child));
+        std::fflush(stdout);
+    }
+
+    // What a frame held when it was mapped: at unmap the client may already have left it.
+    std::map<Window, Client> seen;
+    for (;;) {
+        while (XPending(dpy)) {
+            XEvent event;
+            XNextEvent(dpy, &event);
+            const long long at = nowNs();
+            if (event.type == MapNotify && event.xmap.event == root) {
+                const Client client = describe(dpy, event.xmap.window);
+                seen[event.xmap.window] = client;
+                std::printf("map %lld 0x%lx 0x%lx %ld %s\n", at, event.xmap.window, client.window,
+                            client.pid, oneLine(client.name).c_str());
+            } else if (event.type == UnmapNotify && event.xunmap.event == root) {
+                const auto it = seen.find(event.xunmap.window);
+                const Client client = it != seen.end() ? it->second : Client{};
+                std::printf("unmap %lld 0x%lx 0x%lx %ld %s\n", at, event.xunmap.window,
+                            client.window, client.pid, oneLine(client.name).c_str());
+            } else if (event.type == DestroyNotify) {
+                seen.erase(event.xdestroywindow.window);
+            }
+            std::fflush(stdout);
+        }
+        if (child > 0) {
+            int status = 0;
+            if (waitpid(child, &status, WNOHANG) == child) {
+                const int code = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+                std::printf("exit %lld %d %d\n", nowNs(), int(child), code);
+                std::fflush(stdout);
+                return 0;
+            }
+        }
+        pollfd fd{ConnectionNumber(dpy), POLLIN, 0};
+        poll(&fd, 1, 50);
+    }
+}

@@ -1,0 +1,110 @@
+# Turns bench/run.sh's samples (figure, program, run, value; tab-separated) into the table of
+# results: each figure as median (min-max) per program, Vantor's ratio to each baseline taken run
+# by run (each run of Vantor against the baseline run beside it) and the target.
+#   awk -F'\t' -v idle=SECONDS -v steady=SECONDS -f summarize.awk samples.tsv
+
+function sortnum(a, n,    i, j, t) {
+    for (i = 2; i <= n; i++) {
+        t = a[i]
+        for (j = i - 1; j >= 1 && a[j] > t; j--) a[j + 1] = a[j]
+        a[j + 1] = t
+    }
+}
+function median(a, n) {
+    return n % 2 ? a[(n + 1) / 2] : (a[n / 2] + a[n / 2 + 1]) / 2
+}
+# "median (min-max)" of the values of fig for prog, with dec decimals; "-" when none.
+function spread(fig, prog, dec,    a, n, r, fmt) {
+    n = 0
+    for (r in seen) if ((fig, prog, r) in value) a[++n] = value[fig, prog, r]
+    if (n == 0) return "-"
+    sortnum(a, n)
+    fmt = "%." dec "f"
+    return sprintf(fmt " (" fmt "-" fmt ")", median(a, n), a[1], a[n])
+}
+function ratio_median(fig, base,    a, n, r) {
+    n = 0
+    for (r in seen)
+        if ((fig, "vantor", r) in value && (fig, base, r) in value && value[fig, base, r] != 0)
+            a[++n] = value[fig, "vantor", r] / value[fig, base, r]
+    if (n == 0) return ""
+    sortnum(a, n)
+    ratio_lo = a[1]; ratio_hi = a[n]
+    return median(a, n)
+}
+function ratio(fig, base,    m) {
+    m = ratio_median(fig, base)
+    return m == "" ? "-" : sprintf("%.2f (%.2f-%.2f)", m, ratio_lo, ratio_hi)
+}
+# Runs in which the flag was 1, as "k of n".
+function count(fig, prog,    n, k, r) {
+    n = k = 0
+    for (r in seen) if ((fig, prog, r) in value) { n++; k += value[fig, prog, r] }
+    return n ? k " of " n : "-"
+}
+function runs(fig, prog,    n, r) {
+    n = 0
+    for (r in seen) if ((fig, prog, r) in value) n++
+    return n
+}
+function largest(fig, prog,    m, r, v, found) {
+    found = 0
+    for (r in seen) if ((fig, prog, r) in value) {
+        v = value[fig, prog, r]; if (v < 0) v = -v
+        if (!found || v > m) m = v
+        found = 1
+    }
+    return found ? m : ""
+}
+
+# A figure measured against the Qt floor, with target factor (0: none).
+function row_ratio(fig, label, dec, factor,    m, verdict) {
+    if (!((fig, "vantor") in any)) return
+    verdict = "-"
+    if (factor > 0) {
+        m = ratio_median(fig, "qtfloor")
+        verdict = m == "" ? "not measured" : (m <= factor ? "yes" : "**no**")
+    }
+    printf "| %s | %d | %s | %s | %s | %s | %s | %s | %s |\n", label, runs(fig, "vantor"), spread(fig, "vantor", dec),
+        spread(fig, "qtfloor", dec), spread(fig, "xclock", dec), ratio(fig, "qtfloor"),
+        ratio(fig, "xclock"), (factor > 0 ? sprintf("<= %.1f x Qt floor", factor) : "-"), verdict
+}
+function row_latency(fig, label,    m, verdict) {
+    m = largest(fig, "vantor")
+    verdict = m == "" ? "not measured" : (m <= 1000 ? "yes" : "**no**")
+    printf "| %s | %d | %s | %s | - | - | - | every alert <= 1000 ms | %s |\n", label,
+        runs(fig, "vantor"), spread(fig, "vantor", 1), spread(fig, "qtfloor", 1), verdict
+}
+
+{
+    value[$1, $2, $3] = $4
+    seen[$3] = 1
+    any[$1, $2] = 1
+}
+
+END {
+    print "| Figure | Runs | Vantor | Qt floor | xclock | Vantor / Qt floor | Vantor / xclock | Target | Met |"
+    print "|---|---|---|---|---|---|---|---|---|"
+    row_ratio("startup_ms", "Start-up to first mapped window, ms", 1, 1.1)
+    row_ratio("peak_mib", "Peak resident memory (VmHWM), MiB", 1, 1.1)
+    row_ratio("steady_mib", "Resident memory after " steady " s (VmRSS), MiB", 1, 0)
+    row_ratio("cpu_ms", "CPU time over " idle " s idle, ms", 1, 1.1)
+    row_ratio("cpu_pct", "Idle CPU, % of one core", 3, 1.1)
+    row_ratio("libs", "Shared libraries mapped", 0, 0)
+    if (("multimedia", "vantor") in any) {
+        k = count("multimedia", "vantor")
+        printf "| libQt6Multimedia mapped before the first sound | %d | %s | %s | %s | - | - | in no run | %s |\n",
+            runs("multimedia", "vantor"), k, count("multimedia", "qtfloor"), count("multimedia", "xclock"), k ~ /^0 of/ ? "yes" : "**no**"
+    }
+    if (("multimedia_after_sound", "vantor") in any)
+        printf "| libQt6Multimedia mapped after the alert's sound (the probe's control) | %d | %s | - | - | - | - | - | - |\n",
+            runs("multimedia_after_sound", "vantor"), count("multimedia_after_sound", "vantor")
+    if (("reminder_ms", "vantor") in any)
+        row_latency("reminder_ms", "1-minute reminder: alert mapped after due, ms")
+    else
+        print "| 1-minute reminder: alert mapped after due, ms | 0 | not measured | | | | | every alert <= 1000 ms | not measured |"
+    if (("sleep_ms", "vantor") in any)
+        row_latency("sleep_ms", "Armed, then a simulated 1-hour sleep: alert mapped after waking, ms")
+    else
+        print "| Armed, then a simulated 1-hour sleep: alert mapped after waking, ms | 0 | not measured | | | | | every alert <= 1000 ms | not measured |"
+}
