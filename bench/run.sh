@@ -393,11 +393,13 @@ fi
 
 qt=$(dpkg-query -W -f='${Version}' libqt6core6 2>/dev/null || echo unknown)
 cpu=$(awk -F': ' '/^model name/ {print $2; exit}' /proc/cpuinfo)
+tree=$(git -C "$ROOT" rev-parse --short HEAD 2>/dev/null || echo unknown)
+git -C "$ROOT" diff --quiet HEAD -- 2>/dev/null || tree="$tree with uncommitted changes"
 {
     echo "# Benchmark results"
     echo
     echo "Measured $(date -u '+%Y-%m-%d %H:%M UTC') by \`bench/run.sh\` on $(nproc) cores ($cpu), load average $(cut -d' ' -f1-3 /proc/loadavg),"
-    echo "Qt $qt, $runs runs of each program, steady memory after $steady s, idle CPU over $idle s."
+    echo "Qt $qt, tree at $tree, $runs runs of each program, steady memory after $steady s, idle CPU over $idle s."
     [ -n "$vantor" ] && echo "Vantor program measured: \`$vantor\`."
     echo "Figures vary between machines; the ratios, measured against baselines in the same run, hold."
     echo
