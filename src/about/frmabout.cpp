@@ -14,7 +14,6 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPushButton>
-#include <QScreen>
 
 using Platform::px;
 
@@ -141,11 +140,7 @@ void frmAbout::Form_Load()
 
 void frmAbout::showModal()
 {
-    if (!m_placed) {
-        if (const QScreen *screen = QGuiApplication::primaryScreen())
-            move(screen->geometry().center() - rect().center());
-        m_placed = true;
-    }
+    Platform::centreOnceOnScreen(this);
     exec();
 }
 

@@ -44,7 +44,4 @@ protected:
     void showEvent(QShowEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
-
-private:
-    bool m_placed = false;
 };

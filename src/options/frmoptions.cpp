@@ -25,7 +25,6 @@
 #include <QLoggingCategory>
 #include <QMouseEvent>
 #include <QPushButton>
-#include <QScreen>
 #include <QTabBar>
 #include <new>
 
@@ -452,11 +451,7 @@ void frmOptions::ArrangePages()
 
 void frmOptions::showModal()
 {
-    if (!m_placed) {
-        if (const QScreen *screen = QGuiApplication::primaryScreen())
-            move(screen->geometry().center() - QPoint(width() / 2, height() / 2));
-        m_placed = true;
-    }
+    Platform::centreOnceOnScreen(this);
     exec();
 }
 

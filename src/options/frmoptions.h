@@ -190,5 +190,4 @@ private:
     void applyToClock();
 
     QLabel *captionLabelOf(const ColorBox *box) const;
-    bool m_placed = false;
 };

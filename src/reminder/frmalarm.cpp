@@ -15,7 +15,6 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QScreen>
 
 using Platform::px;
 
@@ -134,11 +133,7 @@ void frmAlarm::Form_Load()
 
 void frmAlarm::showModal()
 {
-    if (!m_placed) {
-        if (const QScreen *screen = QGuiApplication::primaryScreen())
-            move(screen->geometry().center() - rect().center());
-        m_placed = true;
-    }
+    Platform::centreOnceOnScreen(this);
     exec();
 }
 

@@ -52,5 +52,4 @@ protected:
 private:
     void PlayAlarmSound();
 
-    bool m_placed = false;
 };

@@ -14,7 +14,6 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QScreen>
 
 using Platform::px;
 
@@ -130,11 +129,7 @@ void frmAlarmCustom::showModal()
     // Owned by the clock window, so that it stays with the clock and above it.
     if (QWidget *owner = frmMain::existing(); owner != parentWidget())
         setParent(owner, windowFlags());
-    if (!m_placed) {
-        if (const QScreen *screen = QGuiApplication::primaryScreen())
-            move(screen->geometry().center() - rect().center());
-        m_placed = true;
-    }
+    Platform::centreOnceOnScreen(this);
     exec();
 }
 

@@ -5,6 +5,7 @@
 #include <QFileDialog>
 #include <QMessageBox>
 #include <QPalette>
+#include <QScreen>
 
 namespace Platform {
 
@@ -85,6 +86,16 @@ void beep()
         return;
     }
     QApplication::beep();
+}
+
+void centreOnceOnScreen(QWidget *window)
+{
+    constexpr char placedProperty[] = "vantorCentred";
+    if (window->property(placedProperty).toBool())
+        return;
+    if (const QScreen *screen = QGuiApplication::primaryScreen())
+        window->move(screen->geometry().center() - QPoint(window->width() / 2, window->height() / 2));
+    window->setProperty(placedProperty, true);
 }
 
 void markAsForm(QWidget *window)

@@ -49,6 +49,10 @@ Choice<QString> chooseOpenFile(QWidget *parent, const FileRequest &request);
 
 void beep();
 
+// Puts a window in the middle of the primary screen, once: the program's windows are placed
+// there when first shown and keep any place the user moves them to afterwards.
+void centreOnceOnScreen(QWidget *window);
+
 // Test seams: when set, they answer instead of the real dialog.
 struct Script
 {

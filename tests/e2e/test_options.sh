@@ -41,6 +41,9 @@ if [ -n "${options:-}" ]; then
     done
     check_eq "Use Default and OK store the seventeen defaults" "${stored# }" "$expected"
     check_eq "the splash setting is left alone" "$(conf_get Options Splash)" "0"
+    # ShowTime went from 0 to 1: the clock grows by the time row and stays where it stood.
+    read -r x y w h < <(geometry "$clock")
+    check_eq "the time row makes the clock taller in place" "$x,$y,$w,$h" "7,7,70,84"
 fi
 
 # Fixed colours: clear "Change background color according to time", choose a background in the

@@ -5,6 +5,7 @@
 #include "numbertext.h"
 #include "platform.h"
 #include "reminder/frmalarm.h"
+#include "hostiletexts.h"
 #include "testsettings.h"
 
 #include <QApplication>
@@ -208,15 +209,7 @@ void tst_frmMain::unmovedWindowStoresItsTwipsBack()
 
 void tst_frmMain::hostileSettingsStartSanely_data()
 {
-    QTest::addColumn<QString>("text");
-    QTest::newRow("letters") << "abc";
-    QTest::newRow("empty") << "";
-    QTest::newRow("huge") << "1e308";
-    QTest::newRow("beyond double") << "1e999";
-    QTest::newRow("negative") << "-7";
-    QTest::newRow("fraction") << "0.5";
-    QTest::newRow("ten thousand characters") << QString(10000, u'x');
-    QTest::newRow("ten thousand digits") << QString(10000, u'9');
+    addHostileTextRows();
 }
 
 void tst_frmMain::hostileSettingsStartSanely()

@@ -1,5 +1,6 @@
 #include "linewidget.h"
 #include "numbertext.h"
+#include "hostiletexts.h"
 #include "optionsfixture.h"
 
 #include <QDir>
@@ -487,15 +488,7 @@ void tst_frmOptions::unreadableHeldFlags()
 
 void tst_frmOptions::hostileHeldValuesOpenSanely_data()
 {
-    QTest::addColumn<QString>("text");
-    QTest::newRow("letters") << "abc";
-    QTest::newRow("empty") << "";
-    QTest::newRow("huge") << "1e308";
-    QTest::newRow("beyond double") << "1e999";
-    QTest::newRow("negative") << "-7";
-    QTest::newRow("fraction") << "0.5";
-    QTest::newRow("ten thousand characters") << QString(10000, u'x');
-    QTest::newRow("ten thousand digits") << QString(10000, u'9');
+    addHostileTextRows();
 }
 
 // Whatever an outside edit left in the store, the dialog opens, and Use Default with OK repairs it.
