@@ -243,7 +243,14 @@ void frmMain::scheduleTick()
 
 void frmMain::Timer1_Timer()
 {
-    UpdateClock();
+    // The face shows whole seconds: three ticks in four find the same second and the same
+    // options, and would only write again the texts and colours already shown.
+    const QDateTime now = globals::Now();
+    if (!m_shownTime.isValid() || now != m_shownTime || !(globals::Current == m_shownSettings)) {
+        UpdateClock();
+        m_shownTime = now;
+        m_shownSettings = globals::Current;
+    }
     deliverDueMinuteTicks();
 }
 

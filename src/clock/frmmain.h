@@ -1,8 +1,10 @@
 #pragma once
 
 #include "forminstance.h"
+#include "globals.h"
 #include "reminderschedule.h"
 
+#include <QDateTime>
 #include <QPoint>
 #include <QWidget>
 #include <array>
@@ -104,6 +106,10 @@ private:
 
     // Where the left button went down, until the pointer has moved far enough to be a drag.
     std::optional<QPoint> m_pressedAt;
+
+    // What the face was last computed from; see Timer1_Timer.
+    QDateTime m_shownTime;
+    CurrentSettings m_shownSettings;
 
     QTimer *Timer1 = nullptr;
     QTimer *m_minuteTimer = nullptr;

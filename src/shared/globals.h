@@ -32,6 +32,8 @@ struct CurrentSettings
     qint32 M2A = 0;
     qint32 A2M = 0;
 
+    bool operator==(const CurrentSettings &) const = default;
+
     // Readings for the clock: a value that an outside edit made unreadable counts as the key's
     // default, so a damaged store still gives a usable clock.
     static bool flagOn(const HeldValue &value, const SettingKey &key);

@@ -311,6 +311,11 @@ void tst_frmMain::faceRewritesOnlyWhatChanged()
     QCOMPARE(clock.lblDate[0]->text() + u' ' + clock.lblDate[1]->text() + u' ' + clock.lblDate[2]->text(),
              QStringLiteral("Fri 1 January"));
     QCOMPARE(clock.lblDate[3]->text(), QStringLiteral("12:00:00 AM"));
+
+    // An option applied within the same second shows at the next tick all the same.
+    globals::Current.Hour24 = HeldValue::fromNumber(1);
+    clock.Timer1_Timer();
+    QCOMPARE(clock.lblDate[3]->text(), QStringLiteral("00:00:00"));
 }
 
 void tst_frmMain::splashComesBeforeTheClock()
