@@ -167,7 +167,7 @@ void frmMain::Form_Load()
         line->setColor(Platform::systemColor(Platform::SystemColor::WindowFrame));
     LoadSettings();
     globals::SetTopMost(this, on(globals::Current.OnTop, Catalogue::OnTop) ? -1 : -2);
-    UpdateClock();
+    UpdateClock(globals::Now());
     UpdateMyHeight();
 }
 
@@ -247,35 +247,34 @@ void frmMain::Timer1_Timer()
     // options, and would only write again the texts and colours already shown.
     const QDateTime now = globals::Now();
     if (!m_shownTime.isValid() || now != m_shownTime || !(globals::Current == m_shownSettings)) {
-        UpdateClock();
+        UpdateClock(now);
         m_shownTime = now;
         m_shownSettings = globals::Current;
     }
     deliverDueMinuteTicks();
 }
 
-void frmMain::UpdateClock()
+void frmMain::UpdateClock(const QDateTime &now)
 {
     const CurrentSettings &s = globals::Current;
     FaceOptions options;
     options.showTime = on(s.ShowTime, Catalogue::ShowTime);
     options.showSeconds = on(s.ShowSeconds, Catalogue::ShowSeconds);
     options.hour24 = on(s.Hour24, Catalogue::Hour24);
-    // One reading of the clock for all four labels, so that a tick at midnight cannot show the
-    // new weekday beside the old day.
-    const FaceTexts face = faceTexts(globals::Now(), QLocale(), options);
+    // One reading of the clock for all four labels and the colours, so that a tick at midnight
+    // cannot show the new weekday beside the old day.
+    const FaceTexts face = faceTexts(now, QLocale(), options);
     lblDate[0]->setText(face.weekday);
     lblDate[1]->setText(face.day);
     lblDate[2]->setText(face.month);
     lblDate[3]->setText(face.time);
     if (on(s.ChangeColor, Catalogue::ChangeColor))
-        UpdateColors();
+        UpdateColors(now.time());
 }
 
-void frmMain::UpdateColors()
+void frmMain::UpdateColors(const QTime &time)
 {
     const CurrentSettings &s = globals::Current;
-    const QTime time = globals::Now().time();
     const double hours = time.hour() + time.minute() / 60.0 + time.second() / 3600.0;
     DayHours dayHours;
     dayHours.morning = CurrentSettings::hourValue(s.Morning, Catalogue::Morning);

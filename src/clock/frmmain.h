@@ -92,8 +92,8 @@ private:
     void createControls();
     void createMenu();
     void LoadSettings();
-    void UpdateClock();
-    void UpdateColors();
+    void UpdateClock(const QDateTime &now);
+    void UpdateColors(const QTime &time);
     void scheduleTick();
     void scheduleMinuteTimer();
     void showCustomReminder();
