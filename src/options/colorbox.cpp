@@ -2,13 +2,54 @@
 
 #include "platform.h"
 
+#include <QAccessible>
+#include <QAccessibleWidget>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <qdrawutil.h>
 
+namespace {
+
+// To a screen reader the box is what it is to the user: a button that opens the colour chooser.
+class AccessibleColorBox : public QAccessibleWidget
+{
+public:
+    explicit AccessibleColorBox(ColorBox *box) : QAccessibleWidget(box, QAccessible::Button) {}
+
+    QStringList actionNames() const override
+    {
+        QStringList names = QAccessibleWidget::actionNames();
+        if (widget()->isEnabled())
+            names.prepend(pressAction());
+        return names;
+    }
+
+    void doAction(const QString &actionName) override
+    {
+        // Queued: the click opens a modal chooser, and the screen reader's request must be
+        // answered before that chooser's event loop runs, or the reader hangs until it closes.
+        if (actionName == pressAction() && widget()->isEnabled())
+            QMetaObject::invokeMethod(static_cast<ColorBox *>(widget()), &ColorBox::click,
+                                      Qt::QueuedConnection);
+        else
+            QAccessibleWidget::doAction(actionName);
+    }
+};
+
+QAccessibleInterface *colorBoxAccessible(const QString &className, QObject *object)
+{
+    if (className == QLatin1String("ColorBox") && object && object->isWidgetType())
+        return new AccessibleColorBox(static_cast<ColorBox *>(object));
+    return nullptr;
+}
+
+} // namespace
+
 ColorBox::ColorBox(QWidget *parent) : QWidget(parent)
 {
+    // Keyed on this class's own name, so the order among the installed factories does not matter.
+    QAccessible::installFactory(colorBoxAccessible);
     setFocusPolicy(Qt::StrongFocus);
     setAttribute(Qt::WA_OpaquePaintEvent);
     setColor(0);
@@ -22,6 +63,12 @@ void ColorBox::setColor(qint32 value)
         return;
     m_color = value;
     update();
+}
+
+void ColorBox::click()
+{
+    if (isEnabled())
+        Q_EMIT clicked();
 }
 
 void ColorBox::paintEvent(QPaintEvent *)

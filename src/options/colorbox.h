@@ -14,6 +14,8 @@ public:
     // The program's 0x00BBGGRR value, kept whole even when only its low three bytes show.
     qint32 color() const { return m_color; }
     void setColor(qint32 value);
+    // What a click on the box does, for whoever presses it without the mouse (a screen reader).
+    void click();
 
 Q_SIGNALS:
     void clicked();

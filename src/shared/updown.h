@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QPointer>
 #include <QWidget>
 
 class QLineEdit;
@@ -13,6 +14,7 @@ class UpDown : public QWidget
 
 public:
     UpDown(QLineEdit *buddy, int minimum, int maximum, QWidget *parent = nullptr);
+    ~UpDown() override;
 
     int value() const;
     // Writes the value into the buddy even when it is the value the control already holds.
@@ -27,7 +29,7 @@ protected:
     void changeEvent(QEvent *event) override;
 
 private:
-    QLineEdit *m_buddy;
+    QPointer<QLineEdit> m_buddy;
     QToolButton *m_up;
     QToolButton *m_down;
     int m_minimum;
