@@ -1,7 +1,8 @@
 #include "linklabel.h"
 
+#include "shared/accessiblepressable.h"
+
 #include <QAccessible>
-#include <QAccessibleWidget>
 #include <QKeyEvent>
 #include <QPainter>
 #include <QStyle>
@@ -10,10 +11,10 @@
 namespace {
 
 // A link to a screen reader, which it can follow.
-class AccessibleLinkLabel : public QAccessibleWidget
+class AccessibleLinkLabel : public AccessiblePressable<LinkLabel, &LinkLabel::activate>
 {
 public:
-    explicit AccessibleLinkLabel(LinkLabel *label) : QAccessibleWidget(label, QAccessible::Link) {}
+    explicit AccessibleLinkLabel(LinkLabel *label) : AccessiblePressable(label, QAccessible::Link) {}
 
     QString text(QAccessible::Text t) const override
     {
@@ -27,24 +28,6 @@ public:
         QAccessible::State state = QAccessibleWidget::state();
         state.linked = true;
         return state;
-    }
-
-    QStringList actionNames() const override
-    {
-        QStringList names = QAccessibleWidget::actionNames();
-        if (widget()->isEnabled())
-            names.prepend(pressAction());
-        return names;
-    }
-
-    void doAction(const QString &actionName) override
-    {
-        // Queued, so that the screen reader has its answer before the browser is started.
-        if (actionName == pressAction() && widget()->isEnabled())
-            QMetaObject::invokeMethod(static_cast<LinkLabel *>(widget()), &LinkLabel::activate,
-                                      Qt::QueuedConnection);
-        else
-            QAccessibleWidget::doAction(actionName);
     }
 };
 

@@ -1,9 +1,9 @@
 #include "colorbox.h"
 
 #include "platform.h"
+#include "shared/accessiblepressable.h"
 
 #include <QAccessible>
-#include <QAccessibleWidget>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
@@ -12,35 +12,12 @@
 namespace {
 
 // To a screen reader the box is what it is to the user: a button that opens the colour chooser.
-class AccessibleColorBox : public QAccessibleWidget
-{
-public:
-    explicit AccessibleColorBox(ColorBox *box) : QAccessibleWidget(box, QAccessible::Button) {}
-
-    QStringList actionNames() const override
-    {
-        QStringList names = QAccessibleWidget::actionNames();
-        if (widget()->isEnabled())
-            names.prepend(pressAction());
-        return names;
-    }
-
-    void doAction(const QString &actionName) override
-    {
-        // Queued: the click opens a modal chooser, and the screen reader's request must be
-        // answered before that chooser's event loop runs, or the reader hangs until it closes.
-        if (actionName == pressAction() && widget()->isEnabled())
-            QMetaObject::invokeMethod(static_cast<ColorBox *>(widget()), &ColorBox::click,
-                                      Qt::QueuedConnection);
-        else
-            QAccessibleWidget::doAction(actionName);
-    }
-};
+using AccessibleColorBox = AccessiblePressable<ColorBox, &ColorBox::click>;
 
 QAccessibleInterface *colorBoxAccessible(const QString &className, QObject *object)
 {
     if (className == QLatin1String("ColorBox") && object && object->isWidgetType())
-        return new AccessibleColorBox(static_cast<ColorBox *>(object));
+        return new AccessibleColorBox(static_cast<ColorBox *>(object), QAccessible::Button);
     return nullptr;
 }
 
