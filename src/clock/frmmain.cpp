@@ -1,17 +1,17 @@
-#include "frmmain.h"
+#include "clock/frmmain.h"
 
 #include "about/frmabout.h"
-#include "clockface.h"
-#include "daycolors.h"
-#include "globals.h"
-#include "linewidget.h"
-#include "numbertext.h"
+#include "clock/clockface.h"
+#include "clock/daycolors.h"
+#include "shared/globals.h"
+#include "shared/linewidget.h"
+#include "shared/numbertext.h"
 #include "options/frmoptions.h"
-#include "platform.h"
+#include "shared/platform.h"
 #include "reminder/frmalarm.h"
 #include "reminder/frmalarmcustom.h"
-#include "settingsstore.h"
-#include "appicon.h"
+#include "shared/settingsstore.h"
+#include "shared/appicon.h"
 
 #include <QApplication>
 #include <QCloseEvent>

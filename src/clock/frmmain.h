@@ -1,8 +1,8 @@
 #pragma once
 
-#include "forminstance.h"
-#include "globals.h"
-#include "reminderschedule.h"
+#include "shared/forminstance.h"
+#include "shared/globals.h"
+#include "clock/reminderschedule.h"
 
 #include <QDateTime>
 #include <QPoint>

@@ -1,4 +1,4 @@
-#include "reminderschedule.h"
+#include "clock/reminderschedule.h"
 
 void ReminderSchedule::enable(qint64 nowMs)
 {

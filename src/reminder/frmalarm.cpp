@@ -1,10 +1,10 @@
-#include "frmalarm.h"
+#include "reminder/frmalarm.h"
 
-#include "activation.h"
+#include "shared/activation.h"
 #include "clock/frmmain.h"
-#include "globals.h"
-#include "platform.h"
-#include "reminderfields.h"
+#include "shared/globals.h"
+#include "shared/platform.h"
+#include "reminder/reminderfields.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>

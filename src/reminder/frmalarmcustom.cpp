@@ -1,11 +1,11 @@
-#include "frmalarmcustom.h"
+#include "reminder/frmalarmcustom.h"
 
-#include "activation.h"
+#include "shared/activation.h"
 #include "clock/frmmain.h"
-#include "globals.h"
-#include "numbertext.h"
-#include "platform.h"
-#include "reminderfields.h"
+#include "shared/globals.h"
+#include "shared/numbertext.h"
+#include "shared/platform.h"
+#include "reminder/reminderfields.h"
 
 #include <QCheckBox>
 #include <QGuiApplication>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "heldvalue.h"
-#include "settingscatalogue.h"
+#include "shared/heldvalue.h"
+#include "shared/settingscatalogue.h"
 
 #include <QDateTime>
 #include <QString>

@@ -1,12 +1,12 @@
 #include "about/frmabout.h"
 #include "clock/frmmain.h"
-#include "globals.h"
-#include "linewidget.h"
-#include "numbertext.h"
-#include "platform.h"
+#include "shared/globals.h"
+#include "shared/linewidget.h"
+#include "shared/numbertext.h"
+#include "shared/platform.h"
 #include "reminder/frmalarm.h"
-#include "hostiletexts.h"
-#include "testsettings.h"
+#include "support/hostiletexts.h"
+#include "support/testsettings.h"
 
 #include <QApplication>
 #include <QLabel>

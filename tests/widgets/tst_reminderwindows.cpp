@@ -1,7 +1,7 @@
 #include "clock/frmmain.h"
-#include "globals.h"
-#include "platform.h"
-#include "settingsstore.h"
+#include "shared/globals.h"
+#include "shared/platform.h"
+#include "shared/settingsstore.h"
 #include "reminder/frmalarm.h"
 #include "reminder/frmalarmcustom.h"
 
