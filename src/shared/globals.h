@@ -45,11 +45,6 @@ namespace globals {
 
 inline CurrentSettings Current;
 
-// The Quick Reminder, shared by the clock window and the two reminder windows.
-inline qint32 ReminderInterval = 0;
-inline qint16 ReminderElapsed = 0;
-inline QString ReminderMessage;
-
 // Reads the seventeen option keys into Current, in start-up order.
 void readOptions(const SettingsStore &store);
 CurrentSettings defaultSettings();
