@@ -1,9 +1,10 @@
 #include "clock/frmmain.h"
-#include "globals.h"
-#include "platform.h"
+#include "shared/globals.h"
+#include "shared/platform.h"
+#include "shared/quickreminder.h"
 #include "reminder/frmalarm.h"
 #include "reminder/frmalarmcustom.h"
-#include "testsettings.h"
+#include "support/testsettings.h"
 
 #include <QApplication>
 #include <QDeadlineTimer>
@@ -66,9 +67,7 @@ void tst_HiddenWindowKeys::init()
     TestSettings::clear();
     TestSettings::set(QStringLiteral("Options"), QStringLiteral("Splash"), QStringLiteral("0"));
     globals::Current = globals::defaultSettings();
-    globals::ReminderInterval = 0;
-    globals::ReminderElapsed = 0;
-    globals::ReminderMessage.clear();
+    QuickReminder::instance().resetForTest();
     globals::setSuspendAwareClockForTest([] { return qint64(1000000); });
     m_boxes.clear();
     Platform::Script script;
@@ -126,7 +125,7 @@ void tst_HiddenWindowKeys::keysToAClosedReminderWindow()
         clock.mnuReminderCustom_Click();
     }
     QVERIFY(!dialog->isVisible());
-    QVERIFY(!clock.timerAlarmEnabled());
+    QVERIFY(!QuickReminder::instance().isArmed());
     QWindow *handle = dialog->windowHandle();
     QVERIFY(handle);
 
@@ -134,7 +133,7 @@ void tst_HiddenWindowKeys::keysToAClosedReminderWindow()
     QTest::keyClick(handle, Qt::Key(key));
     QApplication::processEvents();
 
-    QVERIFY2(!clock.timerAlarmEnabled(), "a closed window armed a reminder");
+    QVERIFY2(!QuickReminder::instance().isArmed(), "a closed window armed a reminder");
     QVERIFY(!clock.lblAlarm->isVisibleTo(&clock));
     QCOMPARE(m_boxes, QStringList());
     QVERIFY(!dialog->isVisible());
@@ -166,7 +165,7 @@ void tst_HiddenWindowKeys::keysToTheClockArmNothing()
         QVERIFY2(!QApplication::activeModalWidget(), qPrintable(QKeySequence(key | modifiers).toString()));
         QVERIFY2(!QApplication::activePopupWidget(), qPrintable(QKeySequence(key | modifiers).toString()));
     }
-    QVERIFY(!clock.timerAlarmEnabled());
+    QVERIFY(!QuickReminder::instance().isArmed());
     QCOMPARE(m_boxes, QStringList());
     clock.hide();
 }
