@@ -1,4 +1,4 @@
-#include "translations.h"
+#include "shared/translations.h"
 
 #include <QCoreApplication>
 #include <QLibraryInfo>

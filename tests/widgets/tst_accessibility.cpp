@@ -1,12 +1,12 @@
 #include "about/frmabout.h"
 #include "about/linklabel.h"
 #include "clock/frmmain.h"
-#include "linewidget.h"
 #include "options/buttonicons.h"
 #include "options/colorbox.h"
 #include "options/tabstrip.h"
-#include "testsettings.h"
-#include "updown.h"
+#include "shared/linewidget.h"
+#include "shared/updown.h"
+#include "support/testsettings.h"
 
 #include <QAccessible>
 #include <QApplication>

@@ -1,8 +1,8 @@
 #include "clock/frmmain.h"
 #include "options/frmoptions.h"
 #include "options/tabstrip.h"
-#include "testsettings.h"
-#include "translations.h"
+#include "shared/translations.h"
+#include "support/testsettings.h"
 
 #include <QAction>
 #include <QCheckBox>
