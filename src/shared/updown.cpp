@@ -159,7 +159,7 @@ QAccessibleInterface *spinFieldAccessible(const QString &className, QObject *obj
 } // namespace
 
 UpDown::UpDown(QLineEdit *buddy, int minimum, int maximum, QWidget *parent)
-    : QWidget(parent), m_buddy(buddy), m_minimum(minimum), m_maximum(maximum)
+    : QWidget(parent), m_buddy(buddy), m_buddyObject(buddy), m_minimum(minimum), m_maximum(maximum)
 {
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -200,8 +200,8 @@ UpDown::UpDown(QLineEdit *buddy, int minimum, int maximum, QWidget *parent)
 
 UpDown::~UpDown()
 {
-    if (m_buddy)
-        m_buddy->setProperty(buddyOfProperty, QVariant());
+    if (m_buddyObject)
+        m_buddyObject->setProperty(buddyOfProperty, QVariant());
 }
 
 // The value is whatever the field says now, so a number typed by hand is where stepping starts.

@@ -29,7 +29,9 @@ protected:
     void changeEvent(QEvent *event) override;
 
 private:
-    QPointer<QLineEdit> m_buddy;
+    QLineEdit *m_buddy;
+    // Tells the destructor whether the buddy is still there (a parent may delete it first).
+    QPointer<QObject> m_buddyObject;
     QToolButton *m_up;
     QToolButton *m_down;
     int m_minimum;

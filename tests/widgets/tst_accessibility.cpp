@@ -11,10 +11,12 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QDialog>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
+#include <cmath>
 
 // What a screen reader is told about the program's own controls, asked through Qt's accessibility
 // interfaces as the AT-SPI bridge asks; and the keys and colours that go with them.
@@ -34,6 +36,8 @@ private Q_SLOTS:
     void ctrlKeysStepTheTabs();
     void iconsTakeTheButtonTextColour_data();
     void iconsTakeTheButtonTextColour();
+    void focusedCaptionReadsOnItsPage_data();
+    void focusedCaptionReadsOnItsPage();
 
 private:
     std::unique_ptr<TestSettings> m_settings;
@@ -278,6 +282,70 @@ void tst_accessibility::iconsTakeTheButtonTextColour()
     palette.setColor(QPalette::ButtonText, QColor(0, 160, 0));
     QApplication::setPalette(palette);
     QVERIFY(inkPixels(play, 16, QIcon::Normal, QColor(0, 160, 0)) > 16 * 16 / 8);
+}
+
+namespace {
+
+// The contrast ratio of two colours as WCAG defines it, 1 to 21.
+double contrastRatio(const QColor &a, const QColor &b)
+{
+    const auto luminance = [](const QColor &c) {
+        const auto channel = [](double v) { return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
+        return 0.2126 * channel(c.redF()) + 0.7152 * channel(c.greenF()) + 0.0722 * channel(c.blueF());
+    };
+    const double la = luminance(a), lb = luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+} // namespace
+
+void tst_accessibility::focusedCaptionReadsOnItsPage_data()
+{
+    QTest::addColumn<QColor>("page");
+    QTest::addColumn<QColor>("light"); // the design's highlight, the button highlight
+    QTest::addColumn<QColor>("highlight");
+    QTest::addColumn<QColor>("highlightedText");
+    QTest::addColumn<QColor>("buttonText");
+    QTest::newRow("white highlight on a white page") << QColor(Qt::white) << QColor(Qt::white)
+                                                     << QColor(48, 140, 198) << QColor(Qt::white) << QColor(Qt::black);
+    QTest::newRow("light grey page") << QColor(239, 239, 239) << QColor(Qt::white) << QColor(0, 120, 215)
+                                     << QColor(Qt::white) << QColor(Qt::black);
+    QTest::newRow("dark page") << QColor(53, 53, 53) << QColor(90, 90, 90) << QColor(42, 130, 218)
+                               << QColor(Qt::white) << QColor(Qt::white);
+    QTest::newRow("pale selection, white text") << QColor(Qt::white) << QColor(Qt::white)
+                                                << QColor(204, 232, 255) << QColor(Qt::white) << QColor(Qt::black);
+}
+
+void tst_accessibility::focusedCaptionReadsOnItsPage()
+{
+    QFETCH(QColor, page);
+    QFETCH(QColor, light);
+    QFETCH(QColor, highlight);
+    QFETCH(QColor, highlightedText);
+    QFETCH(QColor, buttonText);
+    QPalette palette = QApplication::palette();
+    palette.setColor(QPalette::Window, page);
+    palette.setColor(QPalette::Light, light);
+    palette.setColor(QPalette::Highlight, highlight);
+    palette.setColor(QPalette::HighlightedText, highlightedText);
+    palette.setColor(QPalette::ButtonText, buttonText);
+    QApplication::setPalette(palette);
+
+    QWidget pageWidget;
+    auto *caption = new QLabel(QStringLiteral("Text"), &pageWidget);
+    ColorBox::markCaption(caption, true);
+    const QPalette lit = caption->palette();
+    QVERIFY(caption->autoFillBackground());
+    QCOMPARE(lit.color(QPalette::Active, QPalette::Window), highlight);
+    const double reads = contrastRatio(lit.color(QPalette::Active, QPalette::WindowText), highlight);
+    QVERIFY2(reads >= 4.5, qPrintable(QStringLiteral("focused caption at %1:1").arg(reads)));
+    QCOMPARE(lit.color(QPalette::Inactive, QPalette::WindowText), lit.color(QPalette::Active, QPalette::WindowText));
+    // The band is what shows the focus: it must not melt into the page.
+    QVERIFY(contrastRatio(highlight, page) > 1.2);
+
+    ColorBox::markCaption(caption, false);
+    QVERIFY(!caption->autoFillBackground());
+    QCOMPARE(caption->palette().color(QPalette::Active, QPalette::WindowText), buttonText);
 }
 
 QTEST_MAIN(tst_accessibility)
