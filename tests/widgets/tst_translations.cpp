@@ -7,6 +7,8 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QCoreApplication>
+#include <QFile>
+#include <QLibraryInfo>
 #include <QMenu>
 #include <QMessageBox>
 #include <QPushButton>
@@ -49,16 +51,16 @@ void tst_translations::textsFollowTheLanguage_data()
     QTest::addColumn<QString>("locale");
     QTest::addColumn<QStringList>("menu");    // the clock's menu, top to bottom, and the reminder menu
     QTest::addColumn<QStringList>("options"); // the dialog's title, tabs, buttons, first check box
-    QTest::addColumn<QStringList>("qt");      // a Yes/No message box's buttons
+    QTest::addColumn<bool>("qtGerman");       // Qt's own texts in German, where Qt's files have them
     const QStringList menuEn{"Quick &Reminder", "&Options...", "&Save position now", "&About...", "E&xit",
                              "&5 minutes...", "1&0 minutes...", "&15 minutes...", "&30 minutes...",
                              "1 &hour...", "&Custom...", "Canc&el Reminder"};
     const QStringList optionsEn{"Vantor Options", "&General", "&Time", "&Quick Reminder", "Co&lors",
                                 "&OK", "&Cancel", "&Apply", "Use &Default",
                                 "C&hange background color according to time"};
-    QTest::newRow("en_US") << "en_US" << menuEn << optionsEn << QStringList{"&Yes", "&No"};
+    QTest::newRow("en_US") << "en_US" << menuEn << optionsEn << false;
     // A language the program is not translated into keeps every text English, Qt's too.
-    QTest::newRow("fr_FR") << "fr_FR" << menuEn << optionsEn << QStringList{"&Yes", "&No"};
+    QTest::newRow("fr_FR") << "fr_FR" << menuEn << optionsEn << false;
     QTest::newRow("de_DE") << "de_DE"
                            << QStringList{"Schnell&erinnerung", "&Optionen...", "Position jetzt &speichern",
                                           "&Info...", "&Beenden", "&5 Minuten...", "1&0 Minuten...",
@@ -67,10 +69,10 @@ void tst_translations::textsFollowTheLanguage_data()
                            << QStringList{"Vantor-Optionen", "&Allgemein", "&Uhrzeit", "&Schnellerinnerung",
                                           "&Farben", "&OK", "Abbre&chen", "Ü&bernehmen", "Stan&dard",
                                           "&Hintergrundfarbe nach der Tageszeit ändern"}
-                           << QStringList{"&Ja", "&Nein"};
+                           << true;
     // Austrian German reads the German texts.
     QTest::newRow("de_AT") << "de_AT" << QStringList{"Schnell&erinnerung", "&Optionen..."}
-                           << QStringList{"Vantor-Optionen", "&Allgemein"} << QStringList{"&Ja", "&Nein"};
+                           << QStringList{"Vantor-Optionen", "&Allgemein"} << true;
 }
 
 void tst_translations::textsFollowTheLanguage()
@@ -78,7 +80,7 @@ void tst_translations::textsFollowTheLanguage()
     QFETCH(QString, locale);
     QFETCH(QStringList, menu);
     QFETCH(QStringList, options);
-    QFETCH(QStringList, qt);
+    QFETCH(bool, qtGerman);
     Translations::install(QLocale(locale));
 
     // The menus as they pop up: entries in order, separators left out.
@@ -103,9 +105,19 @@ void tst_translations::textsFollowTheLanguage()
     optionsSeen << dialog.findChild<QCheckBox *>(QStringLiteral("chkChangeColor"))->text();
     QCOMPARE(optionsSeen.mid(0, options.size()), options);
 
+    // Qt's translations come with Qt on Linux (scripts/deps.sh installs them) and in the Windows
+    // package, beside the program; a Windows test runs from the build tree, without them.
+    const bool qtHasGerman =
+        QFile::exists(QLibraryInfo::path(QLibraryInfo::TranslationsPath) + QStringLiteral("/qtbase_de.qm"))
+        || QFile::exists(QCoreApplication::applicationDirPath() + QStringLiteral("/translations/qtbase_de.qm"));
+#ifndef Q_OS_WIN
+    QVERIFY2(qtHasGerman, "Qt's German translation (qtbase_de.qm) is missing: run scripts/deps.sh");
+#endif
     QMessageBox box;
     box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
-    QCOMPARE((QStringList{box.button(QMessageBox::Yes)->text(), box.button(QMessageBox::No)->text()}), qt);
+    const QStringList buttons{box.button(QMessageBox::Yes)->text(), box.button(QMessageBox::No)->text()};
+    const QStringList expected = qtGerman && qtHasGerman ? QStringList{"&Ja", "&Nein"} : QStringList{"&Yes", "&No"};
+    QCOMPARE(buttons, expected);
 }
 
 // Run once in an English and once in a German environment (see CMakeLists.txt): with no locale
