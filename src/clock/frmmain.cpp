@@ -32,7 +32,6 @@ namespace {
 constexpr int designWidthTwips = 1050;
 constexpr int designHeightTwips = 1230;
 constexpr int tickMs = 250;
-constexpr float fallbackPositionTwips = 100;
 
 bool on(const HeldValue &value, const SettingKey &key)
 {
@@ -51,11 +50,11 @@ QLabel *makeLabel(QWidget *parent, const char *name, const QString &caption, QRe
 }
 
 // A stored position is the decimal text of a number of twips; text that is no number at all
-// (an outside edit) stands for the same 100 twips as a position off the screen.
-float positionTwips(const QString &text)
+// (an outside edit) stands for the same default as a position off the screen.
+float positionTwips(const QString &text, const SettingKey &key)
 {
     const std::optional<double> value = strictNumber(text);
-    if (!value || std::abs(*value) > 1e9)
+    if (!value || *value < key.minimum || *value > key.maximum)
         return -1;
     return float(*value);
 }
@@ -117,7 +116,8 @@ void frmMain::createControls()
                            font());
     lblAlarm = makeLabel(this, "lblAlarm", QStringLiteral("\u2022"), {870, 90, 90, 195}, font());
     lblAlarm->setAccessibleName(tr("Quick Reminder armed"));
-    setForeColor(lblAlarm, 255);
+    // The design's red, which is also the dot colour's default.
+    setForeColor(lblAlarm, qint32(Catalogue::DotColor.defaultValue));
     lblAlarm->hide();
 
     // Top, bottom, left, right, 3 pixels wide; the top and bottom ones run past the right edge.
@@ -177,8 +177,8 @@ void frmMain::Form_Load()
 void frmMain::LoadSettings()
 {
     SettingsStore store;
-    float top = positionTwips(store.read(Catalogue::Top));
-    float left = positionTwips(store.read(Catalogue::Left));
+    float top = positionTwips(store.read(Catalogue::Top), Catalogue::Top);
+    float left = positionTwips(store.read(Catalogue::Left), Catalogue::Left);
 
     // A position that lies wholly on one of several screens is kept as it is; otherwise each
     // edge is held against the primary screen, which on a single screen is the whole rule.
@@ -198,9 +198,9 @@ void frmMain::LoadSettings()
         const QScreen *primary = QGuiApplication::primaryScreen();
         const QSize screen = primary ? primary->geometry().size() : QSize(1024, 768);
         if (top > float(screen.height()) * 15 - windowHeight || top < 0)
-            top = fallbackPositionTwips;
+            top = float(Catalogue::Top.defaultValue);
         if (left > float(screen.width()) * 15 - windowWidth || left < 0)
-            left = fallbackPositionTwips;
+            left = float(Catalogue::Left.defaultValue);
     }
     m_placedTop = top;
     m_placedLeft = left;

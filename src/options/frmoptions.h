@@ -6,7 +6,9 @@
 #include <array>
 #include <functional>
 #include <stdexcept>
+#include <vector>
 
+struct SettingKey;
 class ColorBox;
 class LineWidget;
 class QCheckBox;
@@ -180,7 +182,7 @@ private:
     ColorBox *makeColorBox(QWidget *parent, const char *name, QLabel *label, const QString &accessibleName,
                            QRect twips, void (frmOptions::*click)());
 
-    void hourRule(QLineEdit *field, const char *resetText);
+    void hourRule(QLineEdit *field, const SettingKey &key);
     void chooseColor(ColorBox *box);
     void colorBoxKeyPress(ColorBox *box, int keyAscii);
     void colorBoxClick(ColorBox *box);
@@ -190,4 +192,20 @@ private:
     void applyToClock();
 
     QLabel *captionLabelOf(const ColorBox *box) const;
+
+    // Which control shows which option, in the order Apply copies them into the current
+    // settings, each with the place inside Apply where its copy is made.
+    struct Binding
+    {
+        const SettingKey *key;
+        ApplyStep step;
+        QWidget *control;
+    };
+    std::vector<Binding> m_bindings;
+    void bindOptions();
+    const Binding &bindingOf(const SettingKey &key) const;
+    QString controlText(const Binding &binding) const;
+    void showDefault(const Binding &binding);
+    void showCurrent(const Binding &binding);
+    void copyToCurrent(const Binding &binding) const;
 };

@@ -28,31 +28,6 @@
 
 Q_LOGGING_CATEGORY(lcDesktop, "vantor.desktop")
 
-// The clock asks this for four flags on every tick: the default is read only when the held
-// value is no number, not on every call.
-bool CurrentSettings::flagOn(const HeldValue &value, const SettingKey &key)
-{
-    if (const std::optional<double> number = value.number())
-        return *number != 0;
-    return strictNumber(QString::fromLatin1(key.defaultText)).value_or(0) != 0;
-}
-
-double CurrentSettings::hourValue(const QString &text, const SettingKey &key)
-{
-    if (const std::optional<double> value = strictNumber(text))
-        return *value;
-    return strictNumber(QString::fromLatin1(key.defaultText)).value_or(0);
-}
-
-qint32 CurrentSettings::colourValue(const QString &text, const SettingKey &key)
-{
-    if (const std::optional<double> value = strictNumber(text)) {
-        if (const std::optional<qint32> colour = roundToInt32(*value))
-            return *colour;
-    }
-    return qint32(QString::fromLatin1(key.defaultText).toLong());
-}
-
 namespace globals {
 
 namespace {
@@ -75,67 +50,7 @@ SoundCalls &soundOverride()
     return calls;
 }
 
-HeldValue readFlag(const SettingsStore &store, const SettingKey &key)
-{
-    return HeldValue::fromText(store.read(key));
-}
-
-qint32 readColour(const SettingsStore &store, const SettingKey &key)
-{
-    return CurrentSettings::colourValue(store.read(key), key);
-}
-
 } // namespace
-
-void readOptions(const SettingsStore &store)
-{
-    using namespace Catalogue;
-    CurrentSettings &s = Current;
-    s.OnTop = readFlag(store, OnTop);
-    s.BGcolor = readColour(store, BGcolor);
-    s.FGcolor = readColour(store, FGcolor);
-    s.DotColor = readColour(store, DotColor);
-    s.ChangeColor = readFlag(store, ChangeColor);
-    s.ThinBorder = readFlag(store, ThinBorder);
-    s.ShowTime = readFlag(store, ShowTime);
-    s.Hour24 = readFlag(store, Hour24);
-    s.ShowSeconds = readFlag(store, ShowSeconds);
-    s.Morning = store.read(Morning);
-    s.Midday = store.read(Midday);
-    s.Afternoon = store.read(Afternoon);
-    s.Night = store.read(Night);
-    s.PlaySound = readFlag(store, PlaySound);
-    s.WAVname = store.read(WAVname);
-    s.M2A = readColour(store, M2A);
-    s.A2M = readColour(store, A2M);
-}
-
-CurrentSettings defaultSettings()
-{
-    using namespace Catalogue;
-    auto flag = [](const SettingKey &key) { return HeldValue::fromText(QString::fromLatin1(key.defaultText)); };
-    auto text = [](const SettingKey &key) { return QString::fromLatin1(key.defaultText); };
-    auto colour = [](const SettingKey &key) { return qint32(QString::fromLatin1(key.defaultText).toLong()); };
-    CurrentSettings s;
-    s.OnTop = flag(OnTop);
-    s.ChangeColor = flag(ChangeColor);
-    s.ThinBorder = flag(ThinBorder);
-    s.ShowTime = flag(ShowTime);
-    s.Hour24 = flag(Hour24);
-    s.ShowSeconds = flag(ShowSeconds);
-    s.PlaySound = flag(PlaySound);
-    s.Morning = text(Morning);
-    s.Midday = text(Midday);
-    s.Afternoon = text(Afternoon);
-    s.Night = text(Night);
-    s.WAVname = text(WAVname);
-    s.BGcolor = colour(BGcolor);
-    s.FGcolor = colour(FGcolor);
-    s.DotColor = colour(DotColor);
-    s.M2A = colour(M2A);
-    s.A2M = colour(A2M);
-    return s;
-}
 
 QDateTime Now()
 {

@@ -26,7 +26,7 @@ SettingsStore::SettingsStore()
 QString SettingsStore::read(const SettingKey &key) const
 {
     return read(QString::fromLatin1(key.section), QString::fromLatin1(key.key),
-                QString::fromLatin1(key.defaultText));
+                key.defaultText());
 }
 
 QString SettingsStore::read(const QString &section, const QString &key,
