@@ -16,6 +16,7 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QDir>
 #include <QLabel>
 #include <QLoggingCategory>
 #include <QMenu>
@@ -328,13 +329,51 @@ qint32 frmMain::foreColor(const QLabel *label)
     return Platform::fromQColor(label->palette().color(QPalette::WindowText));
 }
 
-void frmMain::SaveSettings()
+bool frmMain::SaveSettings()
 {
     SettingsStore store;
     const bool unmoved = pos() == m_placedAt;
     store.write(Catalogue::Top, plainSingleText(unmoved ? m_placedTop : float(y()) * 15));
     store.write(Catalogue::Left, plainSingleText(unmoved ? m_placedLeft : float(x()) * 15));
-    store.commit();
+    return store.commit();
+}
+
+// The options dialog's Apply: the parts of the clock that do not follow the tick.
+void frmMain::applyCurrentOptions(const std::function<void(ApplyStep)> &beforeStep)
+{
+    const CurrentSettings &s = globals::Current;
+
+    beforeStep(ApplyStep::FrameLines);
+    const std::optional<double> thin = s.ThinBorder.number();
+    if (thin == 1 || thin == 0) {
+        for (LineWidget *line : lineBorder)
+            line->setVisible(*thin == 0);
+    }
+
+    beforeStep(ApplyStep::Height);
+    UpdateMyHeight();
+
+    beforeStep(ApplyStep::TopMost);
+    globals::SetTopMost(this, s.OnTop.number() != 0.0 ? -1 : -2);
+
+    beforeStep(ApplyStep::Colours);
+    if (s.ChangeColor.number() == 0.0) {
+        setBackColor(s.BGcolor);
+        setForeColor(lblAlarm, s.DotColor);
+        for (QLabel *label : lblDate)
+            setForeColor(label, s.FGcolor);
+    }
+}
+
+// A position that could not be stored is lost at the next start: the user is told where the
+// store could not be written, as the options dialog tells of its options.
+void frmMain::reportUnsavedPosition()
+{
+    Platform::messageBox(
+        this,
+        tr("Vantor could not store its position in\n%1\n\nMake sure that this file can be written.")
+            .arg(QDir::toNativeSeparators(SettingsStore().location())),
+        tr("Vantor"), Platform::Icon::Critical);
 }
 
 // ---- Quick Reminder ----
@@ -465,7 +504,8 @@ void frmMain::mnuOptions_Click()
 
 void frmMain::mnuSavePosition_Click()
 {
-    SaveSettings();
+    if (!SaveSettings())
+        reportUnsavedPosition();
 }
 
 void frmMain::mnuAbout_Click()
@@ -484,7 +524,9 @@ void frmMain::mnuExit_Click()
             return;
         reminder.CancelReminder();
     }
-    SaveSettings();
+    // The user asked to end: told what was not stored, the program still ends.
+    if (!SaveSettings())
+        reportUnsavedPosition();
     frmAbout::unload();
     frmAlarm::unload();
     frmAlarmCustom::unload();

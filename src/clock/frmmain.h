@@ -1,5 +1,6 @@
 #pragma once
 
+#include "shared/clockwindow.h"
 #include "shared/forminstance.h"
 #include "shared/globals.h"
 
@@ -16,7 +17,7 @@ class QMenu;
 class QTimer;
 
 // The clock: a tear-off calendar page without a title bar, worked with the mouse alone.
-class frmMain : public QWidget, public FormInstance<frmMain>
+class frmMain : public QWidget, public FormInstance<frmMain>, public ClockWindow
 {
     Q_OBJECT
 
@@ -26,9 +27,12 @@ public:
 
     void Form_Load();
 
-    // Public operations the other windows use.
+    // What the other windows may ask of the clock (see ClockWindow).
+    void applyCurrentOptions(const std::function<void(ApplyStep)> &beforeStep) override;
+    bool SaveSettings() override;
+    QWidget *ownerWindow() override { return this; }
+
     void UpdateMyHeight();
-    void SaveSettings();
 
     // What the options dialog's Apply sets directly.
     void setBackColor(qint32 colour);
@@ -89,6 +93,7 @@ private:
     void showAlert();
     void showCustomReminder();
     void popUpMenu();
+    void reportUnsavedPosition();
 
     // Whether anyone but start-up has moved the window, and how often start-up's place was
     // insisted on (see moveEvent).

@@ -2,7 +2,6 @@
 
 #include "shared/activation.h"
 #include "options/buttonicons.h"
-#include "clock/frmmain.h"
 #include "options/colorbox.h"
 #include "shared/globals.h"
 #include "shared/linewidget.h"
@@ -102,14 +101,6 @@ void setTextColor(QLabel *label, const QColor &color)
     palette.setColor(QPalette::Active, QPalette::WindowText, color);
     palette.setColor(QPalette::Inactive, QPalette::WindowText, color);
     label->setPalette(palette);
-}
-
-template <typename T>
-T *requireClockControl(T *control)
-{
-    if (!control)
-        throw frmOptions::ComponentMissing("a control of the clock window is missing");
-    return control;
 }
 
 } // namespace
@@ -669,7 +660,8 @@ frmOptions::ApplyResult frmOptions::btnApply_Click()
             copyToCurrent(binding);
         }
 
-        applyToClock();
+        if (ClockWindow *clock = ClockWindow::running())
+            clock->applyCurrentOptions(&frmOptions::applyStep);
 
         btnApply->setEnabled(false);
         Changed = false;
@@ -702,36 +694,10 @@ frmOptions::ApplyResult frmOptions::btnApply_Click()
                          tr("Unexpected error number: ") + number + u'\n'
                              + tr("Please report it and explain what you have done that might caused the error."),
                          tr("Vantor fatal error"), Platform::Icon::Critical);
-    frmMain::instance().SaveSettings();
+    if (ClockWindow *clock = ClockWindow::running())
+        clock->SaveSettings();
     endProgram()();
     return ApplyResult::Ended;
-}
-
-void frmOptions::applyToClock()
-{
-    frmMain &clock = frmMain::instance();
-    const CurrentSettings &s = globals::Current;
-
-    applyStep(ApplyStep::FrameLines);
-    const std::optional<double> thin = s.ThinBorder.number();
-    if (thin == 1 || thin == 0) {
-        for (LineWidget *line : clock.lineBorder)
-            requireClockControl(line)->setVisible(*thin == 0);
-    }
-
-    applyStep(ApplyStep::Height);
-    clock.UpdateMyHeight();
-
-    applyStep(ApplyStep::TopMost);
-    globals::SetTopMost(&clock, s.OnTop.number() != 0.0 ? -1 : -2);
-
-    applyStep(ApplyStep::Colours);
-    if (s.ChangeColor.number() == 0.0) {
-        clock.setBackColor(s.BGcolor);
-        frmMain::setForeColor(requireClockControl(clock.lblAlarm), s.DotColor);
-        for (QLabel *label : clock.lblDate)
-            frmMain::setForeColor(requireClockControl(label), s.FGcolor);
-    }
 }
 
 bool frmOptions::SaveOptions()

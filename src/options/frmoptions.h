@@ -1,5 +1,6 @@
 #pragma once
 
+#include "shared/clockwindow.h"
 #include "shared/forminstance.h"
 
 #include <QDialog>
@@ -160,8 +161,7 @@ public:
     };
 
     // The places inside Apply where a failure can strike, for tests that make one strike there.
-    enum class ApplyStep { Check2, CopyHours, CopyFlags, CopyWavName, CopyColours, CopyThinBorder,
-                           FrameLines, Height, TopMost, Colours };
+    using ApplyStep = ::ApplyStep;
     static void setApplyFailureForTest(std::function<void(ApplyStep)> hook);
     // What ends the program after a fatal failure; by default the event loops are told to quit.
     static void setEndProgramForTest(std::function<void()> end);
@@ -188,8 +188,7 @@ private:
     void colorBoxClick(ColorBox *box);
     void swapColors(ColorBox *first, ColorBox *second);
     void setFieldBackground(QLineEdit *field, bool on);
-    void applyStep(ApplyStep step);
-    void applyToClock();
+    static void applyStep(ApplyStep step);
 
     QLabel *captionLabelOf(const ColorBox *box) const;
 

@@ -10,6 +10,7 @@
 #include "support/testsettings.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QElapsedTimer>
 #include <QLabel>
 #include <QMenu>
@@ -17,6 +18,11 @@
 #include <QScreen>
 #include <QTest>
 #include <QTimer>
+
+#ifndef Q_OS_WIN
+#include <csignal>
+#include <sys/resource.h>
+#endif
 
 namespace {
 
@@ -79,6 +85,7 @@ private Q_SLOTS:
     void faceRunsOnUnderAnAlertAfterASleep();
     void exitSequence_data();
     void exitSequence();
+    void unwritableStoreAtExitIsReported();
 
 private:
     frmMain &startClock();
@@ -577,6 +584,37 @@ void tst_frmMain::exitSequence()
         QVERIFY(frmAbout::existing());
         QVERIFY(clock.isVisible());
     }
+}
+
+// The position that Exit could not store is lost at the next start: the user hears of it, with
+// the place that could not be written, and the program still ends as asked.
+void tst_frmMain::unwritableStoreAtExitIsReported()
+{
+#ifdef Q_OS_WIN
+    QSKIP("a full registry cannot be made from a test");
+#else
+    frmMain &clock = startClock();
+    clock.move(200, 300);
+    // A full disk: no file beyond a few bytes. Root is held to that too, where a read-only
+    // folder would not stop it.
+    rlimit limit{};
+    QCOMPARE(getrlimit(RLIMIT_FSIZE, &limit), 0);
+    const rlimit full{16, limit.rlim_max};
+    auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+    setrlimit(RLIMIT_FSIZE, &full);
+    clock.mnuExit_Click();
+    setrlimit(RLIMIT_FSIZE, &limit);
+    std::signal(SIGXFSZ, oldHandler);
+
+    QCOMPARE(m_questions.size(), 1);
+    QVERIFY2(m_questions[0].startsWith(u"Vantor|Vantor could not store its position in\n"),
+             qPrintable(m_questions[0]));
+    QVERIFY2(m_questions[0].contains(QDir::toNativeSeparators(m_settings->filePath())),
+             qPrintable(m_questions[0]));
+    QVERIFY(!TestSettings::contains(QStringLiteral("Position"), QStringLiteral("Top")));
+    // Ended all the same.
+    QVERIFY(!clock.isVisible());
+#endif
 }
 
 QTEST_MAIN(tst_frmMain)

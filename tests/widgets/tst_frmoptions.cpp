@@ -630,21 +630,26 @@ void tst_frmOptions::missingComponent()
     QCOMPARE(f.storedOptions().value(QStringLiteral("DotColor")), byOK ? QStringLiteral("77") : QString());
 }
 
+// A failure in the clock's part of Apply is reported as for the dialog's own part, and the
+// clock's steps before it have acted.
 void tst_frmOptions::missingClockControlIsAMissingComponent()
 {
     globals::Current.ChangeColor = HeldValue::fromText(QStringLiteral("0"));
     frmMain &clock = frmMain::instance();
+    frmOptions::setApplyFailureForTest([](frmOptions::ApplyStep step) {
+        if (step == frmOptions::ApplyStep::Colours)
+            throw frmOptions::ComponentMissing("test");
+    });
     QVERIFY(OptionsFixture::whileOpen([&](frmOptions &d) {
         QTest::mouseClick(d.chkThinBorder, Qt::LeftButton);
-        QLabel *dot = clock.lblAlarm;
-        clock.lblAlarm = nullptr;
+        d.boxDotcolor->setColor(77);
         QTest::mouseClick(d.btnApply, Qt::LeftButton);
-        clock.lblAlarm = dot;
     }));
     QCOMPARE(f.messages.size(), 1);
     QCOMPARE(f.messages[0].title, QStringLiteral("Vantor is missing its component(s)"));
-    // The steps before the dot's colour have acted.
-    QVERIFY(!clock.lineBorder[0]->isVisibleTo(&clock));
+    // The steps before the colours have acted; the dot's colour has not.
+    QVERIFY(!clock.findChild<QWidget *>(QStringLiteral("lineBorder0"))->isVisibleTo(&clock));
+    QVERIFY(frmMain::foreColor(clock.findChild<QLabel *>(QStringLiteral("lblAlarm"))) != 77);
     QCOMPARE(f.programEnds, 0);
 }
 
