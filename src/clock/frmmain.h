@@ -32,13 +32,36 @@ public:
     bool SaveSettings() override;
     QWidget *ownerWindow() override { return this; }
 
-    void UpdateMyHeight();
-
-    // What the options dialog's Apply sets directly.
-    void setBackColor(qint32 colour);
+    // The colours the face shows now.
     qint32 backColor() const;
-    static void setForeColor(QLabel *label, qint32 colour);
     static qint32 foreColor(const QLabel *label);
+
+    // The tick of Timer1; tests run it directly to step the face through chosen times.
+    void Timer1_Timer();
+
+protected:
+    void mousePressEvent(QMouseEvent *event) override;
+    void mouseMoveEvent(QMouseEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
+    void mouseDoubleClickEvent(QMouseEvent *event) override;
+    void closeEvent(QCloseEvent *event) override;
+    void moveEvent(QMoveEvent *event) override;
+
+private:
+    // Handlers of the mouse and the menu.
+    void Form_MouseDown(Qt::MouseButton button);
+    void Form_DblClick();
+    void mnuReminder5_Click();
+    void mnuReminder10_Click();
+    void mnuReminder15_Click();
+    void mnuReminder30_Click();
+    void mnuReminder1h_Click();
+    void mnuReminderCustom_Click();
+    void mnuCancelReminder_Click();
+    void mnuOptions_Click();
+    void mnuSavePosition_Click();
+    void mnuAbout_Click();
+    void mnuExit_Click();
 
     std::array<QLabel *, 4> lblDate{};
     QLabel *lblAlarm = nullptr;
@@ -58,31 +81,10 @@ public:
     QAction *mnuAbout = nullptr;
     QAction *mnuExit = nullptr;
 
-    // Handlers, public so that tests can drive the window as its timers and menu do.
-    void Timer1_Timer();
-    void Form_MouseDown(Qt::MouseButton button);
-    void Form_DblClick();
-    void mnuReminder5_Click();
-    void mnuReminder10_Click();
-    void mnuReminder15_Click();
-    void mnuReminder30_Click();
-    void mnuReminder1h_Click();
-    void mnuReminderCustom_Click();
-    void mnuCancelReminder_Click();
-    void mnuOptions_Click();
-    void mnuSavePosition_Click();
-    void mnuAbout_Click();
-    void mnuExit_Click();
+    void UpdateMyHeight();
+    void setBackColor(qint32 colour);
+    static void setForeColor(QLabel *label, qint32 colour);
 
-protected:
-    void mousePressEvent(QMouseEvent *event) override;
-    void mouseMoveEvent(QMouseEvent *event) override;
-    void mouseReleaseEvent(QMouseEvent *event) override;
-    void mouseDoubleClickEvent(QMouseEvent *event) override;
-    void closeEvent(QCloseEvent *event) override;
-    void moveEvent(QMoveEvent *event) override;
-
-private:
     void createControls();
     void createMenu();
     void LoadSettings();

@@ -1,5 +1,6 @@
 #include "shared/linewidget.h"
 #include "shared/numbertext.h"
+#include "support/clockcontrols.h"
 #include "support/hostiletexts.h"
 #include "widgets/optionsfixture.h"
 
@@ -11,6 +12,8 @@
 #endif
 
 // The dialog as a whole: filling, Apply, OK, Cancel, Use Default, tabs, failures, activation.
+using namespace ClockControls;
+
 class tst_frmOptions : public QObject
 {
     Q_OBJECT
@@ -212,7 +215,7 @@ void tst_frmOptions::applyThenCancel()
         QTest::mouseClick(d.chkShowTime, Qt::LeftButton);
         QTest::mouseClick(d.btnApply, Qt::LeftButton);
         // In effect at once, while the dialog is still open.
-        appliedInEffect = !clock.lineBorder[0]->isVisibleTo(&clock) && clock.height() == 72
+        appliedInEffect = !borderLine(clock, 0)->isVisibleTo(&clock) && clock.height() == 72
                           && !d.btnApply->isEnabled() && !d.Changed;
         QTest::mouseClick(d.btnCancel, Qt::LeftButton);
     }));
@@ -311,7 +314,7 @@ void tst_frmOptions::applyActsOnTheClock()
     frmMain &clock = frmMain::instance();
     clock.show();
     QVERIFY(QTest::qWaitForWindowExposed(&clock));
-    for (LineWidget *line : clock.lineBorder)
+    for (LineWidget *line : borderLines(clock))
         line->setVisible(linesVisibleBefore);
 
     QVERIFY(OptionsFixture::whileOpen([&](frmOptions &d) {
@@ -325,14 +328,14 @@ void tst_frmOptions::applyActsOnTheClock()
         // OK applies even where nothing counts as changed and Apply is disabled.
         QTest::mouseClick(d.btnOK, Qt::LeftButton);
     }));
-    for (LineWidget *line : clock.lineBorder)
+    for (LineWidget *line : borderLines(clock))
         QCOMPARE(line->isVisible(), linesVisible);
     QCOMPARE(clock.height(), height);
     QCOMPARE(clock.windowFlags().testFlag(Qt::WindowStaysOnTopHint), onTop == 1);
     // The time-of-day colours at 17:30 are never these three.
     QCOMPARE(clock.backColor() == 255, coloursSet);
-    QCOMPARE(frmMain::foreColor(clock.lblAlarm) == 16711680, coloursSet);
-    for (QLabel *label : clock.lblDate)
+    QCOMPARE(frmMain::foreColor(reminderDot(clock)) == 16711680, coloursSet);
+    for (QLabel *label : dateLabels(clock))
         QCOMPARE(frmMain::foreColor(label) == 65280, coloursSet);
     clock.hide();
 }
