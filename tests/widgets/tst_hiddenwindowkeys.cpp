@@ -4,6 +4,7 @@
 #include "shared/quickreminder.h"
 #include "reminder/frmalarm.h"
 #include "reminder/frmalarmcustom.h"
+#include "support/clockcontrols.h"
 #include "support/testsettings.h"
 
 #include <QApplication>
@@ -122,7 +123,7 @@ void tst_HiddenWindowKeys::keysToAClosedReminderWindow()
             custom.txtMessage->setFocus();
             custom.btnCancel_Click();
         });
-        clock.mnuReminderCustom_Click();
+        ClockControls::menuEntry(clock, "mnuReminderCustom")->trigger();
     }
     QVERIFY(!dialog->isVisible());
     QVERIFY(!QuickReminder::instance().isArmed());
@@ -134,7 +135,7 @@ void tst_HiddenWindowKeys::keysToAClosedReminderWindow()
     QApplication::processEvents();
 
     QVERIFY2(!QuickReminder::instance().isArmed(), "a closed window armed a reminder");
-    QVERIFY(!clock.lblAlarm->isVisibleTo(&clock));
+    QVERIFY(!ClockControls::reminderDot(clock)->isVisibleTo(&clock));
     QCOMPARE(m_boxes, QStringList());
     QVERIFY(!dialog->isVisible());
 }
