@@ -10,6 +10,7 @@
 #include "shared/platform.h"
 #include "shared/settingscatalogue.h"
 #include "shared/settingsstore.h"
+#include "shared/testseams.h"
 #include "options/tabstrip.h"
 #include "shared/updown.h"
 
@@ -50,19 +51,15 @@ QRect twips(int left, int top, int width, int height)
 
 std::function<void(frmOptions::ApplyStep)> &applyFailureHook()
 {
-    static std::function<void(frmOptions::ApplyStep)> hook;
-    return hook;
+    return TestSeams::active().applyFailure;
 }
 
-void endProgramNow()
+void endProgram()
 {
-    QCoreApplication::exit(1);
-}
-
-std::function<void()> &endProgram()
-{
-    static std::function<void()> end = endProgramNow;
-    return end;
+    if (const auto &end = TestSeams::active().endProgram)
+        end();
+    else
+        QCoreApplication::exit(1);
 }
 
 QLabel *makeLabel(QWidget *parent, const char *name, const QString &caption, QRect geometry,
@@ -621,7 +618,7 @@ void frmOptions::setApplyFailureForTest(std::function<void(ApplyStep)> hook)
 
 void frmOptions::setEndProgramForTest(std::function<void()> end)
 {
-    endProgram() = end ? std::move(end) : std::function<void()>(endProgramNow);
+    TestSeams::active().endProgram = std::move(end);
 }
 
 void frmOptions::applyStep(ApplyStep step)
@@ -696,7 +693,7 @@ frmOptions::ApplyResult frmOptions::btnApply_Click()
                          tr("Vantor fatal error"), Platform::Icon::Critical);
     if (ClockWindow *clock = ClockWindow::running())
         clock->SaveSettings();
-    endProgram()();
+    endProgram();
     return ApplyResult::Ended;
 }
 

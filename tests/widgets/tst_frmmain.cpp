@@ -8,6 +8,7 @@
 #include "reminder/frmalarm.h"
 #include "support/clockcontrols.h"
 #include "support/hostiletexts.h"
+#include "support/seamguard.h"
 #include "support/testsettings.h"
 
 #include <QApplication>
@@ -96,6 +97,7 @@ private:
     // Runs one minute tick; returns whether the alert was open during it, closing it again.
     bool tickExpectingAlert(bool *dotHiddenFirst = nullptr);
 
+    std::optional<SeamGuard> m_guard;
     std::unique_ptr<TestSettings> m_settings;
     QDateTime m_now;
     qint64 m_suspendAwareMs = 0;
@@ -105,6 +107,7 @@ private:
 
 void tst_frmMain::init()
 {
+    m_guard.emplace();
     m_settings = std::make_unique<TestSettings>();
     TestSettings::set(QStringLiteral("Options"), QStringLiteral("Splash"), QStringLiteral("0"));
     QLocale::setDefault(QLocale(QStringLiteral("en_US")));
@@ -112,8 +115,6 @@ void tst_frmMain::init()
     globals::setClockForTest([this] { return m_now; });
     m_suspendAwareMs = 1'000'000;
     globals::setSuspendAwareClockForTest([this] { return m_suspendAwareMs; });
-    globals::Current = globals::defaultSettings();
-    reminder().resetForTest();
     m_questions.clear();
     m_answer = Platform::Answer::Yes;
     Platform::Script script;
@@ -129,9 +130,7 @@ void tst_frmMain::cleanup()
     frmAlarm::unload();
     frmAbout::unload();
     frmMain::unload();
-    Platform::setScriptForTest({});
-    globals::setClockForTest({});
-    globals::setSuspendAwareClockForTest({});
+    m_guard.reset();
     m_settings.reset();
     QVERIFY2(QApplication::topLevelWidgets().isEmpty() || std::none_of(QApplication::topLevelWidgets().cbegin(), QApplication::topLevelWidgets().cend(), [](QWidget *w) { return w->isVisible(); }),
              "a window was left open");

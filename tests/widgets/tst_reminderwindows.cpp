@@ -6,6 +6,7 @@
 #include "reminder/frmalarm.h"
 #include "reminder/frmalarmcustom.h"
 #include "support/clockcontrols.h"
+#include "support/seamguard.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -171,6 +172,7 @@ private:
     void writeStore(const QMap<QString, QString> &values);
     void advanceMinutes(int minutes);
 
+    std::optional<SeamGuard> m_guard;
     QTemporaryDir m_config;
     QList<Platform::MessageBoxRequest> m_boxes;
     int m_beeps = 0;
@@ -213,8 +215,7 @@ void tst_ReminderWindows::init()
     frmAlarmCustom::unload();
     frmMain::unload();
     writeStore({});
-    globals::Current = globals::defaultSettings();
-    reminder().resetForTest();
+    m_guard.emplace();
     fakeBootMs = 1000000;
     windowsLeftOpen = 0;
     globals::setSuspendAwareClockForTest([] { return fakeBootMs; });
@@ -250,9 +251,7 @@ void tst_ReminderWindows::cleanup()
     frmAlarm::unload();
     frmAlarmCustom::unload();
     frmMain::unload();
-    globals::setSuspendAwareClockForTest({});
-    globals::setSoundForTest({});
-    Platform::setScriptForTest({});
+    m_guard.reset();
 }
 
 // The clock counts minute ticks by the suspend-aware clock; move it on and let the clock see.
