@@ -13,8 +13,9 @@
 class LineWidget;
 class QAction;
 class QLabel;
+class ClockChangeWatch;
 class QMenu;
-class QTimer;
+class SuspendAwareTimer;
 
 // The clock: a tear-off calendar page without a title bar, worked with the mouse alone.
 class frmMain : public QWidget, public FormInstance<frmMain>
@@ -62,6 +63,9 @@ public:
 
     // Handlers, public so that tests can drive the window as its timers and menu do.
     void Timer1_Timer();
+    // Shows at once what the face should show now, and waits for its next change from here: for
+    // what changes the face at no timer's instant (an Apply, a clock that was set).
+    void refreshFace();
     void timerAlarm_Timer();
     void Form_MouseDown(Qt::MouseButton button);
     void Form_DblClick();
@@ -111,8 +115,14 @@ private:
     QDateTime m_shownTime;
     CurrentSettings m_shownSettings;
 
-    QTimer *Timer1 = nullptr;
-    QTimer *m_minuteTimer = nullptr;
+public:
+    // Both count the time the computer sleeps, so that the face and a reminder that fell due
+    // meanwhile come at waking.
+    SuspendAwareTimer *Timer1 = nullptr;
+    SuspendAwareTimer *m_minuteTimer = nullptr;
+
+private:
+    ClockChangeWatch *m_clockWatch = nullptr;
     ReminderSchedule m_schedule;
 
     // Where start-up put the window, so that a window never moved stores back the very twips
