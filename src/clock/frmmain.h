@@ -1,8 +1,7 @@
 #pragma once
 
-#include "forminstance.h"
-#include "globals.h"
-#include "reminderschedule.h"
+#include "shared/forminstance.h"
+#include "shared/globals.h"
 
 #include <QDateTime>
 #include <QPoint>
@@ -31,11 +30,6 @@ public:
     // Public operations the other windows use.
     void UpdateMyHeight();
     void SaveSettings();
-    void SetAlarm(qint32 &mInterv);
-    void CancelReminder();
-
-    // Armed means exactly that the minute timer is on.
-    bool timerAlarmEnabled() const { return m_schedule.enabled(); }
 
     // What the options dialog's Apply sets directly.
     void setBackColor(qint32 colour);
@@ -66,7 +60,6 @@ public:
     // Shows at once what the face should show now, and waits for its next change from here: for
     // what changes the face at no timer's instant (an Apply, a clock that was set).
     void refreshFace();
-    void timerAlarm_Timer();
     void Form_MouseDown(Qt::MouseButton button);
     void Form_DblClick();
     void mnuReminder5_Click();
@@ -80,9 +73,6 @@ public:
     void mnuSavePosition_Click();
     void mnuAbout_Click();
     void mnuExit_Click();
-
-    // Delivers every minute tick that has come due by the suspend-proof clock.
-    void deliverDueMinuteTicks();
 
 protected:
     void mousePressEvent(QMouseEvent *event) override;
@@ -99,7 +89,8 @@ private:
     void UpdateClock(const QDateTime &now);
     void UpdateColors(const QTime &time);
     void scheduleTick();
-    void scheduleMinuteTimer();
+    void showReminderArmed(bool armed);
+    void showAlert();
     void showCustomReminder();
     void popUpMenu();
 
@@ -116,14 +107,11 @@ private:
     CurrentSettings m_shownSettings;
 
 public:
-    // Both count the time the computer sleeps, so that the face and a reminder that fell due
-    // meanwhile come at waking.
+    // Counts the time the computer sleeps, so that the face is right at waking.
     SuspendAwareTimer *Timer1 = nullptr;
-    SuspendAwareTimer *m_minuteTimer = nullptr;
 
 private:
     ClockChangeWatch *m_clockWatch = nullptr;
-    ReminderSchedule m_schedule;
 
     // Where start-up put the window, so that a window never moved stores back the very twips
     // it was placed at instead of a value rounded through pixels.

@@ -1,4 +1,4 @@
-#include "clockchangewatch.h"
+#include "shared/clockchangewatch.h"
 
 #include <QLoggingCategory>
 

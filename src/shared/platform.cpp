@@ -1,4 +1,4 @@
-#include "platform.h"
+#include "shared/platform.h"
 
 #include <QApplication>
 #include <QColorDialog>

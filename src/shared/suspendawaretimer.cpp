@@ -1,4 +1,4 @@
-#include "suspendawaretimer.h"
+#include "shared/suspendawaretimer.h"
 
 #include <QLoggingCategory>
 
