@@ -422,13 +422,16 @@ void tst_frmMain::clockSetShowsAtOnce()
 
 void tst_frmMain::designFontsNameInstalledFamilies()
 {
-    // The first family of each font is one the system has, so no font is hunted for.
+    // The first family of each font is one the system has, so no font is hunted for; only a
+    // system with none of the fallbacks either (Wine's) keeps the design's family first.
     const QStringList known = QFontDatabase::families();
+    const bool fallbackKnown = known.contains(QStringLiteral("Liberation Sans"), Qt::CaseInsensitive)
+                               || known.contains(QStringLiteral("DejaVu Sans"), Qt::CaseInsensitive);
     for (const QString &family : {QStringLiteral("Tahoma"), QStringLiteral("Verdana")}) {
-        const QFont font = Platform::designFont(family, 8.25);
-        QVERIFY2(known.contains(font.families().constFirst(), Qt::CaseInsensitive) || !known.contains(QStringLiteral("DejaVu Sans")),
-                 qPrintable(font.families().join(u',')));
-        QCOMPARE(font.families().constFirst() == family, known.contains(family, Qt::CaseInsensitive));
+        const QStringList families = Platform::designFont(family, 8.25).families();
+        QVERIFY2(known.contains(families.constFirst(), Qt::CaseInsensitive) || !fallbackKnown,
+                 qPrintable(families.join(u',')));
+        QCOMPARE(families.constFirst() == family, known.contains(family, Qt::CaseInsensitive) || !fallbackKnown);
     }
 }
 
