@@ -23,6 +23,13 @@ QDateTime Now()
     return QDateTime::fromMSecsSinceEpoch(ms - ms % 1000);
 }
 
+QDateTime NowWithMsecs()
+{
+    if (const auto &clock = TestSeams::active().now)
+        return clock();
+    return QDateTime::currentDateTime();
+}
+
 qint64 SuspendAwareMsecs()
 {
     if (const auto &clock = TestSeams::active().suspendAwareMsecs)
