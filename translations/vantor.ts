@@ -229,6 +229,13 @@ Do you really want to quit?</source>
         <source>Confirm</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Vantor could not store its position in
+%1
+
+Make sure that this file can be written.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>frmOptions</name>

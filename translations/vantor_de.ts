@@ -230,6 +230,16 @@ Möchten Sie Vantor wirklich beenden?</translation>
         <source>Confirm</source>
         <translation>Bestätigen</translation>
     </message>
+    <message>
+        <source>Vantor could not store its position in
+%1
+
+Make sure that this file can be written.</source>
+        <translation>Vantor konnte seine Position nicht speichern in
+%1
+
+Sorgen Sie dafür, dass diese Datei geschrieben werden kann.</translation>
+    </message>
 </context>
 <context>
     <name>frmOptions</name>
