@@ -64,6 +64,8 @@ public:
     void Timer1_Timer();
     void timerAlarm_Timer();
     void Form_MouseDown(Qt::MouseButton button);
+    // A drag from grabbedAt, where the left button went down, with the pointer now at pointerAt.
+    void Form_MouseDown(Qt::MouseButton button, QPoint grabbedAt, QPoint pointerAt);
     void Form_DblClick();
     void mnuReminder5_Click();
     void mnuReminder10_Click();

@@ -4,6 +4,7 @@
 #include "settingscatalogue.h"
 
 #include <QDateTime>
+#include <QPoint>
 #include <QString>
 #include <functional>
 
@@ -66,7 +67,12 @@ void SetTopMost(QWidget *window, qint16 topMost);
 qint16 PlayWav(const QString &fileName);
 void StopWav();
 QString GetPath(const QString &fileName);
-void DragWindow(QWidget *window);
+// Moves the window with the mouse while the left button is down. grabbedAt is where the button
+// went down, pointerAt where the pointer is now (the same at the press): the window first catches
+// up with the pointer, so that the point grabbed stays under it.
+void DragWindow(QWidget *window, QPoint grabbedAt, QPoint pointerAt);
+// The flags for a window without a frame that DragWindow moves.
+Qt::WindowFlags DraggedWindowFlags(Qt::WindowFlags flags);
 void OpenLink(QWidget *window, const QString &target);
 
 // Lets widget tests see what would have been played without an audio server.
