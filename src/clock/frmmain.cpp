@@ -1,26 +1,29 @@
-#include "frmmain.h"
+#include "clock/frmmain.h"
 
 #include "about/frmabout.h"
-#include "clockface.h"
-#include "daycolors.h"
-#include "globals.h"
-#include "linewidget.h"
-#include "numbertext.h"
+#include "clock/clockface.h"
+#include "clock/daycolors.h"
+#include "shared/globals.h"
+#include "shared/linewidget.h"
+#include "shared/numbertext.h"
 #include "options/frmoptions.h"
-#include "platform.h"
+#include "shared/platform.h"
+#include "shared/quickreminder.h"
 #include "reminder/frmalarm.h"
 #include "reminder/frmalarmcustom.h"
-#include "settingsstore.h"
-#include "appicon.h"
+#include "shared/settingsstore.h"
+#include "shared/appicon.h"
+#include "shared/clockchangewatch.h"
+#include "shared/suspendawaretimer.h"
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QDir>
 #include <QLabel>
 #include <QLoggingCategory>
 #include <QMenu>
 #include <QMouseEvent>
 #include <QScreen>
-#include <QTimer>
 
 Q_LOGGING_CATEGORY(lcClock, "vantor.clock")
 
@@ -30,8 +33,6 @@ namespace {
 
 constexpr int designWidthTwips = 1050;
 constexpr int designHeightTwips = 1230;
-constexpr int tickMs = 250;
-constexpr float fallbackPositionTwips = 100;
 
 bool on(const HeldValue &value, const SettingKey &key)
 {
@@ -50,13 +51,23 @@ QLabel *makeLabel(QWidget *parent, const char *name, const QString &caption, QRe
 }
 
 // A stored position is the decimal text of a number of twips; text that is no number at all
-// (an outside edit) stands for the same 100 twips as a position off the screen.
-float positionTwips(const QString &text)
+// (an outside edit) stands for the same default as a position off the screen.
+float positionTwips(const QString &text, const SettingKey &key)
 {
     const std::optional<double> value = strictNumber(text);
-    if (!value || std::abs(*value) > 1e9)
+    if (!value || *value < key.minimum || *value > key.maximum)
         return -1;
     return float(*value);
+}
+
+DayHours dayHours(const CurrentSettings &s)
+{
+    DayHours hours;
+    hours.morning = CurrentSettings::hourValue(s.Morning, Catalogue::Morning);
+    hours.midday = CurrentSettings::hourValue(s.Midday, Catalogue::Midday);
+    hours.afternoon = CurrentSettings::hourValue(s.Afternoon, Catalogue::Afternoon);
+    hours.night = CurrentSettings::hourValue(s.Night, Catalogue::Night);
+    return hours;
 }
 
 } // namespace
@@ -82,20 +93,18 @@ frmMain::frmMain()
     createControls();
     createMenu();
 
-    Timer1 = new QTimer(this);
+    Timer1 = new SuspendAwareTimer(this);
     Timer1->setObjectName(QStringLiteral("Timer1"));
-    Timer1->setSingleShot(true);
-    Timer1->setTimerType(Qt::PreciseTimer);
-    connect(Timer1, &QTimer::timeout, this, [this] {
-        Timer1_Timer();
-        scheduleTick();
-    });
+    connect(Timer1, &SuspendAwareTimer::timeout, this, &frmMain::refreshFace);
 
-    m_minuteTimer = new QTimer(this);
-    m_minuteTimer->setObjectName(QStringLiteral("timerAlarm"));
-    m_minuteTimer->setSingleShot(true);
-    m_minuteTimer->setTimerType(Qt::PreciseTimer);
-    connect(m_minuteTimer, &QTimer::timeout, this, &frmMain::deliverDueMinuteTicks);
+    m_clockWatch = new ClockChangeWatch(this);
+    connect(m_clockWatch, &ClockChangeWatch::changed, this, &frmMain::refreshFace);
+
+    QuickReminder &reminder = QuickReminder::instance();
+    connect(&reminder, &QuickReminder::armedChanged, this, &frmMain::showReminderArmed);
+    // Queued: the alert's modal loop must not run inside the timer slot that found the reminder
+    // due, or the face would stand still until the alert is closed.
+    connect(&reminder, &QuickReminder::due, this, &frmMain::showAlert, Qt::QueuedConnection);
 
     // The tick runs from creation on, also under the start-up About window.
     scheduleTick();
@@ -114,9 +123,14 @@ void frmMain::createControls()
                            Platform::designFont(tahoma, 8.25, false, true));
     lblDate[3] = makeLabel(this, "lblDate3", QStringLiteral("00:00PM"), {60, 960, 945, 195},
                            font());
+    // The month's box reaches 2 pixels into the time's. Filling its own background (the
+    // window's colour, inherited) makes the time label opaque, so the toolkit leaves out the
+    // month label, which lies below it, when only the time changes: one paint a second, not two.
+    lblDate[3]->setAutoFillBackground(true);
     lblAlarm = makeLabel(this, "lblAlarm", QStringLiteral("\u2022"), {870, 90, 90, 195}, font());
     lblAlarm->setAccessibleName(tr("Quick Reminder armed"));
-    setForeColor(lblAlarm, 255);
+    // The design's red, which is also the dot colour's default.
+    setForeColor(lblAlarm, qint32(Catalogue::DotColor.defaultValue));
     lblAlarm->hide();
 
     // Top, bottom, left, right, 3 pixels wide; the top and bottom ones run past the right edge.
@@ -132,7 +146,8 @@ void frmMain::createControls()
 
 void frmMain::createMenu()
 {
-    mnuMain = new QMenu(tr("mnuMain"), this);
+    // A pop-up menu shows no title; the name is for tests and tools.
+    mnuMain = new QMenu(this);
     mnuMain->setObjectName(QStringLiteral("mnuMain"));
     auto add = [this](QMenu *menu, const char *name, const QString &caption, void (frmMain::*handler)()) {
         QAction *action = menu->addAction(caption);
@@ -167,15 +182,18 @@ void frmMain::Form_Load()
         line->setColor(Platform::systemColor(Platform::SystemColor::WindowFrame));
     LoadSettings();
     globals::SetTopMost(this, on(globals::Current.OnTop, Catalogue::OnTop) ? -1 : -2);
-    UpdateClock(globals::Now());
+    // The options just read decide when the face next changes.
+    refreshFace();
     UpdateMyHeight();
+    // A reminder armed before the clock window was (re)made still shows its dot.
+    showReminderArmed(QuickReminder::instance().isArmed());
 }
 
 void frmMain::LoadSettings()
 {
     SettingsStore store;
-    float top = positionTwips(store.read(Catalogue::Top));
-    float left = positionTwips(store.read(Catalogue::Left));
+    float top = positionTwips(store.read(Catalogue::Top), Catalogue::Top);
+    float left = positionTwips(store.read(Catalogue::Left), Catalogue::Left);
 
     // A position that lies wholly on one of several screens is kept as it is; otherwise each
     // edge is held against the primary screen, which on a single screen is the whole rule.
@@ -195,9 +213,9 @@ void frmMain::LoadSettings()
         const QScreen *primary = QGuiApplication::primaryScreen();
         const QSize screen = primary ? primary->geometry().size() : QSize(1024, 768);
         if (top > float(screen.height()) * 15 - windowHeight || top < 0)
-            top = fallbackPositionTwips;
+            top = float(Catalogue::Top.defaultValue);
         if (left > float(screen.width()) * 15 - windowWidth || left < 0)
-            left = fallbackPositionTwips;
+            left = float(Catalogue::Left.defaultValue);
     }
     m_placedTop = top;
     m_placedLeft = left;
@@ -235,10 +253,25 @@ void frmMain::UpdateMyHeight()
 
 void frmMain::scheduleTick()
 {
-    // Each tick falls just after a quarter of a second of the wall clock, so the seconds on the
-    // face flip with the true second instead of up to a quarter of a second behind it.
-    const qint64 ms = QDateTime::currentMSecsSinceEpoch();
-    Timer1->start(int(tickMs - ms % tickMs) + 1);
+    // The face shows whole seconds, minutes and a colour that follows the time of day: the wake
+    // is due at the next instant one of them changes, which while the seconds show is the next
+    // second of the wall clock, so that they flip with the true second.
+    const CurrentSettings &s = globals::Current;
+    std::function<qint64(double)> coloursAt;
+    if (on(s.ChangeColor, Catalogue::ChangeColor)) {
+        coloursAt = [hours = dayHours(s), dayText = s.M2A, nightText = s.A2M](double at) {
+            const DayColors colours = dayColors(at, hours, dayText, nightText);
+            return qint64(colours.background) * (qint64(1) << 32) + quint32(colours.text);
+        };
+    }
+    const bool seconds = on(s.ShowTime, Catalogue::ShowTime) && on(s.ShowSeconds, Catalogue::ShowSeconds);
+    Timer1->start(msUntilFaceCanChange(globals::NowWithMsecs().time(), seconds, coloursAt));
+}
+
+void frmMain::refreshFace()
+{
+    Timer1_Timer();
+    scheduleTick();
 }
 
 void frmMain::Timer1_Timer()
@@ -251,7 +284,10 @@ void frmMain::Timer1_Timer()
         m_shownTime = now;
         m_shownSettings = globals::Current;
     }
-    deliverDueMinuteTicks();
+    // The reminder's own timer counts the time asleep; this second path costs one reading of the
+    // clock, and whatever wakes the face (waking from sleep, a clock that was set) delivers a
+    // minute that is due with it.
+    QuickReminder::instance().deliverDueTicks();
 }
 
 void frmMain::UpdateClock(const QDateTime &now)
@@ -276,12 +312,7 @@ void frmMain::UpdateColors(const QTime &time)
 {
     const CurrentSettings &s = globals::Current;
     const double hours = time.hour() + time.minute() / 60.0 + time.second() / 3600.0;
-    DayHours dayHours;
-    dayHours.morning = CurrentSettings::hourValue(s.Morning, Catalogue::Morning);
-    dayHours.midday = CurrentSettings::hourValue(s.Midday, Catalogue::Midday);
-    dayHours.afternoon = CurrentSettings::hourValue(s.Afternoon, Catalogue::Afternoon);
-    dayHours.night = CurrentSettings::hourValue(s.Night, Catalogue::Night);
-    const DayColors colours = dayColors(hours, dayHours, s.M2A, s.A2M);
+    const DayColors colours = dayColors(hours, dayHours(s), s.M2A, s.A2M);
     setBackColor(colours.background);
     QPalette dot = lblAlarm->palette();
     if (dot.color(QPalette::Window) != palette().color(QPalette::Window)) {
@@ -323,101 +354,100 @@ qint32 frmMain::foreColor(const QLabel *label)
     return Platform::fromQColor(label->palette().color(QPalette::WindowText));
 }
 
-void frmMain::SaveSettings()
+bool frmMain::SaveSettings()
 {
     SettingsStore store;
     const bool unmoved = pos() == m_placedAt;
     store.write(Catalogue::Top, plainSingleText(unmoved ? m_placedTop : float(y()) * 15));
     store.write(Catalogue::Left, plainSingleText(unmoved ? m_placedLeft : float(x()) * 15));
-    store.commit();
+    return store.commit();
+}
+
+// The options dialog's Apply: the parts of the clock that do not follow the tick.
+void frmMain::applyCurrentOptions(const std::function<void(ApplyStep)> &beforeStep)
+{
+    const CurrentSettings &s = globals::Current;
+
+    beforeStep(ApplyStep::FrameLines);
+    const std::optional<double> thin = s.ThinBorder.number();
+    if (thin == 1 || thin == 0) {
+        for (LineWidget *line : lineBorder)
+            line->setVisible(*thin == 0);
+    }
+
+    beforeStep(ApplyStep::Height);
+    UpdateMyHeight();
+
+    beforeStep(ApplyStep::TopMost);
+    globals::SetTopMost(this, s.OnTop.number() != 0.0 ? -1 : -2);
+
+    beforeStep(ApplyStep::Colours);
+    if (s.ChangeColor.number() == 0.0) {
+        setBackColor(s.BGcolor);
+        setForeColor(lblAlarm, s.DotColor);
+        for (QLabel *label : lblDate)
+            setForeColor(label, s.FGcolor);
+    }
+    // The face waits for its next change; what was applied shows now.
+    refreshFace();
+}
+
+// A position that could not be stored is lost at the next start: the user is told where the
+// store could not be written, as the options dialog tells of its options.
+void frmMain::reportUnsavedPosition()
+{
+    Platform::messageBox(
+        this,
+        tr("Vantor could not store its position in\n%1\n\nMake sure that this file can be written.")
+            .arg(QDir::toNativeSeparators(SettingsStore().location())),
+        tr("Vantor"), Platform::Icon::Critical);
 }
 
 // ---- Quick Reminder ----
 
-void frmMain::SetAlarm(qint32 &mInterv)
+void frmMain::showReminderArmed(bool armed)
 {
-    // The count of minutes is a 16-bit number that starts at 0: an interval outside 1..32767
-    // could never be reached and would leave a reminder armed for ever.
-    if (mInterv < 1 || mInterv > 32767) {
-        qCWarning(lcClock) << "refused a reminder of" << mInterv << "minutes";
-        return;
-    }
-    globals::ReminderElapsed = 0;
-    globals::ReminderInterval = mInterv;
-    m_schedule.enable(globals::SuspendAwareMsecs());
-    scheduleMinuteTimer();
-    mnuCancelReminder->setEnabled(true);
-    lblAlarm->show();
+    mnuCancelReminder->setEnabled(armed);
+    lblAlarm->setVisible(armed);
 }
 
-void frmMain::CancelReminder()
+void frmMain::showAlert()
 {
-    m_schedule.disable();
-    m_minuteTimer->stop();
-    lblAlarm->hide();
-    mnuCancelReminder->setEnabled(false);
-}
-
-void frmMain::timerAlarm_Timer()
-{
-    ++globals::ReminderElapsed;
-    if (qint32(globals::ReminderElapsed) == globals::ReminderInterval) {
-        CancelReminder();
-        frmAlarm::instance().showModal();
-    }
-}
-
-void frmMain::deliverDueMinuteTicks()
-{
-    // After a sleep several ticks may be due at once; each gets its own handler run, and a
-    // reminder that fell due during the sleep opens its alert once, now.
-    while (m_schedule.takeDueTick(globals::SuspendAwareMsecs()))
-        timerAlarm_Timer();
-    scheduleMinuteTimer();
-}
-
-void frmMain::scheduleMinuteTimer()
-{
-    if (!m_schedule.enabled()) {
-        m_minuteTimer->stop();
-        return;
-    }
-    const qint64 wait = std::max<qint64>(0, m_schedule.nextDueMs() - globals::SuspendAwareMsecs());
-    m_minuteTimer->start(int(std::min<qint64>(wait, ReminderSchedule::minuteMs)));
+    frmAlarm::instance().showModal();
 }
 
 void frmMain::showCustomReminder()
 {
-    frmAlarmCustom::instance().showModal();
+    frmAlarmCustom::instance().showModal(this);
 }
 
 void frmMain::mnuReminder5_Click()
 {
-    frmAlarmCustom::instance().UpDownMinute->setValue(5);
+    frmAlarmCustom::instance().presetMinutes(5);
     showCustomReminder();
 }
 
 void frmMain::mnuReminder10_Click()
 {
-    frmAlarmCustom::instance().UpDownMinute->setValue(10);
+    frmAlarmCustom::instance().presetMinutes(10);
     showCustomReminder();
 }
 
 void frmMain::mnuReminder15_Click()
 {
-    frmAlarmCustom::instance().UpDownMinute->setValue(15);
+    frmAlarmCustom::instance().presetMinutes(15);
     showCustomReminder();
 }
 
 void frmMain::mnuReminder30_Click()
 {
-    frmAlarmCustom::instance().UpDownMinute->setValue(30);
+    frmAlarmCustom::instance().presetMinutes(30);
     showCustomReminder();
 }
 
 void frmMain::mnuReminder1h_Click()
 {
-    frmAlarmCustom::instance().UpDownHour->setValue(1);
+    frmAlarmCustom::instance().presetHours(1);
     showCustomReminder();
 }
 
@@ -432,7 +462,7 @@ void frmMain::mnuCancelReminder_Click()
         this, tr("Cancel Reminder. Are you sure?"), tr("Vantor Quick Reminder"),
         Platform::Icon::Question, Platform::Buttons::YesNo);
     if (answer == Platform::Answer::Yes)
-        CancelReminder();
+        QuickReminder::instance().CancelReminder();
 }
 
 // ---- Mouse, menu and exit ----
@@ -508,7 +538,8 @@ void frmMain::mnuOptions_Click()
 
 void frmMain::mnuSavePosition_Click()
 {
-    SaveSettings();
+    if (!SaveSettings())
+        reportUnsavedPosition();
 }
 
 void frmMain::mnuAbout_Click()
@@ -518,15 +549,18 @@ void frmMain::mnuAbout_Click()
 
 void frmMain::mnuExit_Click()
 {
-    if (timerAlarmEnabled()) {
+    QuickReminder &reminder = QuickReminder::instance();
+    if (reminder.isArmed()) {
         const Platform::Answer answer = Platform::messageBox(
             this, tr("You still have Quick Reminder on.\nDo you really want to quit?"),
             tr("Confirm"), Platform::Icon::Question, Platform::Buttons::YesNo);
         if (answer == Platform::Answer::No)
             return;
-        CancelReminder();
+        reminder.CancelReminder();
     }
-    SaveSettings();
+    // The user asked to end: told what was not stored, the program still ends.
+    if (!SaveSettings())
+        reportUnsavedPosition();
     frmAbout::unload();
     frmAlarm::unload();
     frmAlarmCustom::unload();

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "forminstance.h"
-#include "globals.h"
-#include "reminderschedule.h"
+#include "shared/clockwindow.h"
+#include "shared/forminstance.h"
+#include "shared/globals.h"
 
 #include <QDateTime>
 #include <QPoint>
@@ -13,11 +13,12 @@
 class LineWidget;
 class QAction;
 class QLabel;
+class ClockChangeWatch;
 class QMenu;
-class QTimer;
+class SuspendAwareTimer;
 
 // The clock: a tear-off calendar page without a title bar, worked with the mouse alone.
-class frmMain : public QWidget, public FormInstance<frmMain>
+class frmMain : public QWidget, public FormInstance<frmMain>, public ClockWindow
 {
     Q_OBJECT
 
@@ -27,20 +28,46 @@ public:
 
     void Form_Load();
 
-    // Public operations the other windows use.
-    void UpdateMyHeight();
-    void SaveSettings();
-    void SetAlarm(qint32 &mInterv);
-    void CancelReminder();
+    // What the other windows may ask of the clock (see ClockWindow).
+    void applyCurrentOptions(const std::function<void(ApplyStep)> &beforeStep) override;
+    bool SaveSettings() override;
+    QWidget *ownerWindow() override { return this; }
 
-    // Armed means exactly that the minute timer is on.
-    bool timerAlarmEnabled() const { return m_schedule.enabled(); }
-
-    // What the options dialog's Apply sets directly.
-    void setBackColor(qint32 colour);
+    // The colours the face shows now.
     qint32 backColor() const;
-    static void setForeColor(QLabel *label, qint32 colour);
     static qint32 foreColor(const QLabel *label);
+
+    // The tick of Timer1; tests run it directly to step the face through chosen times.
+    void Timer1_Timer();
+    // Shows at once what the face should show now, and waits for its next change from here: for
+    // what changes the face at no timer's instant (an Apply, a clock that was set).
+    void refreshFace();
+
+protected:
+    void mousePressEvent(QMouseEvent *event) override;
+    void mouseMoveEvent(QMouseEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
+    void mouseDoubleClickEvent(QMouseEvent *event) override;
+    void closeEvent(QCloseEvent *event) override;
+    void moveEvent(QMoveEvent *event) override;
+
+private:
+    // Handlers of the mouse and the menu.
+    void Form_MouseDown(Qt::MouseButton button);
+    // A drag from grabbedAt, where the left button went down, with the pointer now at pointerAt.
+    void Form_MouseDown(Qt::MouseButton button, QPoint grabbedAt, QPoint pointerAt);
+    void Form_DblClick();
+    void mnuReminder5_Click();
+    void mnuReminder10_Click();
+    void mnuReminder15_Click();
+    void mnuReminder30_Click();
+    void mnuReminder1h_Click();
+    void mnuReminderCustom_Click();
+    void mnuCancelReminder_Click();
+    void mnuOptions_Click();
+    void mnuSavePosition_Click();
+    void mnuAbout_Click();
+    void mnuExit_Click();
 
     std::array<QLabel *, 4> lblDate{};
     QLabel *lblAlarm = nullptr;
@@ -60,46 +87,21 @@ public:
     QAction *mnuAbout = nullptr;
     QAction *mnuExit = nullptr;
 
-    // Handlers, public so that tests can drive the window as its timers and menu do.
-    void Timer1_Timer();
-    void timerAlarm_Timer();
-    void Form_MouseDown(Qt::MouseButton button);
-    // A drag from grabbedAt, where the left button went down, with the pointer now at pointerAt.
-    void Form_MouseDown(Qt::MouseButton button, QPoint grabbedAt, QPoint pointerAt);
-    void Form_DblClick();
-    void mnuReminder5_Click();
-    void mnuReminder10_Click();
-    void mnuReminder15_Click();
-    void mnuReminder30_Click();
-    void mnuReminder1h_Click();
-    void mnuReminderCustom_Click();
-    void mnuCancelReminder_Click();
-    void mnuOptions_Click();
-    void mnuSavePosition_Click();
-    void mnuAbout_Click();
-    void mnuExit_Click();
+    void UpdateMyHeight();
+    void setBackColor(qint32 colour);
+    static void setForeColor(QLabel *label, qint32 colour);
 
-    // Delivers every minute tick that has come due by the suspend-proof clock.
-    void deliverDueMinuteTicks();
-
-protected:
-    void mousePressEvent(QMouseEvent *event) override;
-    void mouseMoveEvent(QMouseEvent *event) override;
-    void mouseReleaseEvent(QMouseEvent *event) override;
-    void mouseDoubleClickEvent(QMouseEvent *event) override;
-    void closeEvent(QCloseEvent *event) override;
-    void moveEvent(QMoveEvent *event) override;
-
-private:
     void createControls();
     void createMenu();
     void LoadSettings();
     void UpdateClock(const QDateTime &now);
     void UpdateColors(const QTime &time);
     void scheduleTick();
-    void scheduleMinuteTimer();
+    void showReminderArmed(bool armed);
+    void showAlert();
     void showCustomReminder();
     void popUpMenu();
+    void reportUnsavedPosition();
 
     // Whether anyone but start-up has moved the window, and how often start-up's place was
     // insisted on (see moveEvent).
@@ -113,9 +115,12 @@ private:
     QDateTime m_shownTime;
     CurrentSettings m_shownSettings;
 
-    QTimer *Timer1 = nullptr;
-    QTimer *m_minuteTimer = nullptr;
-    ReminderSchedule m_schedule;
+public:
+    // Counts the time the computer sleeps, so that the face is right at waking.
+    SuspendAwareTimer *Timer1 = nullptr;
+
+private:
+    ClockChangeWatch *m_clockWatch = nullptr;
 
     // Where start-up put the window, so that a window never moved stores back the very twips
     // it was placed at instead of a value rounded through pixels.

@@ -1,21 +1,61 @@
-#include "platform.h"
+#include "shared/platform.h"
+
+#include "shared/testseams.h"
 
 #include <QApplication>
 #include <QColorDialog>
 #include <QFileDialog>
+#include <QFontDatabase>
+#include <QHash>
 #include <QMessageBox>
 #include <QPalette>
+#include <QPointer>
 #include <QScreen>
+#include <QWindow>
+
+#include <algorithm>
 
 namespace Platform {
 
 namespace {
 Script &script()
 {
-    static Script s;
-    return s;
+    return TestSeams::active().dialogs;
 }
 constexpr char formProperty[] = "vantorForm";
+
+// Keeps keys away from a window that is not shown. On X11, Qt hands a key, whichever of the
+// program's windows it was addressed to, to the window that last took the keyboard; keys typed
+// or sent just as a reminder window closes (before the window system has moved the focus) thus
+// reach the closed window, and Enter or Space on its focused button arms a reminder that nobody
+// asked for. Qt delivers a key to the window first and then to its focused control, so one
+// look at the window is enough.
+class HiddenWindowKeyGuard : public QObject
+{
+public:
+    static void installOnce()
+    {
+        static QPointer<HiddenWindowKeyGuard> guard;
+        if (!guard && qApp)
+            guard = new HiddenWindowKeyGuard(qApp);
+    }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        switch (event->type()) {
+        case QEvent::KeyPress:
+        case QEvent::KeyRelease:
+        case QEvent::ShortcutOverride:
+            return watched->isWindowType() && !static_cast<QWindow *>(watched)->isVisible();
+        default:
+            return false;
+        }
+    }
+
+private:
+    explicit HiddenWindowKeyGuard(QObject *parent) : QObject(parent) { qApp->installEventFilter(this); }
+};
 } // namespace
 
 void setScriptForTest(Script s)
@@ -100,6 +140,7 @@ void centreOnceOnScreen(QWidget *window)
 
 void markAsForm(QWidget *window)
 {
+    HiddenWindowKeyGuard::installOnce();
     window->setProperty(formProperty, true);
 }
 
@@ -119,15 +160,48 @@ qint32 fromQColor(const QColor &color)
     return qint32(color.red() | (color.green() << 8) | (color.blue() << 16));
 }
 
+namespace {
+
+// A family that is not installed (Tahoma, Verdana on most Linux desktops) sends fontconfig
+// through every installed font each time a font is built with it before the list's next family
+// is tried. Each design family is looked up once in the families the toolkit already knows, and
+// one that is missing is replaced by the first installed family of its fallback list.
+QStringList installedFamilies(const QString &family, const QStringList &fallbacks)
+{
+    static QHash<QString, QStringList> mapped;
+    const auto found = mapped.constFind(family);
+    if (found != mapped.cend())
+        return *found;
+    const QStringList known = QFontDatabase::families();
+    QStringList families{family};
+    families += fallbacks;
+    if (!known.contains(family, Qt::CaseInsensitive)) {
+        const auto installed = std::find_if(fallbacks.cbegin(), fallbacks.cend(), [&known](const QString &f) {
+            return known.contains(f, Qt::CaseInsensitive);
+        });
+        if (installed != fallbacks.cend()) {
+            families = QStringList{*installed};
+            for (const QString &f : fallbacks) {
+                if (f != *installed)
+                    families << f;
+            }
+        }
+    }
+    mapped.insert(family, families);
+    return families;
+}
+
+} // namespace
+
 QFont designFont(const QString &family, double pointSize, bool bold, bool italic, FontKind kind)
 {
     QFont font;
     // Liberation's families keep the narrow widths the design was drawn for; DejaVu is wider
     // but is on nearly every Linux desktop.
     if (kind == FontKind::Mono)
-        font.setFamilies({family, QStringLiteral("Liberation Mono"), QStringLiteral("DejaVu Sans Mono")});
+        font.setFamilies(installedFamilies(family, {QStringLiteral("Liberation Mono"), QStringLiteral("DejaVu Sans Mono")}));
     else
-        font.setFamilies({family, QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans")});
+        font.setFamilies(installedFamilies(family, {QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans")}));
     font.setStyleHint(kind == FontKind::Mono ? QFont::Monospace : QFont::SansSerif);
     font.setPointSizeF(pointSize);
     font.setBold(bold);

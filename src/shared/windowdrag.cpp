@@ -1,4 +1,4 @@
-#include "globals.h"
+#include "shared/windowservices.h"
 
 #include <QApplication>
 #include <QGuiApplication>

@@ -1,7 +1,7 @@
-#include "globals.h"
-#include "numbertext.h"
-#include "settingsstore.h"
-#include "testsettings.h"
+#include "shared/globals.h"
+#include "shared/numbertext.h"
+#include "shared/settingsstore.h"
+#include "support/testsettings.h"
 
 #include <QTest>
 

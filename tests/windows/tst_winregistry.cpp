@@ -1,8 +1,8 @@
 // The settings store on Windows is the registry: HKEY_CURRENT_USER\Software\Vantor\Vantor with
 // the subkeys Position and Options, every value a string (REG_SZ), so that regedit shows the
 // user the same decimal texts the program reads. Checked here with the registry's own calls.
-#include "settingscatalogue.h"
-#include "settingsstore.h"
+#include "shared/settingscatalogue.h"
+#include "shared/settingsstore.h"
 
 #include <QTest>
 
@@ -109,7 +109,7 @@ void tst_WinRegistry::everyKeyIsAStringInItsSubkey()
     {
         SettingsStore store;
         for (const SettingKey &key : keys)
-            store.write(key, QString::fromLatin1(key.defaultText));
+            store.write(key, key.defaultText());
         QVERIFY(store.commit());
     }
     for (const SettingKey &key : keys) {
@@ -119,7 +119,7 @@ void tst_WinRegistry::everyKeyIsAStringInItsSubkey()
         QVERIFY2(value, qPrintable(section + u'\\' + name + QStringLiteral(" is not in the registry")));
         QVERIFY2(value->type == REG_SZ, qPrintable(section + u'\\' + name
                                                    + QStringLiteral(" has type %1").arg(value->type)));
-        QCOMPARE(value->text, QString::fromLatin1(key.defaultText));
+        QCOMPARE(value->text, key.defaultText());
     }
     // Nothing lands beside the two subkeys, e.g. a value named "Options/Top" in the main key.
     HKEY main = nullptr;
