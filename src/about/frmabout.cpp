@@ -54,7 +54,7 @@ void makeLink(QLabel *label, const QString &target)
 } // namespace
 
 frmAbout::frmAbout()
-    : QDialog(nullptr, Qt::Dialog | Qt::FramelessWindowHint)
+    : QDialog(nullptr, globals::DraggedWindowFlags(Qt::Dialog | Qt::FramelessWindowHint))
 {
     setObjectName(QStringLiteral("frmAbout"));
     setWindowTitle(tr("About Vantor"));
@@ -111,6 +111,11 @@ frmAbout::frmAbout()
     chkShowAtStart = new QCheckBox(tr("&Show at startup"), this);
     chkShowAtStart->setObjectName(QStringLiteral("chkShowAtStart"));
     chkShowAtStart->setGeometry(twips(1155, 1755, 1515, 225));
+    // A caption longer than the design's (a wider font, another language) may use the rest of
+    // the window rather than be cut off.
+    chkShowAtStart->resize(std::clamp(chkShowAtStart->sizeHint().width(), chkShowAtStart->width(),
+                                      width() - chkShowAtStart->x() - 2),
+                           chkShowAtStart->height());
     chkShowAtStart->setChecked(true);
     connect(chkShowAtStart, &QCheckBox::stateChanged, this, &frmAbout::chkShowAtStart_Click);
 
@@ -174,7 +179,8 @@ bool frmAbout::eventFilter(QObject *watched, QEvent *event)
     if (event->type() == QEvent::MouseButtonPress) {
         const auto *mouse = static_cast<QMouseEvent *>(event);
         if (watched == Label1 && mouse->button() == Qt::LeftButton) {
-            globals::DragWindow(this);
+            const QPoint at = mouse->globalPosition().toPoint();
+            globals::DragWindow(this, at, at);
             return true;
         }
     }
