@@ -8,11 +8,6 @@ ATSPI_PY="$(dirname "$0")/atspi.py"
 /usr/bin/python3 -c 'import pyatspi' 2>/dev/null || { echo "python3-pyatspi missing: run scripts/deps.sh test"; exit 1; }
 start_display
 export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
-# The accessibility bus is started by the session bus on first use, in the session bus's own
-# environment: without this test's folders it would put its socket in root's cache folder, where
-# every test run at the same time puts its own, and the runs would take each other's buses.
-dbus-update-activation-environment HOME XDG_RUNTIME_DIR XDG_CONFIG_HOME XDG_CACHE_HOME DISPLAY \
-    || { echo "dbus-update-activation-environment failed: is this inside dbus-run-session?"; exit 1; }
 
 # Links are handed to xdg-open; this one only notes them.
 mkdir -p "$E2E_DIR/bin"
