@@ -2,6 +2,7 @@
 #include "globals.h"
 #include "platform.h"
 #include "settingsstore.h"
+#include "testsettings.h"
 #include "reminder/frmalarm.h"
 #include "reminder/frmalarmcustom.h"
 
@@ -181,8 +182,7 @@ void tst_ReminderWindows::initTestCase()
 
 void tst_ReminderWindows::writeStore(const QMap<QString, QString> &values)
 {
-    QSettings settings(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("Vantor"),
-                       QStringLiteral("Vantor"));
+    QSettings settings = programSettings();
     settings.clear();
     // Without this the clock's start-up would show the About window modally.
     settings.setValue(QStringLiteral("Options/Splash"), QStringLiteral("0"));
@@ -494,8 +494,7 @@ void tst_ReminderWindows::soundBox()
                  qPrintable(window.name + ": played " + m_played.join(u',')));
     }
     // The reminder windows only switch the sound for this run; they never store it.
-    QSettings settings(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("Vantor"),
-                       QStringLiteral("Vantor"));
+    QSettings settings = programSettings();
     QCOMPARE(settings.value(QStringLiteral("Options/PlaySound")).toString(), stored);
 }
 
