@@ -2,6 +2,7 @@
 
 #include <QFile>
 #include <QLoggingCategory>
+#include <QStringDecoder>
 #include <QStringList>
 
 Q_DECLARE_LOGGING_CATEGORY(lcSettings)
@@ -170,7 +171,10 @@ QString unescapedValue(QByteArrayView text)
             qsizetype j = i + 1;
             while (j < text.size() && text[j] != '\\' && text[j] != '"' && (text[j] != ',' || inQuotes))
                 ++j;
-            current += QString::fromUtf8(text.sliced(i, j - i));
+            // Stateless: a byte order mark inside a value is part of the text, not to be dropped.
+            QStringDecoder utf8(QStringConverter::Utf8, QStringConverter::Flag::Stateless
+                                                            | QStringConverter::Flag::ConvertInitialBom);
+            current += utf8.decode(text.sliced(i, j - i));
             i = j;
         }
     }

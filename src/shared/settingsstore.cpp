@@ -45,7 +45,7 @@ std::optional<QString> registryText(const QString &section, const QString &key)
         HKEY root;
         const wchar_t *path;
     };
-    static constexpr Place places[] = {
+    const Place places[] = {
         {HKEY_CURRENT_USER, L"Software\\Vantor\\Vantor\\"},
         {HKEY_CURRENT_USER, L"Software\\Vantor\\OrganizationDefaults\\"},
         {HKEY_LOCAL_MACHINE, L"Software\\Vantor\\Vantor\\"},
