@@ -24,6 +24,7 @@ fi
 
 jobs=$(nproc)
 cmake -S . -B build-win -G Ninja -DCMAKE_BUILD_TYPE=Release \
-    -DCMAKE_TOOLCHAIN_FILE="$PWD/cmake/mingw64-toolchain.cmake" -DVANTOR_SHARED_DIR="$VANTOR_SHARED_DIR" >/dev/null
+    -DCMAKE_TOOLCHAIN_FILE="$PWD/cmake/mingw64-toolchain.cmake" -DVANTOR_SHARED_DIR="$VANTOR_SHARED_DIR" \
+    -DVANTOR_WERROR="${VANTOR_WERROR:-OFF}" >/dev/null
 cmake --build build-win -j "$jobs"
 ctest --test-dir build-win --output-on-failure -j "$jobs"

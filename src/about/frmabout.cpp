@@ -1,9 +1,9 @@
-#include "frmabout.h"
+#include "about/frmabout.h"
 
-#include "globals.h"
-#include "platform.h"
-#include "settingsstore.h"
-#include "version.h"
+#include "shared/globals.h"
+#include "shared/platform.h"
+#include "shared/settingsstore.h"
+#include "shared/version.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>

@@ -1,4 +1,4 @@
-#include "clockface.h"
+#include "clock/clockface.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "daycolors.h"
+#include "clock/daycolors.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,17 +1,18 @@
-#include "frmmain.h"
+#include "clock/frmmain.h"
 
 #include "about/frmabout.h"
-#include "clockface.h"
-#include "daycolors.h"
-#include "globals.h"
-#include "linewidget.h"
-#include "numbertext.h"
+#include "clock/clockface.h"
+#include "clock/daycolors.h"
+#include "shared/globals.h"
+#include "shared/linewidget.h"
+#include "shared/numbertext.h"
 #include "options/frmoptions.h"
-#include "platform.h"
+#include "shared/platform.h"
+#include "shared/quickreminder.h"
 #include "reminder/frmalarm.h"
 #include "reminder/frmalarmcustom.h"
-#include "settingsstore.h"
-#include "appicon.h"
+#include "shared/settingsstore.h"
+#include "shared/appicon.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -91,11 +92,11 @@ frmMain::frmMain()
         scheduleTick();
     });
 
-    m_minuteTimer = new QTimer(this);
-    m_minuteTimer->setObjectName(QStringLiteral("timerAlarm"));
-    m_minuteTimer->setSingleShot(true);
-    m_minuteTimer->setTimerType(Qt::PreciseTimer);
-    connect(m_minuteTimer, &QTimer::timeout, this, &frmMain::deliverDueMinuteTicks);
+    QuickReminder &reminder = QuickReminder::instance();
+    connect(&reminder, &QuickReminder::armedChanged, this, &frmMain::showReminderArmed);
+    // Queued: the alert's modal loop must not run inside the timer slot that found the reminder
+    // due, or the face would stand still until the alert is closed.
+    connect(&reminder, &QuickReminder::due, this, &frmMain::showAlert, Qt::QueuedConnection);
 
     // The tick runs from creation on, also under the start-up About window.
     scheduleTick();
@@ -169,6 +170,8 @@ void frmMain::Form_Load()
     globals::SetTopMost(this, on(globals::Current.OnTop, Catalogue::OnTop) ? -1 : -2);
     UpdateClock(globals::Now());
     UpdateMyHeight();
+    // A reminder armed before the clock window was (re)made still shows its dot.
+    showReminderArmed(QuickReminder::instance().isArmed());
 }
 
 void frmMain::LoadSettings()
@@ -251,7 +254,9 @@ void frmMain::Timer1_Timer()
         m_shownTime = now;
         m_shownSettings = globals::Current;
     }
-    deliverDueMinuteTicks();
+    // A reminder that fell due while the computer slept rings within a tick of waking, not at
+    // the minute timer's next firing.
+    QuickReminder::instance().deliverDueTicks();
 }
 
 void frmMain::UpdateClock(const QDateTime &now)
@@ -334,90 +339,49 @@ void frmMain::SaveSettings()
 
 // ---- Quick Reminder ----
 
-void frmMain::SetAlarm(qint32 &mInterv)
+void frmMain::showReminderArmed(bool armed)
 {
-    // The count of minutes is a 16-bit number that starts at 0: an interval outside 1..32767
-    // could never be reached and would leave a reminder armed for ever.
-    if (mInterv < 1 || mInterv > 32767) {
-        qCWarning(lcClock) << "refused a reminder of" << mInterv << "minutes";
-        return;
-    }
-    globals::ReminderElapsed = 0;
-    globals::ReminderInterval = mInterv;
-    m_schedule.enable(globals::SuspendAwareMsecs());
-    scheduleMinuteTimer();
-    mnuCancelReminder->setEnabled(true);
-    lblAlarm->show();
+    mnuCancelReminder->setEnabled(armed);
+    lblAlarm->setVisible(armed);
 }
 
-void frmMain::CancelReminder()
+void frmMain::showAlert()
 {
-    m_schedule.disable();
-    m_minuteTimer->stop();
-    lblAlarm->hide();
-    mnuCancelReminder->setEnabled(false);
-}
-
-void frmMain::timerAlarm_Timer()
-{
-    ++globals::ReminderElapsed;
-    if (qint32(globals::ReminderElapsed) == globals::ReminderInterval) {
-        CancelReminder();
-        frmAlarm::instance().showModal();
-    }
-}
-
-void frmMain::deliverDueMinuteTicks()
-{
-    // After a sleep several ticks may be due at once; each gets its own handler run, and a
-    // reminder that fell due during the sleep opens its alert once, now.
-    while (m_schedule.takeDueTick(globals::SuspendAwareMsecs()))
-        timerAlarm_Timer();
-    scheduleMinuteTimer();
-}
-
-void frmMain::scheduleMinuteTimer()
-{
-    if (!m_schedule.enabled()) {
-        m_minuteTimer->stop();
-        return;
-    }
-    const qint64 wait = std::max<qint64>(0, m_schedule.nextDueMs() - globals::SuspendAwareMsecs());
-    m_minuteTimer->start(int(std::min<qint64>(wait, ReminderSchedule::minuteMs)));
+    frmAlarm::instance().showModal();
 }
 
 void frmMain::showCustomReminder()
 {
-    frmAlarmCustom::instance().showModal();
+    frmAlarmCustom::instance().showModal(this);
 }
 
 void frmMain::mnuReminder5_Click()
 {
-    frmAlarmCustom::instance().UpDownMinute->setValue(5);
+    frmAlarmCustom::instance().presetMinutes(5);
     showCustomReminder();
 }
 
 void frmMain::mnuReminder10_Click()
 {
-    frmAlarmCustom::instance().UpDownMinute->setValue(10);
+    frmAlarmCustom::instance().presetMinutes(10);
     showCustomReminder();
 }
 
 void frmMain::mnuReminder15_Click()
 {
-    frmAlarmCustom::instance().UpDownMinute->setValue(15);
+    frmAlarmCustom::instance().presetMinutes(15);
     showCustomReminder();
 }
 
 void frmMain::mnuReminder30_Click()
 {
-    frmAlarmCustom::instance().UpDownMinute->setValue(30);
+    frmAlarmCustom::instance().presetMinutes(30);
     showCustomReminder();
 }
 
 void frmMain::mnuReminder1h_Click()
 {
-    frmAlarmCustom::instance().UpDownHour->setValue(1);
+    frmAlarmCustom::instance().presetHours(1);
     showCustomReminder();
 }
 
@@ -432,7 +396,7 @@ void frmMain::mnuCancelReminder_Click()
         this, tr("Cancel Reminder. Are you sure?"), tr("Vantor Quick Reminder"),
         Platform::Icon::Question, Platform::Buttons::YesNo);
     if (answer == Platform::Answer::Yes)
-        CancelReminder();
+        QuickReminder::instance().CancelReminder();
 }
 
 // ---- Mouse, menu and exit ----
@@ -511,13 +475,14 @@ void frmMain::mnuAbout_Click()
 
 void frmMain::mnuExit_Click()
 {
-    if (timerAlarmEnabled()) {
+    QuickReminder &reminder = QuickReminder::instance();
+    if (reminder.isArmed()) {
         const Platform::Answer answer = Platform::messageBox(
             this, tr("You still have Quick Reminder on.\nDo you really want to quit?"),
             tr("Confirm"), Platform::Icon::Question, Platform::Buttons::YesNo);
         if (answer == Platform::Answer::No)
             return;
-        CancelReminder();
+        reminder.CancelReminder();
     }
     SaveSettings();
     frmAbout::unload();

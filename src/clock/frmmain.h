@@ -1,8 +1,7 @@
 #pragma once
 
-#include "forminstance.h"
-#include "globals.h"
-#include "reminderschedule.h"
+#include "shared/forminstance.h"
+#include "shared/globals.h"
 
 #include <QDateTime>
 #include <QPoint>
@@ -30,11 +29,6 @@ public:
     // Public operations the other windows use.
     void UpdateMyHeight();
     void SaveSettings();
-    void SetAlarm(qint32 &mInterv);
-    void CancelReminder();
-
-    // Armed means exactly that the minute timer is on.
-    bool timerAlarmEnabled() const { return m_schedule.enabled(); }
 
     // What the options dialog's Apply sets directly.
     void setBackColor(qint32 colour);
@@ -62,7 +56,6 @@ public:
 
     // Handlers, public so that tests can drive the window as its timers and menu do.
     void Timer1_Timer();
-    void timerAlarm_Timer();
     void Form_MouseDown(Qt::MouseButton button);
     void Form_DblClick();
     void mnuReminder5_Click();
@@ -76,9 +69,6 @@ public:
     void mnuSavePosition_Click();
     void mnuAbout_Click();
     void mnuExit_Click();
-
-    // Delivers every minute tick that has come due by the suspend-proof clock.
-    void deliverDueMinuteTicks();
 
 protected:
     void mousePressEvent(QMouseEvent *event) override;
@@ -95,7 +85,8 @@ private:
     void UpdateClock(const QDateTime &now);
     void UpdateColors(const QTime &time);
     void scheduleTick();
-    void scheduleMinuteTimer();
+    void showReminderArmed(bool armed);
+    void showAlert();
     void showCustomReminder();
     void popUpMenu();
 
@@ -112,8 +103,6 @@ private:
     CurrentSettings m_shownSettings;
 
     QTimer *Timer1 = nullptr;
-    QTimer *m_minuteTimer = nullptr;
-    ReminderSchedule m_schedule;
 
     // Where start-up put the window, so that a window never moved stores back the very twips
     // it was placed at instead of a value rounded through pixels.

@@ -1,4 +1,4 @@
-#include "buttonicons.h"
+#include "options/buttonicons.h"
 
 #include <QPainter>
 #include <QPainterPath>

@@ -1,6 +1,6 @@
-#include "colorbox.h"
+#include "options/colorbox.h"
 
-#include "platform.h"
+#include "shared/platform.h"
 
 #include <QKeyEvent>
 #include <QMouseEvent>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "forminstance.h"
+#include "shared/forminstance.h"
 
 #include <QDialog>
 #include <array>

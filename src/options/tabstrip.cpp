@@ -1,4 +1,4 @@
-#include "tabstrip.h"
+#include "options/tabstrip.h"
 
 #include <QPainter>
 #include <QStyleOptionTabWidgetFrame>

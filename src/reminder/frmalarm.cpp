@@ -1,10 +1,10 @@
-#include "frmalarm.h"
+#include "reminder/frmalarm.h"
 
-#include "activation.h"
-#include "clock/frmmain.h"
-#include "globals.h"
-#include "platform.h"
-#include "reminderfields.h"
+#include "shared/activation.h"
+#include "shared/globals.h"
+#include "shared/platform.h"
+#include "shared/quickreminder.h"
+#include "reminder/reminderfields.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -141,7 +141,7 @@ void frmAlarm::Form_Activate()
 {
     const WaitCursor hourglass;
     globals::SetTopMost(this, -1);
-    txtMessage->setPlainText(globals::ReminderMessage);
+    txtMessage->setPlainText(QuickReminder::instance().ReminderMessage());
     txtHour->setText(QStringLiteral("0"));
     if (txtHour->text() == QLatin1String("0"))
         txtHour->setText(QString());
@@ -167,9 +167,7 @@ void frmAlarm::btnSnooze_Click()
                              tr("Vantor Quick Reminder Alert"), Platform::Icon::Exclamation);
         return;
     }
-    globals::ReminderInterval = *interval;
-    globals::ReminderMessage = ReminderFields::messageText(txtMessage);
-    frmMain::instance().SetAlarm(globals::ReminderInterval);
+    QuickReminder::instance().SetAlarm(*interval, ReminderFields::messageText(txtMessage));
     hide();
 }
 

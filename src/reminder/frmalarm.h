@@ -1,7 +1,7 @@
 #pragma once
 
-#include "forminstance.h"
-#include "updown.h"
+#include "shared/forminstance.h"
+#include "shared/updown.h"
 
 #include <QDialog>
 

@@ -1,11 +1,11 @@
-#include "frmalarmcustom.h"
+#include "reminder/frmalarmcustom.h"
 
-#include "activation.h"
-#include "clock/frmmain.h"
-#include "globals.h"
-#include "numbertext.h"
-#include "platform.h"
-#include "reminderfields.h"
+#include "shared/activation.h"
+#include "shared/globals.h"
+#include "shared/numbertext.h"
+#include "shared/platform.h"
+#include "shared/quickreminder.h"
+#include "reminder/reminderfields.h"
 
 #include <QCheckBox>
 #include <QGuiApplication>
@@ -124,13 +124,22 @@ void frmAlarmCustom::Form_Load()
 {
 }
 
-void frmAlarmCustom::showModal()
+void frmAlarmCustom::showModal(QWidget *owner)
 {
-    // Owned by the clock window, so that it stays with the clock and above it.
-    if (QWidget *owner = frmMain::existing(); owner != parentWidget())
+    if (owner != parentWidget())
         setParent(owner, windowFlags());
     Platform::centreOnceOnScreen(this);
     exec();
+}
+
+void frmAlarmCustom::presetMinutes(int minutes)
+{
+    UpDownMinute->setValue(minutes);
+}
+
+void frmAlarmCustom::presetHours(int hours)
+{
+    UpDownHour->setValue(hours);
 }
 
 void frmAlarmCustom::Form_Activate()
@@ -154,9 +163,8 @@ void frmAlarmCustom::btnOK_Click()
                              tr("Vantor Quick Reminder Alert"), Platform::Icon::Exclamation);
         return;
     }
-    globals::ReminderInterval = *interval;
-    globals::ReminderMessage = ReminderFields::messageText(txtMessage);
-    frmMain::instance().SetAlarm(globals::ReminderInterval);
+    // Refused only outside 1..32767 minutes, which the two fields cannot give.
+    QuickReminder::instance().SetAlarm(*interval, ReminderFields::messageText(txtMessage));
     txtHour->setText(QStringLiteral("0"));
     txtMinute->setText(QStringLiteral("0"));
     hide();

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "forminstance.h"
-#include "updown.h"
+#include "shared/forminstance.h"
+#include "shared/updown.h"
 
 #include <QDialog>
 
@@ -19,8 +19,13 @@ class frmAlarmCustom : public QDialog, public FormInstance<frmAlarmCustom>
 public:
     frmAlarmCustom();
     void Form_Load();
-    // Shown modally with the clock window as owner; returns when OK or Cancel hides it.
-    void showModal();
+    // Shown modally with `owner` (the clock window) as owner, so that it stays with it and
+    // above it; returns when OK or Cancel hides it.
+    void showModal(QWidget *owner);
+    // What the menu's presets set before showing the dialog: the one field named, the other
+    // keeps its value.
+    void presetMinutes(int minutes);
+    void presetHours(int hours);
 
     QLabel *Label3 = nullptr;
     QPlainTextEdit *txtMessage = nullptr;

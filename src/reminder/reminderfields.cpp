@@ -1,9 +1,9 @@
-#include "reminderfields.h"
+#include "reminder/reminderfields.h"
 
-#include "globals.h"
-#include "numberfield.h"
-#include "numbertext.h"
-#include "settingsstore.h"
+#include "shared/globals.h"
+#include "shared/numberfield.h"
+#include "shared/numbertext.h"
+#include "shared/settingsstore.h"
 
 #include <QCheckBox>
 #include <QEvent>

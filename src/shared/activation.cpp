@@ -1,6 +1,6 @@
-#include "activation.h"
+#include "shared/activation.h"
 
-#include "platform.h"
+#include "shared/platform.h"
 
 #include <QApplication>
 #include <QEvent>

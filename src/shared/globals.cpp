@@ -1,8 +1,8 @@
-#include "globals.h"
+#include "shared/globals.h"
 
-#include "numbertext.h"
-#include "settingsstore.h"
-#include "soundplayer.h"
+#include "shared/numbertext.h"
+#include "shared/settingsstore.h"
+#include "shared/soundplayer.h"
 
 #include <QApplication>
 #include <QCoreApplication>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "heldvalue.h"
-#include "settingscatalogue.h"
+#include "shared/heldvalue.h"
+#include "shared/settingscatalogue.h"
 
 #include <QDateTime>
 #include <QString>
@@ -44,11 +44,6 @@ struct CurrentSettings
 namespace globals {
 
 inline CurrentSettings Current;
-
-// The Quick Reminder, shared by the clock window and the two reminder windows.
-inline qint32 ReminderInterval = 0;
-inline qint16 ReminderElapsed = 0;
-inline QString ReminderMessage;
 
 // Reads the seventeen option keys into Current, in start-up order.
 void readOptions(const SettingsStore &store);

@@ -1,6 +1,6 @@
-#include "heldvalue.h"
+#include "shared/heldvalue.h"
 
-#include "numbertext.h"
+#include "shared/numbertext.h"
 
 HeldValue HeldValue::fromText(const QString &text)
 {

@@ -1,4 +1,4 @@
-#include "linewidget.h"
+#include "shared/linewidget.h"
 
 #include <QPainter>
 

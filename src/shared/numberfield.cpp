@@ -1,6 +1,6 @@
-#include "numberfield.h"
+#include "shared/numberfield.h"
 
-#include "numbertext.h"
+#include "shared/numbertext.h"
 
 #include <QLineEdit>
 #include <QValidator>

@@ -1,4 +1,4 @@
-#include "settingsfile.h"
+#include "shared/settingsfile.h"
 
 #include <QFile>
 #include <QLoggingCategory>

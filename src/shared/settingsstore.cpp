@@ -1,6 +1,6 @@
-#include "settingsstore.h"
+#include "shared/settingsstore.h"
 
-#include "settingsfile.h"
+#include "shared/settingsfile.h"
 
 #include <QLoggingCategory>
 

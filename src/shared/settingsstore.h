@@ -1,6 +1,6 @@
 #pragma once
 
-#include "settingscatalogue.h"
+#include "shared/settingscatalogue.h"
 
 #include <QHash>
 #include <QSettings>

@@ -1,6 +1,6 @@
-#include "updown.h"
+#include "shared/updown.h"
 
-#include "numbertext.h"
+#include "shared/numbertext.h"
 
 #include <QEvent>
 #include <QKeyEvent>

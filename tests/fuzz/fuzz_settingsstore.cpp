@@ -1,8 +1,8 @@
 // The settings store reading any file and saving into it: never a crash, a type built from the
 // file, or a save that fails or changes what the rest of the file meant.
-#include "settingscatalogue.h"
-#include "settingsfile.h"
-#include "settingsstore.h"
+#include "shared/settingscatalogue.h"
+#include "shared/settingsfile.h"
+#include "shared/settingsstore.h"
 
 #include <QCoreApplication>
 #include <QDateTime>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "globals.h"
-#include "settingsfile.h"
+#include "shared/globals.h"
+#include "shared/settingsfile.h"
 
 #include <QDir>
 #include <QFile>

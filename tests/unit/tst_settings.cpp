@@ -1,8 +1,8 @@
-#include "globals.h"
-#include "numbertext.h"
-#include "settingsfile.h"
-#include "settingsstore.h"
-#include "testsettings.h"
+#include "shared/globals.h"
+#include "shared/numbertext.h"
+#include "shared/settingsfile.h"
+#include "shared/settingsstore.h"
+#include "support/testsettings.h"
 
 #include <QDateTime>
 #include <QTest>

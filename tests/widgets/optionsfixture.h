@@ -1,13 +1,13 @@
 #pragma once
 
 #include "clock/frmmain.h"
-#include "globals.h"
+#include "shared/globals.h"
 #include "options/colorbox.h"
 #include "options/frmoptions.h"
 #include "options/tabstrip.h"
-#include "platform.h"
-#include "settingsstore.h"
-#include "testsettings.h"
+#include "shared/platform.h"
+#include "shared/settingsstore.h"
+#include "support/testsettings.h"
 
 #include <QApplication>
 #include <QCheckBox>

@@ -1,5 +1,5 @@
 #include "about/frmabout.h"
-#include "testsettings.h"
+#include "support/testsettings.h"
 
 #include <QApplication>
 #include <QCheckBox>

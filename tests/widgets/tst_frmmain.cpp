@@ -1,14 +1,16 @@
 #include "about/frmabout.h"
 #include "clock/frmmain.h"
-#include "globals.h"
-#include "linewidget.h"
-#include "numbertext.h"
-#include "platform.h"
+#include "shared/globals.h"
+#include "shared/linewidget.h"
+#include "shared/numbertext.h"
+#include "shared/platform.h"
+#include "shared/quickreminder.h"
 #include "reminder/frmalarm.h"
-#include "hostiletexts.h"
-#include "testsettings.h"
+#include "support/hostiletexts.h"
+#include "support/testsettings.h"
 
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QLabel>
 #include <QMenu>
 #include <QPushButton>
@@ -17,6 +19,17 @@
 #include <QTimer>
 
 namespace {
+
+QuickReminder &reminder()
+{
+    return QuickReminder::instance();
+}
+
+// Lets a due reminder's queued alert open, as the event loop would right after the tick.
+void runQueuedCalls()
+{
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::MetaCall);
+}
 
 // Counts paint events of one widget.
 class PaintCounter : public QObject
@@ -63,6 +76,7 @@ private Q_SLOTS:
     void refusedIntervalsLeaveTheStateAlone_data();
     void refusedIntervalsLeaveTheStateAlone();
     void reminderSurvivesASleep();
+    void faceRunsOnUnderAnAlertAfterASleep();
     void exitSequence_data();
     void exitSequence();
 
@@ -89,8 +103,7 @@ void tst_frmMain::init()
     m_suspendAwareMs = 1'000'000;
     globals::setSuspendAwareClockForTest([this] { return m_suspendAwareMs; });
     globals::Current = globals::defaultSettings();
-    globals::ReminderElapsed = 0;
-    globals::ReminderInterval = 0;
+    reminder().resetForTest();
     m_questions.clear();
     m_answer = Platform::Answer::Yes;
     Platform::Script script;
@@ -127,7 +140,8 @@ void tst_frmMain::tickMinutes(int minutes)
 {
     for (int i = 0; i < minutes; ++i) {
         m_suspendAwareMs += 60'000;
-        frmMain::instance().deliverDueMinuteTicks();
+        reminder().deliverDueTicks();
+        runQueuedCalls();
     }
 }
 
@@ -143,7 +157,7 @@ bool tst_frmMain::tickExpectingAlert(bool *dotHiddenFirst)
         opened = modal && modal == frmAlarm::existing();
         if (dotHiddenFirst)
             *dotHiddenFirst = !frmMain::instance().lblAlarm->isVisible()
-                              && !frmMain::instance().timerAlarmEnabled();
+                              && !reminder().isArmed();
         if (modal)
             modal->hide();
     });
@@ -359,16 +373,15 @@ void tst_frmMain::rightButtonAndDoubleClickOpenTheMenu()
 void tst_frmMain::reminderRunsToDue()
 {
     frmMain &clock = startClock();
-    qint32 five = 5;
-    clock.SetAlarm(five);
-    QVERIFY(clock.timerAlarmEnabled());
+    QVERIFY(reminder().SetAlarm(5, QString()));
+    QVERIFY(reminder().isArmed());
     QVERIFY(clock.lblAlarm->isVisible());
     QVERIFY(clock.mnuCancelReminder->isEnabled());
-    QCOMPARE(globals::ReminderInterval, 5);
+    QCOMPARE(reminder().ReminderInterval(), 5);
     for (int minute = 1; minute <= 4; ++minute) {
         QVERIFY(!tickExpectingAlert());
-        QCOMPARE(globals::ReminderElapsed, qint16(minute));
-        QVERIFY(clock.timerAlarmEnabled());
+        QCOMPARE(reminder().ReminderElapsed(), qint16(minute));
+        QVERIFY(reminder().isArmed());
     }
     bool dotHiddenFirst = false;
     QVERIFY(tickExpectingAlert(&dotHiddenFirst));
@@ -376,26 +389,25 @@ void tst_frmMain::reminderRunsToDue()
     QVERIFY(!clock.mnuCancelReminder->isEnabled());
     // Disarmed: no more ticks, no second alert.
     QVERIFY(!tickExpectingAlert());
-    QCOMPARE(globals::ReminderElapsed, qint16(5));
+    QCOMPARE(reminder().ReminderElapsed(), qint16(5));
 }
 
 void tst_frmMain::rearmingKeepsTheRunningMinute()
 {
-    frmMain &clock = startClock();
-    qint32 ten = 10, five = 5;
-    clock.SetAlarm(ten);
+    startClock();
+    QVERIFY(reminder().SetAlarm(10, QString()));
     tickMinutes(3);
     m_suspendAwareMs += 30'000; // halfway through the fourth minute
-    clock.SetAlarm(five);
-    QCOMPARE(globals::ReminderElapsed, qint16(0));
-    QCOMPARE(globals::ReminderInterval, 5);
+    QVERIFY(reminder().SetAlarm(5, QString()));
+    QCOMPARE(reminder().ReminderElapsed(), qint16(0));
+    QCOMPARE(reminder().ReminderInterval(), 5);
     // The fourth minute still ends where it would have: 30 s after the second arming.
     m_suspendAwareMs += 29'999;
-    clock.deliverDueMinuteTicks();
-    QCOMPARE(globals::ReminderElapsed, qint16(0));
+    reminder().deliverDueTicks();
+    QCOMPARE(reminder().ReminderElapsed(), qint16(0));
     m_suspendAwareMs += 1;
-    clock.deliverDueMinuteTicks();
-    QCOMPARE(globals::ReminderElapsed, qint16(1));
+    reminder().deliverDueTicks();
+    QCOMPARE(reminder().ReminderElapsed(), qint16(1));
     for (int i = 2; i <= 4; ++i)
         QVERIFY(!tickExpectingAlert());
     QVERIFY(tickExpectingAlert()); // the fifth tick after the second arming
@@ -412,12 +424,11 @@ void tst_frmMain::cancelReminderAsks()
 {
     QFETCH(bool, yes);
     frmMain &clock = startClock();
-    qint32 two = 2;
-    clock.SetAlarm(two);
+    QVERIFY(reminder().SetAlarm(2, QString()));
     m_answer = yes ? Platform::Answer::Yes : Platform::Answer::No;
     clock.mnuCancelReminder->trigger();
     QCOMPARE(m_questions, QStringList{QStringLiteral("Vantor Quick Reminder|Cancel Reminder. Are you sure?")});
-    QCOMPARE(clock.timerAlarmEnabled(), !yes);
+    QCOMPARE(reminder().isArmed(), !yes);
     QCOMPARE(clock.lblAlarm->isVisible(), !yes);
     QCOMPARE(clock.mnuCancelReminder->isEnabled(), !yes);
     // Answered No, the reminder still comes on time.
@@ -437,48 +448,91 @@ void tst_frmMain::refusedIntervalsLeaveTheStateAlone()
 {
     QFETCH(qint32, minutes);
     frmMain &clock = startClock();
-    clock.SetAlarm(minutes);
-    QVERIFY(!clock.timerAlarmEnabled());
+    QVERIFY(!reminder().SetAlarm(minutes, QStringLiteral("refused")));
+    QVERIFY(!reminder().isArmed());
     QVERIFY(!clock.lblAlarm->isVisible());
+    QCOMPARE(reminder().ReminderInterval(), 0);
+    QCOMPARE(reminder().ReminderMessage(), QString());
 
-    // An armed reminder stays as it was.
-    qint32 three = 3;
-    clock.SetAlarm(three);
+    // An armed reminder stays as it was, its message too: the refusal comes before any change.
+    QVERIFY(reminder().SetAlarm(3, QStringLiteral("kept")));
     tickMinutes(1);
-    clock.SetAlarm(minutes);
-    QCOMPARE(globals::ReminderInterval, 3);
-    QCOMPARE(globals::ReminderElapsed, qint16(1));
-    QVERIFY(clock.timerAlarmEnabled());
-    qint32 largest = 32767;
-    clock.SetAlarm(largest);
-    QCOMPARE(globals::ReminderInterval, 32767);
+    QVERIFY(!reminder().SetAlarm(minutes, QStringLiteral("refused")));
+    QCOMPARE(reminder().ReminderInterval(), 3);
+    QCOMPARE(reminder().ReminderElapsed(), qint16(1));
+    QCOMPARE(reminder().ReminderMessage(), QStringLiteral("kept"));
+    QVERIFY(reminder().isArmed());
+    QVERIFY(clock.lblAlarm->isVisible());
+    QVERIFY(reminder().SetAlarm(32767, QStringLiteral("longest")));
+    QCOMPARE(reminder().ReminderInterval(), 32767);
+    QCOMPARE(reminder().ReminderMessage(), QStringLiteral("longest"));
 }
 
 void tst_frmMain::reminderSurvivesASleep()
 {
     frmMain &clock = startClock();
-    qint32 thirty = 30;
-    clock.SetAlarm(thirty);
+    QVERIFY(reminder().SetAlarm(30, QString()));
     tickMinutes(10);
-    QCOMPARE(globals::ReminderElapsed, qint16(10));
+    QCOMPARE(reminder().ReminderElapsed(), qint16(10));
 
     // Two hours asleep: the timers of the toolkit stood still, the suspend-proof clock did not.
     m_suspendAwareMs += 2 * 3600 * 1000;
     int alerts = 0;
     qint16 elapsedAtAlert = 0;
-    QTimer::singleShot(0, this, [&] {
-        if (QApplication::activeModalWidget() == frmAlarm::existing()) {
+    // A timer of its own, not a queued call: it must fire inside the alert's event loop.
+    QTimer watcher;
+    watcher.setSingleShot(true);
+    connect(&watcher, &QTimer::timeout, this, [&] {
+        if (frmAlarm::existing() && QApplication::activeModalWidget() == frmAlarm::existing()) {
             ++alerts;
-            elapsedAtAlert = globals::ReminderElapsed;
+            elapsedAtAlert = reminder().ReminderElapsed();
             frmAlarm::existing()->hide();
         }
     });
+    watcher.start(0);
     // The first clock tick after waking delivers every minute that came due, once each.
     clock.Timer1_Timer();
+    runQueuedCalls();
     QCOMPARE(alerts, 1);
     QCOMPARE(elapsedAtAlert, qint16(30));
-    QVERIFY(!clock.timerAlarmEnabled());
+    QVERIFY(!reminder().isArmed());
     QVERIFY(!tickExpectingAlert());
+}
+
+// The alert of a reminder that fell due during a sleep is opened by the clock's own tick; its
+// modal loop must not hold that tick, or the face stands still until the alert is closed.
+void tst_frmMain::faceRunsOnUnderAnAlertAfterASleep()
+{
+    TestSettings::set(QStringLiteral("Options"), QStringLiteral("ShowSeconds"), QStringLiteral("1"));
+    QElapsedTimer running;
+    running.start();
+    const QDateTime start = m_now;
+    globals::setClockForTest([&] { return start.addMSecs(running.elapsed()); });
+    frmMain &clock = startClock();
+    QVERIFY(reminder().SetAlarm(30, QStringLiteral("after the sleep")));
+    m_suspendAwareMs += 2 * 3600 * 1000;
+
+    bool alertCame = false;
+    bool faceMoved = false;
+    QTimer watcher;
+    connect(&watcher, &QTimer::timeout, this, [&] {
+        QWidget *modal = QApplication::activeModalWidget();
+        if (!modal || modal != frmAlarm::existing() || alertCame)
+            return;
+        alertCame = true;
+        watcher.stop();
+        const QString shown = clock.lblDate[3]->text();
+        // The face shows seconds: within a few of them the time label must have changed.
+        faceMoved = QTest::qWaitFor([&] { return clock.lblDate[3]->text() != shown; }, 5000);
+        modal->hide();
+    });
+    watcher.start(10);
+    // The real tick, not a direct call: it is the tick's re-arming that an alert opened inside
+    // it would hold up.
+    QVERIFY(QTest::qWaitFor([&] { return alertCame && !frmAlarm::existing()->isVisible(); }, 10000));
+    QVERIFY(faceMoved);
+    QVERIFY(!reminder().isArmed());
+    QCOMPARE(reminder().ReminderElapsed(), qint16(30));
 }
 
 void tst_frmMain::exitSequence_data()
@@ -499,9 +553,8 @@ void tst_frmMain::exitSequence()
     frmMain &clock = startClock();
     frmAbout::instance(); // a window opened during the run, to be unloaded by Exit
     clock.move(200, 300);
-    qint32 five = 5;
     if (armed)
-        clock.SetAlarm(five);
+        QVERIFY(reminder().SetAlarm(5, QString()));
     m_answer = answerYes ? Platform::Answer::Yes : Platform::Answer::No;
 
     clock.mnuExit_Click();
@@ -512,14 +565,14 @@ void tst_frmMain::exitSequence()
     QCOMPARE(m_questions, expectedQuestions);
     QCOMPARE(TestSettings::contains(QStringLiteral("Position"), QStringLiteral("Top")), ends);
     if (ends) {
-        QVERIFY(!clock.timerAlarmEnabled());
+        QVERIFY(!reminder().isArmed());
         QVERIFY(!clock.lblAlarm->isVisible());
         QCOMPARE(TestSettings::value(QStringLiteral("Position"), QStringLiteral("Top")), QStringLiteral("4500"));
         QCOMPARE(TestSettings::value(QStringLiteral("Position"), QStringLiteral("Left")), QStringLiteral("3000"));
         QVERIFY(!frmAbout::existing());
         QVERIFY(!clock.isVisible());
     } else {
-        QVERIFY(clock.timerAlarmEnabled());
+        QVERIFY(reminder().isArmed());
         QVERIFY(clock.lblAlarm->isVisible());
         QVERIFY(frmAbout::existing());
         QVERIFY(clock.isVisible());

@@ -1,7 +1,7 @@
-#include "linewidget.h"
-#include "numbertext.h"
-#include "hostiletexts.h"
-#include "optionsfixture.h"
+#include "shared/linewidget.h"
+#include "shared/numbertext.h"
+#include "support/hostiletexts.h"
+#include "widgets/optionsfixture.h"
 
 #include <QDir>
 #include <QLabel>

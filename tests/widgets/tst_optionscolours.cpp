@@ -1,4 +1,4 @@
-#include "optionsfixture.h"
+#include "widgets/optionsfixture.h"
 
 #include <QLabel>
 

@@ -1,6 +1,6 @@
-#include "linewidget.h"
-#include "optionsfixture.h"
-#include "updown.h"
+#include "shared/linewidget.h"
+#include "widgets/optionsfixture.h"
+#include "shared/updown.h"
 
 #include <QClipboard>
 #include <QLabel>

@@ -1,8 +1,9 @@
 #include "clock/frmmain.h"
-#include "globals.h"
-#include "platform.h"
-#include "settingsstore.h"
-#include "testsettings.h"
+#include "shared/globals.h"
+#include "shared/platform.h"
+#include "shared/quickreminder.h"
+#include "shared/settingsstore.h"
+#include "support/testsettings.h"
 #include "reminder/frmalarm.h"
 #include "reminder/frmalarmcustom.h"
 
@@ -21,6 +22,18 @@
 #include <QToolButton>
 
 namespace {
+
+QuickReminder &reminder()
+{
+    return QuickReminder::instance();
+}
+
+// The message the next alert shows is the one the last arming gave.
+void setReminderMessage(const QString &message)
+{
+    QVERIFY(reminder().SetAlarm(1, message));
+    reminder().CancelReminder();
+}
 
 qint64 fakeBootMs = 0;
 int windowsLeftOpen = 0;
@@ -198,9 +211,7 @@ void tst_ReminderWindows::init()
     frmMain::unload();
     writeStore({});
     globals::Current = globals::defaultSettings();
-    globals::ReminderInterval = 0;
-    globals::ReminderElapsed = 0;
-    globals::ReminderMessage.clear();
+    reminder().resetForTest();
     fakeBootMs = 1000000;
     windowsLeftOpen = 0;
     globals::setSuspendAwareClockForTest([] { return fakeBootMs; });
@@ -246,7 +257,9 @@ void tst_ReminderWindows::advanceMinutes(int minutes)
 {
     for (int i = 0; i < minutes; ++i) {
         fakeBootMs += 60000;
-        frmMain::instance().deliverDueMinuteTicks();
+        reminder().deliverDueTicks();
+        // The alert of a reminder that came due opens from the event loop, as right after a tick.
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::MetaCall);
     }
 }
 
@@ -332,7 +345,7 @@ void tst_ReminderWindows::fieldRule()
 void tst_ReminderWindows::focusSelectsWholeText()
 {
     frmMain::instance();
-    globals::ReminderMessage = QStringLiteral("Tea\nis ready");
+    setReminderMessage(QStringLiteral("Tea\nis ready"));
     frmAlarm &alert = frmAlarm::instance();
     QString afterTab, afterClick, messageAfterClick, messageAfterSecondClick;
     whenModal(&alert, [&] {
@@ -406,11 +419,10 @@ void tst_ReminderWindows::interval()
     QFETCH(QString, hours);
     QFETCH(QString, minutes);
     QFETCH(int, armed);
-    frmMain &clock = frmMain::instance();
+    frmMain::instance();
 
     for (const Window &window : {alertWindow(), customWindow()}) {
-        clock.CancelReminder();
-        globals::ReminderInterval = 0;
+        reminder().resetForTest();
         m_boxes.clear();
         bool stayedOpen = false;
         bool came = false;
@@ -427,9 +439,9 @@ void tst_ReminderWindows::interval()
         const QString row = window.name + QStringLiteral(": ");
         if (armed) {
             QVERIFY2(m_boxes.isEmpty(), qPrintable(row + "refused"));
-            QVERIFY2(clock.timerAlarmEnabled(), qPrintable(row + "not armed"));
-            QVERIFY2(globals::ReminderInterval == armed,
-                     qPrintable(row + QString::number(globals::ReminderInterval)));
+            QVERIFY2(reminder().isArmed(), qPrintable(row + "not armed"));
+            QVERIFY2(reminder().ReminderInterval() == armed,
+                     qPrintable(row + QString::number(reminder().ReminderInterval())));
             QVERIFY2(!stayedOpen, qPrintable(row + "stayed open"));
         } else {
             QVERIFY2(m_boxes.size() == 1, qPrintable(row + "no message"));
@@ -437,8 +449,8 @@ void tst_ReminderWindows::interval()
             QCOMPARE(m_boxes[0].title, QStringLiteral("Vantor Quick Reminder Alert"));
             QCOMPARE(m_boxes[0].icon, Platform::Icon::Exclamation);
             QCOMPARE(m_boxes[0].buttons, Platform::Buttons::Ok);
-            QVERIFY2(!clock.timerAlarmEnabled(), qPrintable(row + "armed"));
-            QCOMPARE(globals::ReminderInterval, 0);
+            QVERIFY2(!reminder().isArmed(), qPrintable(row + "armed"));
+            QCOMPARE(reminder().ReminderInterval(), 0);
             QVERIFY2(stayedOpen, qPrintable(row + "closed"));
         }
     }
@@ -516,7 +528,7 @@ void tst_ReminderWindows::customFirstShowing()
     QCOMPARE(minutes, QString());
     QCOMPARE(focus, custom.txtMinute);
     QCOMPARE(message, QStringLiteral("Hey, time's up!\n"));
-    QVERIFY(!clock.timerAlarmEnabled());
+    QVERIFY(!reminder().isArmed());
     QCOMPARE(custom.parentWidget(), &clock);
 }
 
@@ -548,8 +560,7 @@ void tst_ReminderWindows::customPresets()
 
     for (int round = 1; round <= 2; ++round) {
         frmAlarmCustom &custom = frmAlarmCustom::instance();
-        clock.CancelReminder();
-        globals::ReminderInterval = 0;
+        reminder().resetForTest();
         QString preset, other = "unseen";
         QWidget *focus = nullptr;
         bool came = false;
@@ -564,10 +575,10 @@ void tst_ReminderWindows::customPresets()
         QCOMPARE(preset, shown);
         QCOMPARE(other, QString());
         QCOMPARE(focus, custom.btnOK);
-        QVERIFY(clock.timerAlarmEnabled());
+        QVERIFY(reminder().isArmed());
         QVERIFY(clock.lblAlarm->isVisibleTo(&clock));
-        QCOMPARE(globals::ReminderInterval, armed);
-        QCOMPARE(globals::ReminderMessage, QStringLiteral("Hey, time's up!\n"));
+        QCOMPARE(reminder().ReminderInterval(), armed);
+        QCOMPARE(reminder().ReminderMessage(), QStringLiteral("Hey, time's up!\n"));
         QCOMPARE(custom.txtHour->text(), QString());
         QCOMPARE(custom.txtMinute->text(), QString());
     }
@@ -586,9 +597,7 @@ void tst_ReminderWindows::customLeaveWithoutArming()
     QFETCH(QString, way);
     frmMain &clock = frmMain::instance();
     frmAlarmCustom &custom = frmAlarmCustom::instance();
-    globals::ReminderMessage = QStringLiteral("armed before");
-    qint32 ten = 10;
-    clock.SetAlarm(ten);
+    QVERIFY(reminder().SetAlarm(10, QStringLiteral("armed before")));
     advanceMinutes(3);
 
     whenModal(&custom, [&] {
@@ -603,10 +612,10 @@ void tst_ReminderWindows::customLeaveWithoutArming()
     });
     clock.mnuReminder5_Click();
     QVERIFY(!custom.isVisible());
-    QVERIFY(clock.timerAlarmEnabled());
-    QCOMPARE(globals::ReminderInterval, 10);
-    QCOMPARE(globals::ReminderElapsed, qint16(3));
-    QCOMPARE(globals::ReminderMessage, QStringLiteral("armed before"));
+    QVERIFY(reminder().isArmed());
+    QCOMPARE(reminder().ReminderInterval(), 10);
+    QCOMPARE(reminder().ReminderElapsed(), qint16(3));
+    QCOMPARE(reminder().ReminderMessage(), QStringLiteral("armed before"));
 
     QString hours = "unseen", minutes = "unseen", message;
     whenModal(&custom, [&] {
@@ -643,8 +652,8 @@ void tst_ReminderWindows::customMessageReachesAlert()
     clock.mnuReminderCustom_Click();
     QCOMPARE(typedInto, custom.txtMessage);
     QVERIFY(!custom.isVisible());
-    QCOMPARE(globals::ReminderInterval, 1);
-    QCOMPARE(globals::ReminderMessage, QStringLiteral("Call Bob\nnow\n"));
+    QCOMPARE(reminder().ReminderInterval(), 1);
+    QCOMPARE(reminder().ReminderMessage(), QStringLiteral("Call Bob\nnow\n"));
 
     frmAlarm &alert = frmAlarm::instance();
     QString shown;
@@ -661,7 +670,7 @@ void tst_ReminderWindows::customMessageReachesAlert()
 
 void tst_ReminderWindows::alertEveryShowing()
 {
-    frmMain &clock = frmMain::instance();
+    frmMain::instance();
     frmAlarm &alert = frmAlarm::instance();
     struct Seen
     {
@@ -671,7 +680,7 @@ void tst_ReminderWindows::alertEveryShowing()
     };
     Seen first, second;
 
-    globals::ReminderMessage = QStringLiteral("first");
+    setReminderMessage(QStringLiteral("first"));
     whenModal(&alert, [&] {
         first = {alert.txtMessage->toPlainText(), alert.txtHour->text(), alert.txtMinute->text(),
                  focused(), alert.windowFlags().testFlag(Qt::WindowStaysOnTopHint)};
@@ -681,14 +690,14 @@ void tst_ReminderWindows::alertEveryShowing()
     });
     alert.showModal();
     QVERIFY(!alert.isVisible());
-    QVERIFY(!clock.timerAlarmEnabled());
+    QVERIFY(!reminder().isArmed());
     QCOMPARE(first.message, QStringLiteral("first"));
     QCOMPARE(first.hours, QString());
     QCOMPARE(first.minutes, QStringLiteral("5"));
     QCOMPARE(first.focus, alert.btnOK);
     QVERIFY(first.onTop);
 
-    globals::ReminderMessage = QStringLiteral("second");
+    setReminderMessage(QStringLiteral("second"));
     whenModal(&alert, [&] {
         second = {alert.txtMessage->toPlainText(), alert.txtHour->text(), alert.txtMinute->text(),
                   focused(), alert.windowFlags().testFlag(Qt::WindowStaysOnTopHint)};
@@ -703,19 +712,17 @@ void tst_ReminderWindows::alertEveryShowing()
 // The whole road: due, alert, SNOOZE with the defaults, due again five minutes later.
 void tst_ReminderWindows::alertSnoozeRearmsWithSameMessage()
 {
-    frmMain &clock = frmMain::instance();
+    frmMain::instance();
     frmAlarm &alert = frmAlarm::instance();
-    globals::ReminderMessage = QStringLiteral("Stand up\n");
-    qint32 one = 1;
-    clock.SetAlarm(one);
+    QVERIFY(reminder().SetAlarm(1, QStringLiteral("Stand up\n")));
 
     bool came = false;
     whenModal(&alert, [&] { QTest::mouseClick(alert.btnSnooze, Qt::LeftButton); }, &came);
     advanceMinutes(1);
     QVERIFY(came);
-    QVERIFY(clock.timerAlarmEnabled());
-    QCOMPARE(globals::ReminderInterval, 5);
-    QCOMPARE(globals::ReminderMessage, QStringLiteral("Stand up\n"));
+    QVERIFY(reminder().isArmed());
+    QCOMPARE(reminder().ReminderInterval(), 5);
+    QCOMPARE(reminder().ReminderMessage(), QStringLiteral("Stand up\n"));
 
     QString shown;
     came = false;
@@ -728,12 +735,12 @@ void tst_ReminderWindows::alertSnoozeRearmsWithSameMessage()
     advanceMinutes(1);
     QVERIFY(came);
     QCOMPARE(shown, QStringLiteral("Stand up\n"));
-    QVERIFY(!clock.timerAlarmEnabled());
+    QVERIFY(!reminder().isArmed());
 }
 
 void tst_ReminderWindows::alertEscapeAndWindowClose()
 {
-    frmMain &clock = frmMain::instance();
+    frmMain::instance();
     frmAlarm &alert = frmAlarm::instance();
     bool openAfterEsc = false;
     bool openAfterClose = true;
@@ -746,7 +753,7 @@ void tst_ReminderWindows::alertEscapeAndWindowClose()
     alert.showModal();
     QVERIFY(openAfterEsc);
     QVERIFY(!openAfterClose);
-    QVERIFY(!clock.timerAlarmEnabled());
+    QVERIFY(!reminder().isArmed());
     QVERIFY(m_boxes.isEmpty());
 }
 
@@ -786,9 +793,7 @@ void tst_ReminderWindows::dueWhileCustomDialogOpen()
     frmMain &clock = frmMain::instance();
     frmAlarmCustom &custom = frmAlarmCustom::instance();
     frmAlarm &alert = frmAlarm::instance();
-    globals::ReminderMessage = QStringLiteral("due now");
-    qint32 one = 1;
-    clock.SetAlarm(one);
+    QVERIFY(reminder().SetAlarm(1, QStringLiteral("due now")));
 
     bool alertCame = false;
     bool dialogUnder = false;
@@ -827,7 +832,7 @@ void tst_ReminderWindows::dueWhileCustomDialogOpen()
     // a field filled, OK has the focus.
     QCOMPARE(focusAfter, custom.btnOK);
     QVERIFY(!custom.isVisible());
-    QVERIFY(!clock.timerAlarmEnabled());
+    QVERIFY(!reminder().isArmed());
 }
 
 QTEST_MAIN(tst_ReminderWindows)

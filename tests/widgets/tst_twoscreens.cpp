@@ -1,6 +1,6 @@
 #include "clock/frmmain.h"
-#include "platform.h"
-#include "testsettings.h"
+#include "shared/platform.h"
+#include "support/testsettings.h"
 
 #include <QGuiApplication>
 #include <QScreen>

@@ -1,8 +1,8 @@
 // What Explorer and the taskbar learn from vantor.exe itself, read through the same Windows calls
 // they use: the version resource, the icon at each size, and that it is a windowed program
 // (a console program would open a console window beside the clock).
-#include "appicon.h"
-#include "version.h"
+#include "shared/appicon.h"
+#include "shared/version.h"
 
 #include <QCoreApplication>
 #include <QDir>

@@ -1,7 +1,7 @@
 // vantor-icontool OUTPUT.ico: writes the program's icon, drawn by appIconImage(), as a Windows icon
 // file. The small sizes are 32-bit bitmaps with an AND mask, which every reader of .ico files
 // understands; 256 pixels is a PNG, as Windows itself stores it, since a bitmap would be 256 KB.
-#include "appicon.h"
+#include "shared/appicon.h"
 
 #include <QBuffer>
 #include <QByteArray>

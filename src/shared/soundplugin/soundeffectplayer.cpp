@@ -1,4 +1,4 @@
-#include "soundeffectplayer.h"
+#include "shared/soundplugin/soundeffectplayer.h"
 
 #include <QApplication>
 #include <QAudioDevice>

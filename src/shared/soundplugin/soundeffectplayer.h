@@ -1,6 +1,6 @@
 #pragma once
 
-#include "soundplayer.h"
+#include "shared/soundplayer.h"
 
 #include <QObject>
 #include <QPointer>

@@ -1,4 +1,4 @@
-#include "reminderschedule.h"
+#include "shared/reminderschedule.h"
 
 void ReminderSchedule::enable(qint64 nowMs)
 {

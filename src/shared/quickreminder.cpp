@@ -1,0 +1,94 @@
+#include "shared/quickreminder.h"
+
+#include "shared/globals.h"
+
+#include <QCoreApplication>
+#include <QLoggingCategory>
+#include <QPointer>
+#include <QTimer>
+
+Q_LOGGING_CATEGORY(lcReminder, "vantor.reminder")
+
+QuickReminder &QuickReminder::instance()
+{
+    // Owned by the application, so that its timer goes while the event loop's thread still has
+    // an event dispatcher; a later application (tests make one per process) gets a fresh one.
+    static QPointer<QuickReminder> reminder;
+    if (!reminder)
+        reminder = new QuickReminder(QCoreApplication::instance());
+    return *reminder;
+}
+
+QuickReminder::QuickReminder(QObject *parent)
+    : QObject(parent)
+{
+    setObjectName(QStringLiteral("QuickReminder"));
+    m_timer = new QTimer(this);
+    m_timer->setObjectName(QStringLiteral("timerAlarm"));
+    m_timer->setSingleShot(true);
+    // A coarse timer may fire up to 5 % early or late: a minute in twenty.
+    m_timer->setTimerType(Qt::PreciseTimer);
+    connect(m_timer, &QTimer::timeout, this, &QuickReminder::deliverDueTicks);
+}
+
+bool QuickReminder::SetAlarm(qint32 minutes, const QString &message)
+{
+    if (minutes < 1 || minutes > longestInterval) {
+        qCWarning(lcReminder) << "refused a reminder of" << minutes << "minutes";
+        return false;
+    }
+    const bool wasArmed = isArmed();
+    m_elapsed = 0;
+    m_interval = minutes;
+    m_message = message;
+    m_schedule.enable(globals::SuspendAwareMsecs());
+    scheduleMinuteTimer();
+    if (!wasArmed)
+        Q_EMIT armedChanged(true);
+    return true;
+}
+
+void QuickReminder::CancelReminder()
+{
+    const bool wasArmed = isArmed();
+    m_schedule.disable();
+    m_timer->stop();
+    if (wasArmed)
+        Q_EMIT armedChanged(false);
+}
+
+void QuickReminder::timerAlarm_Timer()
+{
+    ++m_elapsed;
+    if (qint32(m_elapsed) == m_interval) {
+        CancelReminder();
+        Q_EMIT due();
+    }
+}
+
+void QuickReminder::deliverDueTicks()
+{
+    // After a sleep several ticks may be due at once; each gets its own handler run, and a
+    // reminder that fell due during the sleep comes due once, now.
+    while (m_schedule.takeDueTick(globals::SuspendAwareMsecs()))
+        timerAlarm_Timer();
+    scheduleMinuteTimer();
+}
+
+void QuickReminder::scheduleMinuteTimer()
+{
+    if (!isArmed()) {
+        m_timer->stop();
+        return;
+    }
+    const qint64 wait = std::max<qint64>(0, m_schedule.nextDueMs() - globals::SuspendAwareMsecs());
+    m_timer->start(int(std::min<qint64>(wait, ReminderSchedule::minuteMs)));
+}
+
+void QuickReminder::resetForTest()
+{
+    CancelReminder();
+    m_interval = 0;
+    m_elapsed = 0;
+    m_message.clear();
+}
