@@ -9,6 +9,8 @@
 
 #ifdef Q_OS_WIN
 #include <qt_windows.h>
+// winmm's PlaySound macro would otherwise rename the PlaySound setting.
+#undef PlaySound
 #endif
 
 class tst_Settings : public QObject
