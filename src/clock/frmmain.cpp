@@ -13,15 +13,17 @@
 #include "reminder/frmalarmcustom.h"
 #include "shared/settingsstore.h"
 #include "shared/appicon.h"
+#include "shared/clockchangewatch.h"
+#include "shared/suspendawaretimer.h"
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QDir>
 #include <QLabel>
 #include <QLoggingCategory>
 #include <QMenu>
 #include <QMouseEvent>
 #include <QScreen>
-#include <QTimer>
 
 Q_LOGGING_CATEGORY(lcClock, "vantor.clock")
 
@@ -31,8 +33,6 @@ namespace {
 
 constexpr int designWidthTwips = 1050;
 constexpr int designHeightTwips = 1230;
-constexpr int tickMs = 250;
-constexpr float fallbackPositionTwips = 100;
 
 bool on(const HeldValue &value, const SettingKey &key)
 {
@@ -51,13 +51,23 @@ QLabel *makeLabel(QWidget *parent, const char *name, const QString &caption, QRe
 }
 
 // A stored position is the decimal text of a number of twips; text that is no number at all
-// (an outside edit) stands for the same 100 twips as a position off the screen.
-float positionTwips(const QString &text)
+// (an outside edit) stands for the same default as a position off the screen.
+float positionTwips(const QString &text, const SettingKey &key)
 {
     const std::optional<double> value = strictNumber(text);
-    if (!value || std::abs(*value) > 1e9)
+    if (!value || *value < key.minimum || *value > key.maximum)
         return -1;
     return float(*value);
+}
+
+DayHours dayHours(const CurrentSettings &s)
+{
+    DayHours hours;
+    hours.morning = CurrentSettings::hourValue(s.Morning, Catalogue::Morning);
+    hours.midday = CurrentSettings::hourValue(s.Midday, Catalogue::Midday);
+    hours.afternoon = CurrentSettings::hourValue(s.Afternoon, Catalogue::Afternoon);
+    hours.night = CurrentSettings::hourValue(s.Night, Catalogue::Night);
+    return hours;
 }
 
 } // namespace
@@ -83,14 +93,12 @@ frmMain::frmMain()
     createControls();
     createMenu();
 
-    Timer1 = new QTimer(this);
+    Timer1 = new SuspendAwareTimer(this);
     Timer1->setObjectName(QStringLiteral("Timer1"));
-    Timer1->setSingleShot(true);
-    Timer1->setTimerType(Qt::PreciseTimer);
-    connect(Timer1, &QTimer::timeout, this, [this] {
-        Timer1_Timer();
-        scheduleTick();
-    });
+    connect(Timer1, &SuspendAwareTimer::timeout, this, &frmMain::refreshFace);
+
+    m_clockWatch = new ClockChangeWatch(this);
+    connect(m_clockWatch, &ClockChangeWatch::changed, this, &frmMain::refreshFace);
 
     QuickReminder &reminder = QuickReminder::instance();
     connect(&reminder, &QuickReminder::armedChanged, this, &frmMain::showReminderArmed);
@@ -115,9 +123,14 @@ void frmMain::createControls()
                            Platform::designFont(tahoma, 8.25, false, true));
     lblDate[3] = makeLabel(this, "lblDate3", QStringLiteral("00:00PM"), {60, 960, 945, 195},
                            font());
+    // The month's box reaches 2 pixels into the time's. Filling its own background (the
+    // window's colour, inherited) makes the time label opaque, so the toolkit leaves out the
+    // month label, which lies below it, when only the time changes: one paint a second, not two.
+    lblDate[3]->setAutoFillBackground(true);
     lblAlarm = makeLabel(this, "lblAlarm", QStringLiteral("\u2022"), {870, 90, 90, 195}, font());
     lblAlarm->setAccessibleName(tr("Quick Reminder armed"));
-    setForeColor(lblAlarm, 255);
+    // The design's red, which is also the dot colour's default.
+    setForeColor(lblAlarm, qint32(Catalogue::DotColor.defaultValue));
     lblAlarm->hide();
 
     // Top, bottom, left, right, 3 pixels wide; the top and bottom ones run past the right edge.
@@ -168,7 +181,8 @@ void frmMain::Form_Load()
         line->setColor(Platform::systemColor(Platform::SystemColor::WindowFrame));
     LoadSettings();
     globals::SetTopMost(this, on(globals::Current.OnTop, Catalogue::OnTop) ? -1 : -2);
-    UpdateClock(globals::Now());
+    // The options just read decide when the face next changes.
+    refreshFace();
     UpdateMyHeight();
     // A reminder armed before the clock window was (re)made still shows its dot.
     showReminderArmed(QuickReminder::instance().isArmed());
@@ -177,8 +191,8 @@ void frmMain::Form_Load()
 void frmMain::LoadSettings()
 {
     SettingsStore store;
-    float top = positionTwips(store.read(Catalogue::Top));
-    float left = positionTwips(store.read(Catalogue::Left));
+    float top = positionTwips(store.read(Catalogue::Top), Catalogue::Top);
+    float left = positionTwips(store.read(Catalogue::Left), Catalogue::Left);
 
     // A position that lies wholly on one of several screens is kept as it is; otherwise each
     // edge is held against the primary screen, which on a single screen is the whole rule.
@@ -198,9 +212,9 @@ void frmMain::LoadSettings()
         const QScreen *primary = QGuiApplication::primaryScreen();
         const QSize screen = primary ? primary->geometry().size() : QSize(1024, 768);
         if (top > float(screen.height()) * 15 - windowHeight || top < 0)
-            top = fallbackPositionTwips;
+            top = float(Catalogue::Top.defaultValue);
         if (left > float(screen.width()) * 15 - windowWidth || left < 0)
-            left = fallbackPositionTwips;
+            left = float(Catalogue::Left.defaultValue);
     }
     m_placedTop = top;
     m_placedLeft = left;
@@ -238,10 +252,25 @@ void frmMain::UpdateMyHeight()
 
 void frmMain::scheduleTick()
 {
-    // Each tick falls just after a quarter of a second of the wall clock, so the seconds on the
-    // face flip with the true second instead of up to a quarter of a second behind it.
-    const qint64 ms = QDateTime::currentMSecsSinceEpoch();
-    Timer1->start(int(tickMs - ms % tickMs) + 1);
+    // The face shows whole seconds, minutes and a colour that follows the time of day: the wake
+    // is due at the next instant one of them changes, which while the seconds show is the next
+    // second of the wall clock, so that they flip with the true second.
+    const CurrentSettings &s = globals::Current;
+    std::function<qint64(double)> coloursAt;
+    if (on(s.ChangeColor, Catalogue::ChangeColor)) {
+        coloursAt = [hours = dayHours(s), dayText = s.M2A, nightText = s.A2M](double at) {
+            const DayColors colours = dayColors(at, hours, dayText, nightText);
+            return qint64(colours.background) * (qint64(1) << 32) + quint32(colours.text);
+        };
+    }
+    const bool seconds = on(s.ShowTime, Catalogue::ShowTime) && on(s.ShowSeconds, Catalogue::ShowSeconds);
+    Timer1->start(msUntilFaceCanChange(globals::NowWithMsecs().time(), seconds, coloursAt));
+}
+
+void frmMain::refreshFace()
+{
+    Timer1_Timer();
+    scheduleTick();
 }
 
 void frmMain::Timer1_Timer()
@@ -254,8 +283,9 @@ void frmMain::Timer1_Timer()
         m_shownTime = now;
         m_shownSettings = globals::Current;
     }
-    // A reminder that fell due while the computer slept rings within a tick of waking, not at
-    // the minute timer's next firing.
+    // The reminder's own timer counts the time asleep; this second path costs one reading of the
+    // clock, and whatever wakes the face (waking from sleep, a clock that was set) delivers a
+    // minute that is due with it.
     QuickReminder::instance().deliverDueTicks();
 }
 
@@ -281,12 +311,7 @@ void frmMain::UpdateColors(const QTime &time)
 {
     const CurrentSettings &s = globals::Current;
     const double hours = time.hour() + time.minute() / 60.0 + time.second() / 3600.0;
-    DayHours dayHours;
-    dayHours.morning = CurrentSettings::hourValue(s.Morning, Catalogue::Morning);
-    dayHours.midday = CurrentSettings::hourValue(s.Midday, Catalogue::Midday);
-    dayHours.afternoon = CurrentSettings::hourValue(s.Afternoon, Catalogue::Afternoon);
-    dayHours.night = CurrentSettings::hourValue(s.Night, Catalogue::Night);
-    const DayColors colours = dayColors(hours, dayHours, s.M2A, s.A2M);
+    const DayColors colours = dayColors(hours, dayHours(s), s.M2A, s.A2M);
     setBackColor(colours.background);
     QPalette dot = lblAlarm->palette();
     if (dot.color(QPalette::Window) != palette().color(QPalette::Window)) {
@@ -328,13 +353,53 @@ qint32 frmMain::foreColor(const QLabel *label)
     return Platform::fromQColor(label->palette().color(QPalette::WindowText));
 }
 
-void frmMain::SaveSettings()
+bool frmMain::SaveSettings()
 {
     SettingsStore store;
     const bool unmoved = pos() == m_placedAt;
     store.write(Catalogue::Top, plainSingleText(unmoved ? m_placedTop : float(y()) * 15));
     store.write(Catalogue::Left, plainSingleText(unmoved ? m_placedLeft : float(x()) * 15));
-    store.commit();
+    return store.commit();
+}
+
+// The options dialog's Apply: the parts of the clock that do not follow the tick.
+void frmMain::applyCurrentOptions(const std::function<void(ApplyStep)> &beforeStep)
+{
+    const CurrentSettings &s = globals::Current;
+
+    beforeStep(ApplyStep::FrameLines);
+    const std::optional<double> thin = s.ThinBorder.number();
+    if (thin == 1 || thin == 0) {
+        for (LineWidget *line : lineBorder)
+            line->setVisible(*thin == 0);
+    }
+
+    beforeStep(ApplyStep::Height);
+    UpdateMyHeight();
+
+    beforeStep(ApplyStep::TopMost);
+    globals::SetTopMost(this, s.OnTop.number() != 0.0 ? -1 : -2);
+
+    beforeStep(ApplyStep::Colours);
+    if (s.ChangeColor.number() == 0.0) {
+        setBackColor(s.BGcolor);
+        setForeColor(lblAlarm, s.DotColor);
+        for (QLabel *label : lblDate)
+            setForeColor(label, s.FGcolor);
+    }
+    // The face waits for its next change; what was applied shows now.
+    refreshFace();
+}
+
+// A position that could not be stored is lost at the next start: the user is told where the
+// store could not be written, as the options dialog tells of its options.
+void frmMain::reportUnsavedPosition()
+{
+    Platform::messageBox(
+        this,
+        tr("Vantor could not store its position in\n%1\n\nMake sure that this file can be written.")
+            .arg(QDir::toNativeSeparators(SettingsStore().location())),
+        tr("Vantor"), Platform::Icon::Critical);
 }
 
 // ---- Quick Reminder ----
@@ -465,7 +530,8 @@ void frmMain::mnuOptions_Click()
 
 void frmMain::mnuSavePosition_Click()
 {
-    SaveSettings();
+    if (!SaveSettings())
+        reportUnsavedPosition();
 }
 
 void frmMain::mnuAbout_Click()
@@ -484,7 +550,9 @@ void frmMain::mnuExit_Click()
             return;
         reminder.CancelReminder();
     }
-    SaveSettings();
+    // The user asked to end: told what was not stored, the program still ends.
+    if (!SaveSettings())
+        reportUnsavedPosition();
     frmAbout::unload();
     frmAlarm::unload();
     frmAlarmCustom::unload();

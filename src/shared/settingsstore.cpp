@@ -1,6 +1,7 @@
 #include "shared/settingsstore.h"
 
 #include "shared/settingsfile.h"
+#include "shared/testseams.h"
 
 #include <QLoggingCategory>
 
@@ -20,8 +21,7 @@ QString path(const QString &section, const QString &key)
 
 SettingsStore::WriteObserver &writeObserver()
 {
-    static SettingsStore::WriteObserver observer;
-    return observer;
+    return TestSeams::active().storeWrite;
 }
 
 QSettings::Format storeFormat()
@@ -135,7 +135,7 @@ std::optional<QString> SettingsStore::text(const QString &path) const
 QString SettingsStore::read(const SettingKey &key) const
 {
     return read(QString::fromLatin1(key.section), QString::fromLatin1(key.key),
-                QString::fromLatin1(key.defaultText));
+                key.defaultText());
 }
 
 QString SettingsStore::read(const QString &section, const QString &key,

@@ -8,7 +8,7 @@
 #include <QTimer>
 #include <QUrl>
 
-Q_LOGGING_CATEGORY(lcSound, "vantor.desktop")
+Q_LOGGING_CATEGORY(lcSound, "vantor.sound")
 
 namespace {
 // A text file named .wav never leaves Loading, so waiting for an error would wait forever.
