@@ -37,13 +37,18 @@ exit_clock() {
     else fail "$1: program still running 15 s after Exit"; kill -9 "$VANTOR_PID"; fi
 }
 
+# open_options_with WAV: the program with sound on and that WAV name, and its options dialog.
+open_options_with() {
+    write_conf Options Splash 0 Options PlaySound 1 Options WAVname "$1"
+    start_vantor
+    clock=$(wait_window '^Vantor$' 20) || { fail "clock not shown"; e2e_finish; }
+    right_click_clock
+    menu_pick o
+    options=$(wait_window "$OPTIONS") && pass "options dialog opened with $(basename "$1")" || fail "no options dialog"
+}
+
 # ---- A WAV still playing at Exit ----
-write_conf Options Splash 0 Options PlaySound 1 Options WAVname "$LONG"
-start_vantor
-clock=$(wait_window '^Vantor$' 20) || { fail "clock not shown"; e2e_finish; }
-right_click_clock
-menu_pick o
-options=$(wait_window "$OPTIONS") && pass "options dialog opened" || fail "no options dialog"
+open_options_with "$LONG"
 record_start "$E2E_DIR/long-rec.wav"
 play_in_options
 sleep 1
@@ -54,12 +59,7 @@ window_gone "$OPTIONS" 5
 exit_clock "while a WAV plays"
 
 # ---- A FIFO as the WAV: the beep and one log line; Exit and later sounds are not held up ----
-write_conf Options Splash 0 Options PlaySound 1 Options WAVname "$FIFO"
-start_vantor
-clock=$(wait_window '^Vantor$' 20) || { fail "clock not shown"; e2e_finish; }
-right_click_clock
-menu_pick o
-options=$(wait_window "$OPTIONS") && pass "options dialog opened with the FIFO" || fail "no options dialog"
+open_options_with "$FIFO"
 play_in_options
 sleep 1.5
 check_eq "one log line names the FIFO" "$(log_lines "sound.fifo.*not a regular file")" 1
