@@ -14,10 +14,15 @@ frame_centre_offset() {
     echo "$(( (x - left) + (left + w + right) / 2 - 640 )),$(( (y - top) + (top + h + bottom) / 2 - 512 ))"
 }
 # centred WHAT ID: the frame's centre within a pixel of the screen's (halves round either way).
+# The window manager frames the window a moment after it maps: allow it a few seconds.
 centred() {
     local offset dx dy
-    offset=$(frame_centre_offset "$2")
-    dx=${offset%,*} dy=${offset#*,}
+    for _ in $(seq 50); do
+        offset=$(frame_centre_offset "$2")
+        dx=${offset%,*} dy=${offset#*,}
+        [ "${dx#-}" -le 1 ] && [ "${dy#-}" -le 1 ] && break
+        sleep 0.1
+    done
     check "$1 is centred by its frame (off by $offset)" test "${dx#-}" -le 1 -a "${dy#-}" -le 1
 }
 right_click_clock() {

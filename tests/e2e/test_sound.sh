@@ -12,8 +12,13 @@ mkfifo "$FIFO"
 OPTIONS='^Vantor Options$'
 
 heard() { awk -v a="$(max_amplitude "$1")" 'BEGIN {exit !(a > 0)}'; }
-# log_lines REGEX: how many lines of the program's log match.
-log_lines() { grep -cE "$1" "$E2E_DIR/vantor.log"; }
+# log_lines REGEX: how many lines of the program's log match, once at least one does (or 10 s
+# have passed: a busy machine may take its time).
+log_lines() {
+    for _ in $(seq 100); do grep -qE "$1" "$E2E_DIR/vantor.log" && break; sleep 0.1; done
+    sleep 0.5
+    grep -cE "$1" "$E2E_DIR/vantor.log"
+}
 right_click_clock() {
     local x y w h
     read -r x y w h < <(geometry "$clock")
@@ -51,7 +56,8 @@ open_options_with() {
 open_options_with "$LONG"
 record_start "$E2E_DIR/long-rec.wav"
 play_in_options
-sleep 1
+# The WAV lasts 20 s: a busy machine may take a few seconds to load the audio stack.
+sleep 4
 record_stop
 check "the options dialog's Play is heard" heard "$E2E_DIR/long-rec.wav"
 xdotool key --window "$options" alt+c
@@ -61,7 +67,6 @@ exit_clock "while a WAV plays"
 # ---- A FIFO as the WAV: the beep and one log line; Exit and later sounds are not held up ----
 open_options_with "$FIFO"
 play_in_options
-sleep 1.5
 check_eq "one log line names the FIFO" "$(log_lines "sound.fifo.*not a regular file")" 1
 # The WAV field is one tab back from Play: a real file there is heard.
 xdotool key --window "$options" shift+Tab; sleep 0.3
@@ -70,7 +75,7 @@ xdotool type --delay 5 "$LONG"
 record_start "$E2E_DIR/after-fifo.wav"
 xdotool key --window "$options" Tab; sleep 0.3
 xdotool key --window "$options" space
-sleep 1.5
+sleep 4
 record_stop
 check "a sound after the FIFO is heard" heard "$E2E_DIR/after-fifo.wav"
 xdotool key --window "$options" alt+c
@@ -98,7 +103,6 @@ for case in "no server" "missing file"; do
     xdotool key Return
     window_gone '^Vantor Quick Reminder$' 5
     alert=$(wait_window '^Vantor Quick Reminder$' 90) && pass "$case: the alert opens" || fail "$case: no alert"
-    sleep 2
     check_eq "$case: one log line names the cause" "$(log_lines "$cause")" 1
     xdotool key Return
     window_gone '^Vantor Quick Reminder$' 5
