@@ -133,7 +133,6 @@ void tst_accessibility::spinFieldsExposeTheirValue()
 
     // The arrows may go before the field does: the field is then a line edit again.
     delete upDown;
-    QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(QAccessible::queryAccessibleInterface(field)));
     QCOMPARE(QAccessible::queryAccessibleInterface(field)->role(), QAccessible::EditableText);
 }
 
