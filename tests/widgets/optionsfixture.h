@@ -7,6 +7,7 @@
 #include "options/tabstrip.h"
 #include "shared/platform.h"
 #include "shared/settingsstore.h"
+#include "support/modal.h"
 #include "support/seamguard.h"
 #include "support/testsettings.h"
 
@@ -104,12 +105,9 @@ public:
     {
         frmOptions &dialog = frmOptions::instance();
         bool ran = false;
-        QTimer::singleShot(0, &dialog, [&] {
-            // Focus and typing need the dialog to be the active window, as it is for the user.
-            if (QApplication::activeModalWidget() == &dialog && QTest::qWaitForWindowActive(&dialog)) {
-                ran = true;
-                act(dialog);
-            }
+        Modal::whenModal(&dialog, [&] {
+            ran = true;
+            act(dialog);
             if (dialog.isVisible())
                 QTest::mouseClick(dialog.btnCancel, Qt::LeftButton);
         });

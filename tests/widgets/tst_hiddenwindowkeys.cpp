@@ -5,6 +5,7 @@
 #include "reminder/frmalarm.h"
 #include "reminder/frmalarmcustom.h"
 #include "support/clockcontrols.h"
+#include "support/modal.h"
 #include "support/seamguard.h"
 #include "support/testsettings.h"
 
@@ -24,27 +25,7 @@
 // closed window, on whatever control had the focus there.
 namespace {
 
-// Runs `act` inside the exec() of `window` once it is the active modal window.
-void whenModal(QWidget *window, std::function<void()> act)
-{
-    auto *timer = new QTimer(qApp);
-    const QDeadlineTimer deadline(5000);
-    QObject::connect(timer, &QTimer::timeout, qApp, [=] {
-        if (QApplication::activeModalWidget() == window && !window->isActiveWindow())
-            QApplication::setActiveWindow(window);
-        if (QApplication::activeModalWidget() == window && window->isActiveWindow()) {
-            timer->stop();
-            timer->deleteLater();
-            act();
-        } else if (deadline.hasExpired()) {
-            timer->stop();
-            timer->deleteLater();
-            while (QWidget *modal = QApplication::activeModalWidget())
-                modal->hide();
-        }
-    });
-    timer->start(10);
-}
+using Modal::whenModal;
 
 } // namespace
 

@@ -6,6 +6,7 @@
 #include "reminder/frmalarm.h"
 #include "reminder/frmalarmcustom.h"
 #include "support/clockcontrols.h"
+#include "support/modal.h"
 #include "support/seamguard.h"
 
 #include <QApplication>
@@ -39,42 +40,8 @@ void setReminderMessage(const QString &message)
 }
 
 qint64 fakeBootMs = 0;
-int windowsLeftOpen = 0;
 
-// Runs `act` from inside the exec() of `window` once it is the active modal window. Should the
-// window not come, or `act` leave it open, it is closed, so that a failing test cannot hang.
-void whenModal(QWidget *window, std::function<void()> act, bool *came = nullptr)
-{
-    auto *timer = new QTimer(qApp);
-    const QDeadlineTimer deadline(5000);
-    QObject::connect(timer, &QTimer::timeout, qApp, [=] {
-        if (QApplication::activeModalWidget() == window && window->isVisible()
-            && !window->isActiveWindow() && QGuiApplication::focusWindow() == window->windowHandle()) {
-            // The offscreen platform keeps a hidden window as its focus window, so showing it
-            // again activates nothing; a window manager would activate it.
-            QApplication::setActiveWindow(window);
-        }
-        if (QApplication::activeModalWidget() == window && window->isActiveWindow()) {
-            timer->stop();
-            timer->deleteLater();
-            if (came)
-                *came = true;
-            act();
-            if (window->isVisible()) {
-                ++windowsLeftOpen;
-                window->hide();
-            }
-        } else if (deadline.hasExpired()) {
-            timer->stop();
-            timer->deleteLater();
-            while (QWidget *modal = QApplication::activeModalWidget()) {
-                ++windowsLeftOpen;
-                modal->hide();
-            }
-        }
-    });
-    timer->start(10);
-}
+using Modal::whenModal;
 
 QWidget *focused()
 {
@@ -217,7 +184,7 @@ void tst_ReminderWindows::init()
     writeStore({});
     m_guard.emplace();
     fakeBootMs = 1000000;
-    windowsLeftOpen = 0;
+    Modal::leftOpen() = 0;
     globals::setSuspendAwareClockForTest([] { return fakeBootMs; });
 
     m_boxes.clear();
@@ -243,7 +210,7 @@ void tst_ReminderWindows::init()
 
 void tst_ReminderWindows::cleanup()
 {
-    QCOMPARE(windowsLeftOpen, 0);
+    QCOMPARE(Modal::leftOpen(), 0);
     const auto windows = QApplication::topLevelWidgets();
     for (QWidget *window : windows)
         QVERIFY2(!window->isVisible(), qPrintable(window->objectName() + " left open"));
