@@ -1,5 +1,6 @@
 #pragma once
 
+#include "support/controls.h"
 #include "clock/frmmain.h"
 #include "shared/globals.h"
 #include "options/colorbox.h"
@@ -109,7 +110,7 @@ public:
             ran = true;
             act(dialog);
             if (dialog.isVisible())
-                QTest::mouseClick(dialog.btnCancel, Qt::LeftButton);
+                QTest::mouseClick(control<QPushButton>(dialog, "btnCancel"), Qt::LeftButton);
         });
         dialog.showModal();
         return ran;
@@ -129,7 +130,7 @@ public:
 
     static void clickTab(frmOptions &dialog, int index)
     {
-        QTabBar *tabs = dialog.TabStrip1->tabBar();
+        QTabBar *tabs = control<TabStrip>(dialog, "TabStrip1")->tabBar();
         QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(index - 1).center());
     }
 

@@ -1,3 +1,4 @@
+#include "support/controls.h"
 #include "clock/frmmain.h"
 #include "shared/globals.h"
 #include "shared/platform.h"
@@ -93,7 +94,7 @@ void tst_HiddenWindowKeys::keysToAClosedReminderWindow()
         frmAlarm &alert = frmAlarm::instance();
         dialog = &alert;
         whenModal(&alert, [&] {
-            alert.btnSnooze->setFocus();
+            control<QPushButton>(alert, "btnSnooze")->setFocus();
             alert.close();
         });
         alert.showModal();
@@ -101,7 +102,7 @@ void tst_HiddenWindowKeys::keysToAClosedReminderWindow()
         frmAlarmCustom &custom = frmAlarmCustom::instance();
         dialog = &custom;
         whenModal(&custom, [&] {
-            custom.txtMessage->setFocus();
+            control<QPlainTextEdit>(custom, "txtMessage")->setFocus();
             custom.btnCancel_Click();
         });
         ClockControls::menuEntry(clock, "mnuReminderCustom")->trigger();
