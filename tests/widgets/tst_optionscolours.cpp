@@ -147,8 +147,7 @@ void tst_optionsColours::labelClickOpensForItsBox()
                 recoloured << b->objectName();
         }
         focused = QApplication::focusWidget()->objectName();
-        highlighted = caption->palette().color(QPalette::Active, QPalette::WindowText)
-                      == Platform::systemColor(Platform::SystemColor::ButtonHighlight);
+        highlighted = caption->autoFillBackground();
         apply = control<QPushButton>(d, "btnApply")->isEnabled();
     }));
     if (box.isEmpty()) {
@@ -234,9 +233,7 @@ void tst_optionsColours::focusHighlightMovesWithTab()
     QFETCH(QStringList, boxes);
     QFETCH(QStringList, labels);
     globals::Current.ChangeColor = HeldValue::fromText(changeColor);
-    const QColor highlight = Platform::systemColor(Platform::SystemColor::ButtonHighlight);
     const QColor text = Platform::systemColor(Platform::SystemColor::ButtonText);
-    QVERIFY(highlight != text);
     QStringList focusSeen, litSeen;
     bool othersPlain = true;
     QVERIFY(OptionsFixture::whileOpen([&](frmOptions &d) {
@@ -245,10 +242,10 @@ void tst_optionsColours::focusHighlightMovesWithTab()
         for (int step = 0; step < boxes.size(); ++step) {
             focusSeen << QApplication::focusWidget()->objectName();
             for (QLabel *label : {control<QLabel>(d, "lblFG"), control<QLabel>(d, "lblBG"), control<QLabel>(d, "lblM2A"), control<QLabel>(d, "lblA2M"), control<QLabel>(d, "lblDot")}) {
-                const QColor c = label->palette().color(QPalette::Active, QPalette::WindowText);
-                if (c == highlight)
+                // Lit: on the selection band; plain: button text on the page.
+                if (label->autoFillBackground())
                     litSeen << label->objectName();
-                else if (c != text)
+                else if (label->palette().color(QPalette::Active, QPalette::WindowText) != text)
                     othersPlain = false;
             }
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
