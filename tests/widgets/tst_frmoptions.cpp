@@ -584,7 +584,8 @@ void tst_frmOptions::hostileHeldValuesOpenSanely()
     bool applyEnabled = true, hoursSettled = false, closed = false;
     QVERIFY(OptionsFixture::whileOpen([&](frmOptions &d) {
         applyEnabled = control<QPushButton>(d, "btnApply")->isEnabled();
-        hoursSettled = std::all_of(controls<QLabel, 4>(d, "lblChColor").cbegin(), controls<QLabel, 4>(d, "lblChColor").cend(), [](QLabel *label) {
+        const std::array<QLabel *, 4> captions = controls<QLabel, 4>(d, "lblChColor");
+        hoursSettled = std::all_of(captions.cbegin(), captions.cend(), [](QLabel *label) {
             const QString hour = static_cast<QLineEdit *>(label->buddy())->text();
             return hour.isEmpty() || leadingNumber(hour) <= 24;
         });
