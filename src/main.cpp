@@ -1,10 +1,43 @@
 #include "clock/frmmain.h"
+#include "session/commandline.h"
+#include "session/platformchoice.h"
+#include "session/settingsleftovers.h"
+#include "session/singleinstance.h"
+#include "shared/settingsstore.h"
 
 #include <QApplication>
+#include <QDateTime>
+
+#include <cstdio>
 
 int main(int argc, char *argv[])
 {
+    const QDateTime started = QDateTime::currentDateTimeUtc();
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i)
+        arguments << QString::fromLocal8Bit(argv[i]);
+    const CommandLine commandLine = CommandLine::parse(arguments);
+    std::fputs(commandLine.output.toLocal8Bit().constData(), stdout);
+    std::fputs(commandLine.errorMessage.toLocal8Bit().constData(), stderr);
+    if (commandLine.action == CommandLine::Action::Exit)
+        return commandLine.exitCode;
+
+    const PlatformChoice platform = PlatformChoice::forThisSession(commandLine.platformGiven);
+    if (platform.route == PlatformChoice::Route::NoX11) {
+        std::fprintf(stderr, "%s\n", platform.message.toLocal8Bit().constData());
+        return 1;
+    }
+    platform.apply();
     QApplication app(argc, argv);
+    platform.forget();
+
+    SingleInstance session;
+    if (session.claim() == SingleInstance::Claim::AlreadyRunning)
+        return 0;
+    clearSettingsLeftovers(SettingsStore().location(), started);
+
+    QObject::connect(&session, &SingleInstance::activationRequested, &app,
+                     &SingleInstance::bringWindowsToFront);
     frmMain::instance().show();
     const int result = app.exec();
     frmMain::unload();
