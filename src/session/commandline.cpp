@@ -66,9 +66,10 @@ CommandLine CommandLine::parse(const QStringList &arguments)
     result.platformGiven = parser.isSet(QStringLiteral("platform"));
     if (parser.isSet(help)) {
         result.action = Action::Exit;
-        // Without an application object the parser cannot know the program's name.
+        // The parser takes the program's name from the application object, which does not
+        // exist yet: the usage line is the program's own.
         QString text = parser.helpText();
-        text.replace(QStringLiteral("<executable_name>"), program);
+        text = tr("Usage: %1 [options]").arg(program) + text.mid(text.indexOf(u'\n'));
         result.output = text;
     } else if (parser.isSet(version)) {
         result.action = Action::Exit;
