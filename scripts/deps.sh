@@ -4,7 +4,7 @@
 set -euo pipefail
 
 build=(cmake ninja-build g++ qt6-base-dev qt6-base-dev-tools qt6-multimedia-dev qt6-qpa-plugins
-       libgl-dev libx11-dev fonts-dejavu-core fonts-liberation)
+       libgl-dev libx11-dev libxcb1-dev fonts-dejavu-core fonts-liberation)
 test=(xvfb xauth openbox xdotool x11-utils imagemagick pulseaudio pulseaudio-utils sox faketime
       dbus-x11 time locales x11-apps)
 windows=(g++-mingw-w64-x86-64-posix mingw-w64-tools wine wine64 xz-utils zip)
