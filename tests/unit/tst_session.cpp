@@ -13,6 +13,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <atomic>
+#include <chrono>
 #include <thread>
 
 class tst_Session : public QObject
@@ -273,15 +275,29 @@ void tst_Session::garbageOnTheSocketActivatesNothing()
     QSignalSpy activated(&first, &SingleInstance::activationRequested);
     QCOMPARE(first.claim(), SingleInstance::Claim::First);
 
-    for (const QByteArray &garbage : {QByteArray("activate"), QByteArray("raise\n"), QByteArray(100, 'a')}) {
-        QLocalSocket socket;
-        socket.connectToServer(socketName(dir));
-        QVERIFY(socket.waitForConnected(5000));
-        socket.write(garbage);
-        QVERIFY(socket.waitForBytesWritten(5000));
-        QTest::qWait(200);
-        socket.disconnectFromServer();
-    }
+    // The writer runs in a thread of its own: a pipe's write may complete only once the
+    // server, here in this thread's event loop, has read it.
+    std::atomic<bool> done = false;
+    QStringList failures;
+    std::thread client([&] {
+        for (const QByteArray &garbage : {QByteArray("activate"), QByteArray("raise\n"), QByteArray(100, 'a')}) {
+            QLocalSocket socket;
+            socket.connectToServer(socketName(dir));
+            if (!socket.waitForConnected(5000)) {
+                failures << "connect: " + socket.errorString();
+                continue;
+            }
+            socket.write(garbage);
+            if (!socket.waitForBytesWritten(5000))
+                failures << "write: " + socket.errorString();
+            std::this_thread::sleep_for(std::chrono::milliseconds(200));
+            socket.disconnectFromServer();
+        }
+        done = true;
+    });
+    QTRY_VERIFY_WITH_TIMEOUT(done, 30000);
+    client.join();
+    QCOMPARE(failures, QStringList{});
     QTest::qWait(200);
     QCOMPARE(activated.count(), 0);
 }
