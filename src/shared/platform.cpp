@@ -5,7 +5,9 @@
 #include <QFileDialog>
 #include <QMessageBox>
 #include <QPalette>
+#include <QPointer>
 #include <QScreen>
+#include <QWindow>
 
 namespace Platform {
 
@@ -16,6 +18,39 @@ Script &script()
     return s;
 }
 constexpr char formProperty[] = "vantorForm";
+
+// Keeps keys away from a window that is not shown. On X11, Qt hands a key, whichever of the
+// program's windows it was addressed to, to the window that last took the keyboard; keys typed
+// or sent just as a reminder window closes (before the window system has moved the focus) thus
+// reach the closed window, and Enter or Space on its focused button arms a reminder that nobody
+// asked for. Qt delivers a key to the window first and then to its focused control, so one
+// look at the window is enough.
+class HiddenWindowKeyGuard : public QObject
+{
+public:
+    static void installOnce()
+    {
+        static QPointer<HiddenWindowKeyGuard> guard;
+        if (!guard && qApp)
+            guard = new HiddenWindowKeyGuard(qApp);
+    }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        switch (event->type()) {
+        case QEvent::KeyPress:
+        case QEvent::KeyRelease:
+        case QEvent::ShortcutOverride:
+            return watched->isWindowType() && !static_cast<QWindow *>(watched)->isVisible();
+        default:
+            return false;
+        }
+    }
+
+private:
+    explicit HiddenWindowKeyGuard(QObject *parent) : QObject(parent) { qApp->installEventFilter(this); }
+};
 } // namespace
 
 void setScriptForTest(Script s)
@@ -100,6 +135,7 @@ void centreOnceOnScreen(QWidget *window)
 
 void markAsForm(QWidget *window)
 {
+    HiddenWindowKeyGuard::installOnce();
     window->setProperty(formProperty, true);
 }
 
