@@ -30,6 +30,8 @@ int main(int argc, char *argv[])
     platform.apply();
     QApplication app(argc, argv);
     platform.forget();
+    // Lets the desktop match the clock's window to the installed entry and its icon.
+    QGuiApplication::setDesktopFileName(QStringLiteral("org.vantor.Vantor"));
 
     SingleInstance session;
     if (session.claim() == SingleInstance::Claim::AlreadyRunning)

@@ -10,6 +10,10 @@
 #include <QStandardPaths>
 #include <QWidget>
 
+#ifdef Q_OS_WIN
+#include <windows.h>
+#endif
+
 Q_LOGGING_CATEGORY(lcSession, "vantor.session")
 
 namespace {
@@ -25,6 +29,13 @@ bool tellRunningClock(const QString &name)
     socket.connectToServer(name);
     if (!socket.waitForConnected(talkTimeoutMs))
         return false;
+#ifdef Q_OS_WIN
+    // Windows lets a program take the foreground only when the one in front allows it: this
+    // start, which the user just made, hands that right to the running clock.
+    ULONG clock = 0;
+    if (GetNamedPipeServerProcessId(reinterpret_cast<HANDLE>(socket.socketDescriptor()), &clock))
+        AllowSetForegroundWindow(clock);
+#endif
     socket.write(activateRequest);
     if (!socket.waitForBytesWritten(talkTimeoutMs))
         return false;

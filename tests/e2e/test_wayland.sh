@@ -6,7 +6,7 @@
 
 export XDG_SESSION_TYPE=wayland WAYLAND_DISPLAY=vantor-wayland
 weston --backend=headless-backend.so --use-pixman --xwayland --socket="$WAYLAND_DISPLAY" \
-    --width=1280 --height=1024 --idle-time=0 >"$E2E_DIR/weston.log" 2>&1 &
+    --width=1280 --height=1024 --idle-time=0 --debug >"$E2E_DIR/weston.log" 2>&1 &
 E2E_PIDS+=($!)
 for _ in $(seq 100); do grep -q 'xserver listening on display' "$E2E_DIR/weston.log" && break; sleep 0.1; done
 xwayland=$(sed -n 's/.*xserver listening on display \(:[0-9]*\).*/\1/p' "$E2E_DIR/weston.log" | head -1)
@@ -35,12 +35,18 @@ if [ -x "$floor" ]; then
 fi
 
 # The clock with weston's own X window manager: it runs on Xwayland and asks for its stored
-# place. (Weston 10's window manager places X windows itself, whatever they ask for, and keeps no
-# stacking state: the place and the stacking are checked below under a manager that honours them.)
+# place, as the manager's log of X requests shows. (Weston 10's manager then places X windows
+# itself, whatever they ask for, and keeps no stacking state: the place and the stacking are
+# checked below under a manager that honours them.)
+weston-debug -o "$E2E_DIR/xwm.log" xwm-wm-x11 >/dev/null 2>&1 &
+E2E_PIDS+=($!)
+for _ in $(seq 50); do [ -e "$E2E_DIR/xwm.log" ] && break; sleep 0.1; done
+sleep 0.3
 start_vantor
 clock=$(wait_window '^Vantor$' 20) && pass "the clock runs on Xwayland under weston" || fail "no clock window on Xwayland"
 if [ -n "${clock:-}" ]; then
-    check "it asks for its stored place" sh -c "xprop -id $clock WM_NORMAL_HINTS | grep -q 'user specified location: 300, 200'"
+    sleep 0.5
+    check "it asks for its stored place" grep -qE "XCB_(CREATE_NOTIFY \(window $clock, at \(300, 200\)|CONFIGURE_REQUEST \(window $clock\) 300,200)" "$E2E_DIR/xwm.log"
 fi
 kill "$VANTOR_PID"; wait "$VANTOR_PID" 2>/dev/null
 
