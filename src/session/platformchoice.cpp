@@ -50,20 +50,35 @@ PlatformChoice PlatformChoice::decide(const QString &platformEnv, bool platformA
 
 PlatformChoice PlatformChoice::forThisSession(bool platformArgument)
 {
-    return decide(qEnvironmentVariable("QT_QPA_PLATFORM"), platformArgument,
-                  qEnvironmentVariable("DISPLAY"), &PlatformChoice::xServerAnswers);
+    PlatformChoice choice = decide(qEnvironmentVariable("QT_QPA_PLATFORM"), platformArgument,
+                                   qEnvironmentVariable("DISPLAY"), &PlatformChoice::xServerAnswers);
+#ifdef VANTOR_HAS_X11
+    // The clock's window holds 23 kB of pixels: sent along the X connection, a repaint costs less
+    // than through Qt's shared-memory backing store, which waits for the X server before every
+    // paint and so wakes the program (and Qt's event-reader thread) twice more a second. Measured
+    // by the benchmark: three runs of the main thread a second down to one, and the check for
+    // shared memory at start-up gone. A value the user set is left alone.
+    choice.plainImages = !qEnvironmentVariableIsSet("QT_XCB_NO_MITSHM");
+#endif
+    return choice;
 }
 
+// Qt reads these variables once, as it connects to the display; they are taken back at once so
+// that programs started from here choose for themselves.
 void PlatformChoice::apply() const
 {
     if (route == Route::X11)
         qputenv("QT_QPA_PLATFORM", "xcb");
+    if (plainImages)
+        qputenv("QT_XCB_NO_MITSHM", "1");
 }
 
 void PlatformChoice::forget() const
 {
     if (route == Route::X11)
         qunsetenv("QT_QPA_PLATFORM");
+    if (plainImages)
+        qunsetenv("QT_XCB_NO_MITSHM");
 }
 
 bool PlatformChoice::xServerAnswers(const QString &display)

@@ -13,6 +13,7 @@ struct PlatformChoice
     };
     Route route = Route::AsIs;
     QString message; // for NoX11: one line for the user
+    bool plainImages = false; // send the window's pixels along the X connection
 
     // platformEnv: QT_QPA_PLATFORM; display: DISPLAY; reachable tells whether an X server
     // answers on a display.
@@ -22,7 +23,7 @@ struct PlatformChoice
     // The same, from this process's environment and the real X server.
     static PlatformChoice forThisSession(bool platformArgument);
 
-    // Makes Qt take the route when the application is created.
+    // Makes Qt take the route (and the way of sending pixels) when the application is created.
     void apply() const;
     // Takes the choice out of the environment again, so that programs started from the clock
     // (the browser of the About window's link) choose their own platform.

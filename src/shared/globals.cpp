@@ -150,6 +150,13 @@ QDateTime Now()
     return QDateTime::fromMSecsSinceEpoch(ms - ms % 1000);
 }
 
+QDateTime NowWithMsecs()
+{
+    if (clockOverride())
+        return clockOverride()();
+    return QDateTime::currentDateTime();
+}
+
 qint64 SuspendAwareMsecs()
 {
     if (suspendAwareOverride())

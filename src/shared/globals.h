@@ -51,6 +51,8 @@ CurrentSettings defaultSettings();
 
 // The one clock every face, colour and reminder computation asks.
 QDateTime Now();
+// The same clock to the millisecond, for timing the next change of the face.
+QDateTime NowWithMsecs();
 // Milliseconds of a clock that keeps running while the computer sleeps.
 qint64 SuspendAwareMsecs();
 void setClockForTest(std::function<QDateTime()> now);
