@@ -20,9 +20,11 @@ start_display
 
 # clock_windows: the ids of every visible clock window on the display, whichever process.
 clock_windows() { xdotool search --all --onlyvisible --name '^Vantor$' 2>/dev/null; }
-# topmost ID: succeeds when the window manager stacks ID above every other client.
-topmost() { [ "$(xprop -root _NET_CLIENT_LIST_STACKING | sed 's/.*, //; s/.* //')" = "$(printf '0x%x' "$1")" ]; }
-not_topmost() { ! topmost "$1"; }
+# topmost ID: succeeds when the window manager stacks ID above every other client (within a few
+# seconds: a restack reaches the window manager's list a moment after it is asked for).
+on_top() { [ "$(xprop -root _NET_CLIENT_LIST_STACKING | sed 's/.*, //; s/.* //')" = "$(printf '0x%x' "$1")" ]; }
+topmost() { for _ in $(seq 50); do on_top "$1" && return 0; sleep 0.1; done; return 1; }
+not_topmost() { for _ in $(seq 50); do on_top "$1" || return 0; sleep 0.1; done; return 1; }
 # start_second: another start of the program; SECOND_PID is its process.
 start_second() { "$VANTOR_BIN" >>"$E2E_DIR/second.log" 2>&1 & SECOND_PID=$!; E2E_PIDS+=("$SECOND_PID"); }
 # second_exit SECONDS: succeeds when SECOND_PID has ended, with its code in SECOND_CODE.
