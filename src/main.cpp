@@ -4,6 +4,7 @@
 #include "session/settingsleftovers.h"
 #include "session/singleinstance.h"
 #include "shared/settingsstore.h"
+#include "shared/translations.h"
 
 #include <QApplication>
 #include <QDateTime>
@@ -38,6 +39,7 @@ int main(int argc, char *argv[])
         return 0;
     clearSettingsLeftovers(SettingsStore().location(), started);
 
+    Translations::install();
     QObject::connect(&session, &SingleInstance::activationRequested, &app,
                      &SingleInstance::bringWindowsToFront);
     frmMain::instance().show();

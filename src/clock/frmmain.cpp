@@ -146,7 +146,8 @@ void frmMain::createControls()
 
 void frmMain::createMenu()
 {
-    mnuMain = new QMenu(tr("mnuMain"), this);
+    // A pop-up menu shows no title; the name is for tests and tools.
+    mnuMain = new QMenu(this);
     mnuMain->setObjectName(QStringLiteral("mnuMain"));
     auto add = [this](QMenu *menu, const char *name, const QString &caption, void (frmMain::*handler)()) {
         QAction *action = menu->addAction(caption);

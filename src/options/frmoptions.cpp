@@ -324,12 +324,8 @@ ColorBox *frmOptions::makeColorBox(QWidget *parent, const char *name, QLabel *la
     label->installEventFilter(this);
     connect(box, &ColorBox::clicked, this, click);
     connect(box, &ColorBox::keyPressed, this, [this, box](int keyAscii) { colorBoxKeyPress(box, keyAscii); });
-    connect(box, &ColorBox::gotFocus, this, [label] {
-        setTextColor(label, Platform::systemColor(SystemColor::ButtonHighlight));
-    });
-    connect(box, &ColorBox::lostFocus, this, [label] {
-        setTextColor(label, Platform::systemColor(SystemColor::ButtonText));
-    });
+    connect(box, &ColorBox::gotFocus, this, [label] { ColorBox::markCaption(label, true); });
+    connect(box, &ColorBox::lostFocus, this, [label] { ColorBox::markCaption(label, false); });
     return box;
 }
 
