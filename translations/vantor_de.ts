@@ -76,7 +76,7 @@ Alle Einstellungen stehen im Menü der Uhr (rechte Maustaste oder Doppelklick).<
     </message>
     <message>
         <source>&amp;Show at startup</source>
-        <translation>Beim &amp;Start anzeigen</translation>
+        <translation>Beim &amp;Start</translation>
     </message>
     <message>
         <source>13-Jan-1998</source>
@@ -108,7 +108,7 @@ Alle Einstellungen stehen im Menü der Uhr (rechte Maustaste oder Doppelklick).<
     </message>
     <message>
         <source>hours</source>
-        <translation>Stunden</translation>
+        <translation>Std.</translation>
     </message>
     <message>
         <source>Snooze minutes</source>
@@ -116,15 +116,15 @@ Alle Einstellungen stehen im Menü der Uhr (rechte Maustaste oder Doppelklick).<
     </message>
     <message>
         <source>minutes</source>
-        <translation>Minuten</translation>
+        <translation>Min.</translation>
     </message>
     <message>
         <source>SNOOZE</source>
-        <translation>SCHLUMMERN</translation>
+        <translation>SPÄTER</translation>
     </message>
     <message>
         <source>Play WAV sound</source>
-        <translation>WAV-Klang abspielen</translation>
+        <translation>WAV abspielen</translation>
     </message>
     <message>
         <source>Please specify SNOOZE interval</source>
@@ -167,7 +167,7 @@ Alle Einstellungen stehen im Menü der Uhr (rechte Maustaste oder Doppelklick).<
     </message>
     <message>
         <source>hours</source>
-        <translation>Stunden</translation>
+        <translation>Std.</translation>
     </message>
     <message>
         <source>Reminder minutes</source>
@@ -175,11 +175,11 @@ Alle Einstellungen stehen im Menü der Uhr (rechte Maustaste oder Doppelklick).<
     </message>
     <message>
         <source>minutes</source>
-        <translation>Minuten</translation>
+        <translation>Min.</translation>
     </message>
     <message>
         <source>Play WAV sound</source>
-        <translation>WAV-Klang abspielen</translation>
+        <translation>WAV abspielen</translation>
     </message>
     <message>
         <source>Please specify reminder interval</source>
