@@ -173,16 +173,41 @@ wait_exit() {
     done
     return 1
 }
-# drag X Y DX DY: the left button pressed at X,Y and moved by DX,DY in small steps, as a hand
-# does; the first step is one pixel, which the window may trail by.
-drag() {
-    local x=$1 y=$2 i
-    xdotool mousemove "$x" "$y" mousedown 1 sleep 0.05 mousemove $((x + 1)) "$y"
-    sleep 0.05
-    for i in $(seq 1 20); do xdotool mousemove $((x + $3 * i / 20)) $((y + $4 * i / 20)); sleep 0.02; done
-    sleep 0.1
+# window_at ID X Y [SECONDS]: succeeds once the window's client area stands at X,Y.
+window_at() {
+    local gx gy
+    for _ in $(seq $((${4:-10} * 10))); do
+        read -r gx gy _ _ < <(geometry "$1")
+        [ "$gx,$gy" = "$2,$3" ] && return 0
+        sleep 0.1
+    done
+    echo "(the window stands at $gx,$gy)"
+    return 1
+}
+# drag_window ID DX DY [PID]: the left button pressed inside the window and moved by DX,DY (even
+# numbers) in small steps, as a hand does, the first step of several pixels, as a busy program
+# sees it; checks that the point grabbed is under the pointer half way and at the end with the
+# button down, and after the release. With PID, that process is stopped from the first step to
+# the release: the program comes back to a drag that is already over.
+drag_window() {
+    local id=$1 dx=$2 dy=$3 pid=${4:-} x y px py i lag=""
+    read -r x y _ _ < <(geometry "$id")
+    px=$((x + 35)) py=$((y + 20))
+    [ -n "$pid" ] && lag=" while the program is stopped"
+    xdotool mousemove "$px" "$py" mousedown 1 mousemove $((px + 5)) $((py + 2))
+    [ -n "$pid" ] && kill -STOP "$pid"
+    for i in $(seq 1 20); do
+        xdotool mousemove $((px + dx * i / 20)) $((py + dy * i / 20))
+        [ "$i" = 10 ] && [ -z "$pid" ] &&
+            check "half way through a drag by $dx,$dy the point grabbed is under the pointer" \
+                window_at "$id" $((x + dx / 2)) $((y + dy / 2))
+        sleep 0.02
+    done
+    [ -z "$pid" ] && check "at the end of a drag by $dx,$dy, the button still down, the point grabbed is under the pointer" \
+        window_at "$id" $((x + dx)) $((y + dy))
     xdotool mouseup 1
-    sleep 0.4
+    [ -n "$pid" ] && kill -CONT "$pid"
+    check "a drag by $dx,$dy$lag leaves the window moved by exactly that" window_at "$id" $((x + dx)) $((y + dy))
 }
 # menu_pick KEYS...: with the pop-up menu open, types the access keys of the entries.
 menu_pick() { sleep 0.3; for k in "$@"; do xdotool key "$k"; sleep 0.2; done; }
