@@ -95,7 +95,7 @@ if [ "$owner" = "$SECOND_PID" ]; then other=$VANTOR_PID; VANTOR_PID=$SECOND_PID;
 check "the other start ended" second_exit 20
 check_eq "the other start exited 0" "${SECOND_CODE:-}" 0
 read -r x y w h < <(geometry "$clock")
-drag $((x + 35)) $((y + 20)) 150 90
+drag_window "$clock" 150 90
 read -r nx ny _ _ < <(geometry "$clock")
 exit_clock "$clock"
 check "Exit ends the clock" wait_exit 10

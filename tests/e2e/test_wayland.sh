@@ -76,7 +76,7 @@ stacking=$(xprop -root _NET_CLIENT_LIST_STACKING | tr -d ',' | tr ' ' '\n' | gre
 check "stays above the window activated after it" awk -v a="$(printf '0x%x' "$clock")" -v b="$(printf '0x%x' "$other")" \
     '$1 == a {ia = NR} $1 == b {ib = NR} END {exit !(ia && ib && ia > ib)}' <<<"$stacking"
 
-drag $((x + 35)) $((y + 20)) 120 80
+drag_window "$clock" 120 80
 read -r nx ny _ _ < <(geometry "$clock")
 check "the drag moved it (to $nx,$ny)" test $((nx - x)) -ge 100 -a $((ny - y)) -ge 60
 xdotool mousemove $((nx + 35)) $((ny + 35)) click 3
