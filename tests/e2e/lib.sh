@@ -123,6 +123,19 @@ conf_get() {
     awk -v s="[$1]" -v k="$2" -F= '$0 == s {in_s = 1; next} /^\[/ {in_s = 0} in_s && $1 == k {sub(/^[^=]*=/, ""); print; exit}' "$CONF" 2>/dev/null
 }
 
+# conf_wait SECTION KEY VALUE [SECONDS]: the value in the settings file once it is VALUE, or what
+# it holds when the time is up: a save asked for through the menu reaches the file a moment
+# later on a busy machine.
+conf_wait() {
+    local v
+    for _ in $(seq $((${4:-5} * 10))); do
+        v=$(conf_get "$1" "$2")
+        [ "$v" = "$3" ] && break
+        sleep 0.1
+    done
+    echo "$v"
+}
+
 # start_vantor [FAKETIME-SPEC]: the program in the background; VANTOR_PID is its process.
 start_vantor() {
     if [ $# -ge 1 ] && [ -n "$1" ]; then
