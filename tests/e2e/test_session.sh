@@ -59,7 +59,7 @@ xdotool mousemove $((x + 35)) $((y + 35)) click 3
 menu_pick s
 # Qt would have waited 30 seconds for the empty lock before this save; a busy machine may take
 # a moment.
-check_eq "Save position now stores without waiting for the lock" "$(conf_wait Position Top 100 20)" "100"
+check_eq "Save position now stores without waiting for the lock" "$(eventually 20 100 conf_get Position Top)" "100"
 
 # A second start while the clock runs: it brings that clock up from under another window, and
 # ends with 0.
