@@ -12,6 +12,12 @@ export HOME=$E2E_DIR/home XDG_CONFIG_HOME=$E2E_DIR/config XDG_RUNTIME_DIR=$E2E_D
 export XDG_CACHE_HOME=/tmp/vantor-e2e-cache
 mkdir -p "$HOME" "$XDG_CONFIG_HOME/Vantor" "$XDG_RUNTIME_DIR"
 chmod 700 "$XDG_RUNTIME_DIR"
+# Services the test's session bus starts on demand (the accessibility bus above all) take its
+# environment, not the test's: without this they put their sockets under the caller's home,
+# shared with every other test run on the machine, and one run's bus replaces another's.
+if [ -n "${DBUS_SESSION_BUS_ADDRESS:-}" ]; then
+    dbus-update-activation-environment HOME XDG_RUNTIME_DIR XDG_CONFIG_HOME XDG_CACHE_HOME 2>/dev/null || true
+fi
 export TZ=UTC LC_ALL=en_US.UTF-8 LANG=en_US.UTF-8
 locale -a 2>/dev/null | grep -qi '^en_US.utf8$' || { echo "en_US.UTF-8 locale missing: run scripts/deps.sh test"; exit 1; }
 unset QT_QPA_PLATFORM
