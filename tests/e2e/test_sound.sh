@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Sound in the real program when it goes wrong: Exit while a WAV still plays, a WAV name that is
-# a FIFO or no file at all, and no audio server. Whatever cannot be played gives the beep and one
+# a FIFO, a text file or no file at all, and no audio server. Whatever cannot be played gives the beep and one
 # line in the log naming the cause; nothing hangs, later sounds still play, Exit ends with 0.
 . "$(dirname "$0")/lib.sh"
 start_display
@@ -9,6 +9,8 @@ LONG=$E2E_DIR/long.wav
 sox -n -r 44100 -c 2 -b 16 "$LONG" synth 20.0 sine 660 vol 0.5
 FIFO=$E2E_DIR/sound.fifo
 mkfifo "$FIFO"
+TEXT=$E2E_DIR/text.wav
+echo "no sound in here" >"$TEXT"
 OPTIONS='^Vantor Options$'
 
 heard() { awk -v a="$(max_amplitude "$1")" 'BEGIN {exit !(a > 0)}'; }
@@ -78,6 +80,13 @@ xdotool key --window "$options" space
 sleep 4
 record_stop
 check "a sound after the FIFO is heard" heard "$E2E_DIR/after-fifo.wav"
+# A regular file that is no WAV reaches the audio stack, which cannot decode it.
+xdotool key --window "$options" shift+Tab; sleep 0.3
+xdotool key --window "$options" ctrl+a
+xdotool type --delay 5 "$TEXT"
+xdotool key --window "$options" Tab; sleep 0.3
+xdotool key --window "$options" space
+check_eq "one log line says a text file is no sound" "$(log_lines "text.wav.*(decoded|did not load)")" 1
 xdotool key --window "$options" alt+c
 window_gone "$OPTIONS" 5
 exit_clock "after a FIFO"
