@@ -4,6 +4,7 @@
 #include "clock/clockface.h"
 #include "clock/daycolors.h"
 #include "shared/globals.h"
+#include "shared/keptreminder.h"
 #include "shared/linewidget.h"
 #include "shared/numbertext.h"
 #include "options/frmoptions.h"
@@ -97,6 +98,7 @@ frmMain::frmMain()
     // Queued: the alert's modal loop must not run inside the timer slot that found the reminder
     // due, or the face would stand still until the alert is closed.
     connect(&reminder, &QuickReminder::due, this, &frmMain::showAlert, Qt::QueuedConnection);
+    m_keptReminder = new KeptReminder(reminder, this);
 
     // The tick runs from creation on, also under the start-up About window.
     scheduleTick();
@@ -172,6 +174,8 @@ void frmMain::Form_Load()
     UpdateMyHeight();
     // A reminder armed before the clock window was (re)made still shows its dot.
     showReminderArmed(QuickReminder::instance().isArmed());
+    // A reminder still armed when an earlier run ended, however it ended, comes back.
+    m_keptReminder->restore();
 }
 
 void frmMain::LoadSettings()

@@ -9,6 +9,7 @@
 #include <array>
 #include <optional>
 
+class KeptReminder;
 class LineWidget;
 class QAction;
 class QLabel;
@@ -103,6 +104,7 @@ private:
     CurrentSettings m_shownSettings;
 
     QTimer *Timer1 = nullptr;
+    KeptReminder *m_keptReminder = nullptr;
 
     // Where start-up put the window, so that a window never moved stores back the very twips
     // it was placed at instead of a value rounded through pixels.

@@ -150,6 +150,13 @@ QDateTime Now()
     return QDateTime::fromMSecsSinceEpoch(ms - ms % 1000);
 }
 
+qint64 NowMsecs()
+{
+    if (clockOverride())
+        return clockOverride()().toMSecsSinceEpoch();
+    return QDateTime::currentMSecsSinceEpoch();
+}
+
 qint64 SuspendAwareMsecs()
 {
     if (suspendAwareOverride())

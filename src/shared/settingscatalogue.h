@@ -4,7 +4,7 @@
 
 // Every key the program keeps in the settings store, with the default that stands in for it
 // while it is absent. Start-up, OK of the options dialog and Use Default all read from here.
-enum class Encoding { Flag, Colour, Hour, Path, Twips };
+enum class Encoding { Flag, Colour, Hour, Path, Twips, Moment, Text };
 
 struct SettingKey
 {
@@ -17,6 +17,7 @@ struct SettingKey
 namespace Catalogue {
 inline constexpr char positionSection[] = "Position";
 inline constexpr char optionsSection[] = "Options";
+inline constexpr char reminderSection[] = "Reminder";
 
 inline constexpr SettingKey Top{positionSection, "Top", Encoding::Twips, "100"};
 inline constexpr SettingKey Left{positionSection, "Left", Encoding::Twips, "100"};
@@ -38,6 +39,11 @@ inline constexpr SettingKey WAVname{optionsSection, "WAVname", Encoding::Path, "
 inline constexpr SettingKey M2A{optionsSection, "M2A", Encoding::Colour, "0"};
 inline constexpr SettingKey A2M{optionsSection, "A2M", Encoding::Colour, "16777215"};
 inline constexpr SettingKey Splash{optionsSection, "Splash", Encoding::Flag, "1"};
+
+// Present only while a Quick Reminder is armed: the moment it comes due (wall clock, UTC, as
+// "2026-12-22T10:30:00.000Z") and its message, so that it outlives the program.
+inline constexpr SettingKey KeptDue{reminderSection, "Due", Encoding::Moment, ""};
+inline constexpr SettingKey KeptMessage{reminderSection, "Message", Encoding::Text, ""};
 
 // The order in which OK of the options dialog writes the seventeen option keys.
 inline constexpr std::array<SettingKey, 17> optionsWriteOrder{
