@@ -67,3 +67,25 @@ FaceTexts faceTexts(const QDateTime &now, const QLocale &locale, const FaceOptio
         face.time = timeText(now.time(), locale, options.showSeconds, options.hour24);
     return face;
 }
+
+qint64 msUntilFaceCanChange(const QTime &now, bool showSeconds,
+                            const std::function<qint64(double hours)> &coloursAt)
+{
+    // Woken a millisecond late, the clock reads the new second for sure; early, it would find
+    // the face unchanged and have to sleep again.
+    constexpr qint64 marginMs = 1;
+    const qint64 intoSecond = now.msec();
+    if (showSeconds)
+        return 1000 - intoSecond + marginMs;
+    const int second = now.second();
+    // The colours are taken at whole seconds, as the face is.
+    if (coloursAt) {
+        const double minuteHours = now.hour() + now.minute() / 60.0;
+        const qint64 shown = coloursAt(minuteHours + second / 3600.0);
+        for (int later = second + 1; later < 60; ++later) {
+            if (coloursAt(minuteHours + later / 3600.0) != shown)
+                return (later - second) * 1000 - intoSecond + marginMs;
+        }
+    }
+    return (60 - second) * 1000 - intoSecond + marginMs;
+}

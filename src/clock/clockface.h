@@ -3,6 +3,7 @@
 #include <QDateTime>
 #include <QLocale>
 #include <QString>
+#include <functional>
 
 // What the four labels of the clock say at a given moment.
 struct FaceTexts
@@ -27,3 +28,10 @@ FaceTexts faceTexts(const QDateTime &now, const QLocale &locale, const FaceOptio
 // The time row alone: "hh:mm" or "hh:mm:ss", with the locale's separator, and the locale's
 // designator after a blank unless the 24-hour form is asked for.
 QString timeText(const QTime &time, const QLocale &locale, bool showSeconds, bool hour24);
+
+// How long after `now` the face can first look different, plus the margin by which a wake
+// should follow that instant: the next whole second while seconds show; otherwise the next whole
+// minute, or before it the first second of this minute at which `coloursAt` (the colours as a
+// function of the hour of the day; empty when they do not follow the time) gives another value.
+qint64 msUntilFaceCanChange(const QTime &now, bool showSeconds,
+                            const std::function<qint64(double hours)> &coloursAt);

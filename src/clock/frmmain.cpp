@@ -14,6 +14,8 @@
 #include "reminder/frmalarmcustom.h"
 #include "shared/settingsstore.h"
 #include "shared/appicon.h"
+#include "shared/clockchangewatch.h"
+#include "shared/suspendawaretimer.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -22,7 +24,6 @@
 #include <QMenu>
 #include <QMouseEvent>
 #include <QScreen>
-#include <QTimer>
 
 Q_LOGGING_CATEGORY(lcClock, "vantor.clock")
 
@@ -32,7 +33,6 @@ namespace {
 
 constexpr int designWidthTwips = 1050;
 constexpr int designHeightTwips = 1230;
-constexpr int tickMs = 250;
 constexpr float fallbackPositionTwips = 100;
 
 bool on(const HeldValue &value, const SettingKey &key)
@@ -61,6 +61,16 @@ float positionTwips(const QString &text)
     return float(*value);
 }
 
+DayHours dayHours(const CurrentSettings &s)
+{
+    DayHours hours;
+    hours.morning = CurrentSettings::hourValue(s.Morning, Catalogue::Morning);
+    hours.midday = CurrentSettings::hourValue(s.Midday, Catalogue::Midday);
+    hours.afternoon = CurrentSettings::hourValue(s.Afternoon, Catalogue::Afternoon);
+    hours.night = CurrentSettings::hourValue(s.Night, Catalogue::Night);
+    return hours;
+}
+
 } // namespace
 
 frmMain::frmMain()
@@ -84,14 +94,12 @@ frmMain::frmMain()
     createControls();
     createMenu();
 
-    Timer1 = new QTimer(this);
+    Timer1 = new SuspendAwareTimer(this);
     Timer1->setObjectName(QStringLiteral("Timer1"));
-    Timer1->setSingleShot(true);
-    Timer1->setTimerType(Qt::PreciseTimer);
-    connect(Timer1, &QTimer::timeout, this, [this] {
-        Timer1_Timer();
-        scheduleTick();
-    });
+    connect(Timer1, &SuspendAwareTimer::timeout, this, &frmMain::refreshFace);
+
+    m_clockWatch = new ClockChangeWatch(this);
+    connect(m_clockWatch, &ClockChangeWatch::changed, this, &frmMain::refreshFace);
 
     QuickReminder &reminder = QuickReminder::instance();
     connect(&reminder, &QuickReminder::armedChanged, this, &frmMain::showReminderArmed);
@@ -117,6 +125,10 @@ void frmMain::createControls()
                            Platform::designFont(tahoma, 8.25, false, true));
     lblDate[3] = makeLabel(this, "lblDate3", QStringLiteral("00:00PM"), {60, 960, 945, 195},
                            font());
+    // The month's box reaches 2 pixels into the time's. Filling its own background (the
+    // window's colour, inherited) makes the time label opaque, so the toolkit leaves out the
+    // month label, which lies below it, when only the time changes: one paint a second, not two.
+    lblDate[3]->setAutoFillBackground(true);
     lblAlarm = makeLabel(this, "lblAlarm", QStringLiteral("\u2022"), {870, 90, 90, 195}, font());
     lblAlarm->setAccessibleName(tr("Quick Reminder armed"));
     setForeColor(lblAlarm, 255);
@@ -170,7 +182,8 @@ void frmMain::Form_Load()
         line->setColor(Platform::systemColor(Platform::SystemColor::WindowFrame));
     LoadSettings();
     globals::SetTopMost(this, on(globals::Current.OnTop, Catalogue::OnTop) ? -1 : -2);
-    UpdateClock(globals::Now());
+    // The options just read decide when the face next changes.
+    refreshFace();
     UpdateMyHeight();
     // A reminder armed before the clock window was (re)made still shows its dot.
     showReminderArmed(QuickReminder::instance().isArmed());
@@ -242,10 +255,25 @@ void frmMain::UpdateMyHeight()
 
 void frmMain::scheduleTick()
 {
-    // Each tick falls just after a quarter of a second of the wall clock, so the seconds on the
-    // face flip with the true second instead of up to a quarter of a second behind it.
-    const qint64 ms = QDateTime::currentMSecsSinceEpoch();
-    Timer1->start(int(tickMs - ms % tickMs) + 1);
+    // The face shows whole seconds, minutes and a colour that follows the time of day: the wake
+    // is due at the next instant one of them changes, which while the seconds show is the next
+    // second of the wall clock, so that they flip with the true second.
+    const CurrentSettings &s = globals::Current;
+    std::function<qint64(double)> coloursAt;
+    if (on(s.ChangeColor, Catalogue::ChangeColor)) {
+        coloursAt = [hours = dayHours(s), dayText = s.M2A, nightText = s.A2M](double at) {
+            const DayColors colours = dayColors(at, hours, dayText, nightText);
+            return qint64(colours.background) * (qint64(1) << 32) + quint32(colours.text);
+        };
+    }
+    const bool seconds = on(s.ShowTime, Catalogue::ShowTime) && on(s.ShowSeconds, Catalogue::ShowSeconds);
+    Timer1->start(msUntilFaceCanChange(globals::NowWithMsecs().time(), seconds, coloursAt));
+}
+
+void frmMain::refreshFace()
+{
+    Timer1_Timer();
+    scheduleTick();
 }
 
 void frmMain::Timer1_Timer()
@@ -258,8 +286,9 @@ void frmMain::Timer1_Timer()
         m_shownTime = now;
         m_shownSettings = globals::Current;
     }
-    // A reminder that fell due while the computer slept rings within a tick of waking, not at
-    // the minute timer's next firing.
+    // The reminder's own timer counts the time asleep; this second path costs one reading of the
+    // clock, and whatever wakes the face (waking from sleep, a clock that was set) delivers a
+    // minute that is due with it.
     QuickReminder::instance().deliverDueTicks();
 }
 
@@ -285,12 +314,7 @@ void frmMain::UpdateColors(const QTime &time)
 {
     const CurrentSettings &s = globals::Current;
     const double hours = time.hour() + time.minute() / 60.0 + time.second() / 3600.0;
-    DayHours dayHours;
-    dayHours.morning = CurrentSettings::hourValue(s.Morning, Catalogue::Morning);
-    dayHours.midday = CurrentSettings::hourValue(s.Midday, Catalogue::Midday);
-    dayHours.afternoon = CurrentSettings::hourValue(s.Afternoon, Catalogue::Afternoon);
-    dayHours.night = CurrentSettings::hourValue(s.Night, Catalogue::Night);
-    const DayColors colours = dayColors(hours, dayHours, s.M2A, s.A2M);
+    const DayColors colours = dayColors(hours, dayHours(s), s.M2A, s.A2M);
     setBackColor(colours.background);
     QPalette dot = lblAlarm->palette();
     if (dot.color(QPalette::Window) != palette().color(QPalette::Window)) {

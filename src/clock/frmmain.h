@@ -13,8 +13,9 @@ class KeptReminder;
 class LineWidget;
 class QAction;
 class QLabel;
+class ClockChangeWatch;
 class QMenu;
-class QTimer;
+class SuspendAwareTimer;
 
 // The clock: a tear-off calendar page without a title bar, worked with the mouse alone.
 class frmMain : public QWidget, public FormInstance<frmMain>
@@ -57,6 +58,9 @@ public:
 
     // Handlers, public so that tests can drive the window as its timers and menu do.
     void Timer1_Timer();
+    // Shows at once what the face should show now, and waits for its next change from here: for
+    // what changes the face at no timer's instant (an Apply, a clock that was set).
+    void refreshFace();
     void Form_MouseDown(Qt::MouseButton button);
     void Form_DblClick();
     void mnuReminder5_Click();
@@ -103,7 +107,12 @@ private:
     QDateTime m_shownTime;
     CurrentSettings m_shownSettings;
 
-    QTimer *Timer1 = nullptr;
+public:
+    // Counts the time the computer sleeps, so that the face is right at waking.
+    SuspendAwareTimer *Timer1 = nullptr;
+
+private:
+    ClockChangeWatch *m_clockWatch = nullptr;
     KeptReminder *m_keptReminder = nullptr;
 
     // Where start-up put the window, so that a window never moved stores back the very twips

@@ -709,6 +709,8 @@ void frmOptions::applyToClock()
         for (QLabel *label : clock.lblDate)
             frmMain::setForeColor(requireClockControl(label), s.FGcolor);
     }
+    // The face waits for its next change; what was applied shows now.
+    clock.refreshFace();
 }
 
 bool frmOptions::SaveOptions()

@@ -150,11 +150,11 @@ QDateTime Now()
     return QDateTime::fromMSecsSinceEpoch(ms - ms % 1000);
 }
 
-qint64 NowMsecs()
+QDateTime NowWithMsecs()
 {
     if (clockOverride())
-        return clockOverride()().toMSecsSinceEpoch();
-    return QDateTime::currentMSecsSinceEpoch();
+        return clockOverride()();
+    return QDateTime::currentDateTime();
 }
 
 qint64 SuspendAwareMsecs()

@@ -51,9 +51,8 @@ CurrentSettings defaultSettings();
 
 // The one clock every face, colour and reminder computation asks.
 QDateTime Now();
-// The same clock in milliseconds since 1970 UTC, not rounded to the second: for moments that
-// must outlive the process, such as when a kept reminder comes due.
-qint64 NowMsecs();
+// The same clock to the millisecond, for timing the next change of the face.
+QDateTime NowWithMsecs();
 // Milliseconds of a clock that keeps running while the computer sleeps.
 qint64 SuspendAwareMsecs();
 void setClockForTest(std::function<QDateTime()> now);

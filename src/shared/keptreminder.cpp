@@ -74,13 +74,13 @@ KeptReminder::KeptReminder(QuickReminder &reminder, QObject *parent)
 void KeptReminder::restore()
 {
     const SettingsStore store;
-    const Restart restart = restartFor(store.read(Catalogue::KeptDue), globals::NowMsecs());
+    const Restart restart = restartFor(store.read(Catalogue::KeptDue), globals::NowWithMsecs().toMSecsSinceEpoch());
     if (restart.kind == Restart::Nothing)
         return;
     // The store already holds this reminder: arming it writes nothing, and it is forgotten as
     // soon as it comes due.
     m_keptMessage = store.read(Catalogue::KeptMessage);
-    m_keptDue = globals::NowMsecs() + restart.msLeft;
+    m_keptDue = globals::NowWithMsecs().toMSecsSinceEpoch() + restart.msLeft;
     m_reminder.resume(restart.msLeft, m_keptMessage);
 }
 
@@ -88,7 +88,7 @@ void KeptReminder::keep()
 {
     if (!m_reminder.isArmed())
         return;
-    const qint64 due = globals::NowMsecs() + m_reminder.msUntilDue();
+    const qint64 due = globals::NowWithMsecs().toMSecsSinceEpoch() + m_reminder.msUntilDue();
     const QString message = m_reminder.ReminderMessage();
     if (m_keptDue && std::abs(due - *m_keptDue) < keptToleranceMs && message == m_keptMessage)
         return;

@@ -3,11 +3,15 @@
 #include <QApplication>
 #include <QColorDialog>
 #include <QFileDialog>
+#include <QFontDatabase>
+#include <QHash>
 #include <QMessageBox>
 #include <QPalette>
 #include <QPointer>
 #include <QScreen>
 #include <QWindow>
+
+#include <algorithm>
 
 namespace Platform {
 
@@ -155,15 +159,48 @@ qint32 fromQColor(const QColor &color)
     return qint32(color.red() | (color.green() << 8) | (color.blue() << 16));
 }
 
+namespace {
+
+// A family that is not installed (Tahoma, Verdana on most Linux desktops) sends fontconfig
+// through every installed font each time a font is built with it before the list's next family
+// is tried. Each design family is looked up once in the families the toolkit already knows, and
+// one that is missing is replaced by the first installed family of its fallback list.
+QStringList installedFamilies(const QString &family, const QStringList &fallbacks)
+{
+    static QHash<QString, QStringList> mapped;
+    const auto found = mapped.constFind(family);
+    if (found != mapped.cend())
+        return *found;
+    const QStringList known = QFontDatabase::families();
+    QStringList families{family};
+    families += fallbacks;
+    if (!known.contains(family, Qt::CaseInsensitive)) {
+        const auto installed = std::find_if(fallbacks.cbegin(), fallbacks.cend(), [&known](const QString &f) {
+            return known.contains(f, Qt::CaseInsensitive);
+        });
+        if (installed != fallbacks.cend()) {
+            families = QStringList{*installed};
+            for (const QString &f : fallbacks) {
+                if (f != *installed)
+                    families << f;
+            }
+        }
+    }
+    mapped.insert(family, families);
+    return families;
+}
+
+} // namespace
+
 QFont designFont(const QString &family, double pointSize, bool bold, bool italic, FontKind kind)
 {
     QFont font;
     // Liberation's families keep the narrow widths the design was drawn for; DejaVu is wider
     // but is on nearly every Linux desktop.
     if (kind == FontKind::Mono)
-        font.setFamilies({family, QStringLiteral("Liberation Mono"), QStringLiteral("DejaVu Sans Mono")});
+        font.setFamilies(installedFamilies(family, {QStringLiteral("Liberation Mono"), QStringLiteral("DejaVu Sans Mono")}));
     else
-        font.setFamilies({family, QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans")});
+        font.setFamilies(installedFamilies(family, {QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans")}));
     font.setStyleHint(kind == FontKind::Mono ? QFont::Monospace : QFont::SansSerif);
     font.setPointSizeF(pointSize);
     font.setBold(bold);

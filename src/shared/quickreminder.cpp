@@ -1,11 +1,11 @@
 #include "shared/quickreminder.h"
 
 #include "shared/globals.h"
+#include "shared/suspendawaretimer.h"
 
 #include <QCoreApplication>
 #include <QLoggingCategory>
 #include <QPointer>
-#include <QTimer>
 
 Q_LOGGING_CATEGORY(lcReminder, "vantor.reminder")
 
@@ -23,12 +23,9 @@ QuickReminder::QuickReminder(QObject *parent)
     : QObject(parent)
 {
     setObjectName(QStringLiteral("QuickReminder"));
-    m_timer = new QTimer(this);
+    m_timer = new SuspendAwareTimer(this);
     m_timer->setObjectName(QStringLiteral("timerAlarm"));
-    m_timer->setSingleShot(true);
-    // A coarse timer may fire up to 5 % early or late: a minute in twenty.
-    m_timer->setTimerType(Qt::PreciseTimer);
-    connect(m_timer, &QTimer::timeout, this, &QuickReminder::deliverDueTicks);
+    connect(m_timer, &SuspendAwareTimer::timeout, this, &QuickReminder::deliverDueTicks);
 }
 
 bool QuickReminder::SetAlarm(qint32 minutes, const QString &message)
@@ -116,7 +113,7 @@ void QuickReminder::scheduleMinuteTimer()
         return;
     }
     const qint64 wait = std::max<qint64>(0, m_schedule.nextDueMs() - globals::SuspendAwareMsecs());
-    m_timer->start(int(std::min<qint64>(wait, ReminderSchedule::minuteMs)));
+    m_timer->start(std::min<qint64>(wait, ReminderSchedule::minuteMs));
 }
 
 void QuickReminder::resetForTest()

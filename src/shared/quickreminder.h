@@ -5,7 +5,7 @@
 #include <QObject>
 #include <QString>
 
-class QTimer;
+class SuspendAwareTimer;
 
 // The program's one Quick Reminder: how long it runs, how many minutes have gone, the message
 // its alert shows, and when its minute ticks are due. The windows never change its state but
@@ -65,5 +65,6 @@ private:
     qint16 m_elapsed = 0;
     QString m_message;
     ReminderSchedule m_schedule;
-    QTimer *m_timer = nullptr;
+    // Counts the time the computer sleeps: a minute that fell due meanwhile comes at waking.
+    SuspendAwareTimer *m_timer = nullptr;
 };

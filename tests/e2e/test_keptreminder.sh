@@ -152,7 +152,17 @@ start_vantor "+360"
 clock=$(wait_window '^Vantor$' 20) || { fail "clock not shown"; e2e_finish; }
 sleep 1
 check "nothing armed at the next start: no dot" no_dot
-open_menu_entry x
-if wait_exit 10; then pass "nothing armed: Exit asks nothing"; else fail "Exit asked to confirm: a reminder came back"; fi
+# Exit ends the program without asking; a menu that a busy machine opened too late for its
+# access key is tried once more.
+exit_without_confirm() {
+    for _ in 1 2; do
+        open_menu_entry x
+        wait_exit 5 && return 0
+        wait_window '^Confirm$' 1 >/dev/null && { echo "Exit asked to confirm"; return 1; }
+        xdotool key Escape
+    done
+    return 1
+}
+check "nothing armed: Exit asks nothing" exit_without_confirm
 
 e2e_finish

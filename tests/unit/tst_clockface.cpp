@@ -2,6 +2,8 @@
 
 #include <QTest>
 
+#include <cmath>
+
 class tst_ClockFace : public QObject
 {
     Q_OBJECT
@@ -11,6 +13,8 @@ private Q_SLOTS:
     void time();
     void date_data();
     void date();
+    void nextChange_data();
+    void nextChange();
 };
 
 void tst_ClockFace::time_data()
@@ -81,6 +85,39 @@ void tst_ClockFace::date()
 
     const FaceTexts noTime = faceTexts(at, QLocale(locale), {false, true, true});
     QVERIFY(noTime.time.isEmpty());
+}
+
+void tst_ClockFace::nextChange_data()
+{
+    QTest::addColumn<QTime>("now");
+    QTest::addColumn<bool>("seconds");
+    // The colours change at this second of the hour (-1: they do not follow the time).
+    QTest::addColumn<int>("colourChangeAt");
+    QTest::addColumn<qint64>("ms");
+    QTest::newRow("seconds shown") << QTime(17, 30, 0, 250) << true << 1810 << qint64(751);
+    QTest::newRow("seconds shown, last millisecond") << QTime(17, 30, 59, 999) << true << -1 << qint64(2);
+    QTest::newRow("minutes only") << QTime(17, 30, 5, 250) << false << -1 << qint64(54'751);
+    QTest::newRow("midnight") << QTime(23, 59, 59, 999) << false << -1 << qint64(2);
+    QTest::newRow("colour first") << QTime(17, 30, 5, 250) << false << 30 * 60 + 20 << qint64(14'751);
+    QTest::newRow("colour at the very next second") << QTime(17, 30, 5, 250) << false << 30 * 60 + 6 << qint64(751);
+    QTest::newRow("colour changed at this second") << QTime(17, 30, 5, 250) << false << 30 * 60 + 5 << qint64(54'751);
+    QTest::newRow("colour next minute: the minute first") << QTime(17, 30, 5, 250) << false << 31 * 60 + 30 << qint64(54'751);
+}
+
+void tst_ClockFace::nextChange()
+{
+    QFETCH(QTime, now);
+    QFETCH(bool, seconds);
+    QFETCH(int, colourChangeAt);
+    QFETCH(qint64, ms);
+    std::function<qint64(double)> coloursAt;
+    if (colourChangeAt >= 0) {
+        // A colour that steps once, at that second past 17:00.
+        coloursAt = [colourChangeAt](double hours) {
+            return qint64(std::lround((hours - 17) * 3600) >= colourChangeAt);
+        };
+    }
+    QCOMPARE(msUntilFaceCanChange(now, seconds, coloursAt), ms);
 }
 
 QTEST_GUILESS_MAIN(tst_ClockFace)

@@ -1,16 +1,19 @@
 #include "about/frmabout.h"
 #include "clock/frmmain.h"
+#include "shared/clockchangewatch.h"
 #include "shared/globals.h"
 #include "shared/linewidget.h"
 #include "shared/numbertext.h"
 #include "shared/platform.h"
 #include "shared/quickreminder.h"
+#include "shared/suspendawaretimer.h"
 #include "reminder/frmalarm.h"
 #include "support/hostiletexts.h"
 #include "support/testsettings.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QFontDatabase>
 #include <QLabel>
 #include <QMenu>
 #include <QPushButton>
@@ -66,6 +69,12 @@ private Q_SLOTS:
     void frameLinesAndHeight();
     void fixedColoursWithoutTimeOfDayColouring();
     void faceRewritesOnlyWhatChanged();
+    void oneLabelPaintedPerSecond_data();
+    void oneLabelPaintedPerSecond();
+    void faceWakesAtItsNextChange_data();
+    void faceWakesAtItsNextChange();
+    void clockSetShowsAtOnce();
+    void designFontsNameInstalledFamilies();
     void splashComesBeforeTheClock();
     void rightButtonAndDoubleClickOpenTheMenu();
 
@@ -332,6 +341,100 @@ void tst_frmMain::faceRewritesOnlyWhatChanged()
     QCOMPARE(clock.lblDate[3]->text(), QStringLiteral("00:00:00"));
 }
 
+void tst_frmMain::oneLabelPaintedPerSecond_data()
+{
+    QTest::addColumn<QString>("changeColor");
+    QTest::addColumn<QTime>("time");
+    QTest::newRow("fixed colours") << QStringLiteral("0") << QTime(17, 30, 0);
+    // The night's colour stays the same from one second to the next.
+    QTest::newRow("time-of-day colours at night") << QStringLiteral("1") << QTime(21, 10, 0);
+}
+
+// The month's box overlaps the time's by 2 pixels; only the time may be painted when only the
+// time changes.
+void tst_frmMain::oneLabelPaintedPerSecond()
+{
+    QFETCH(QString, changeColor);
+    QFETCH(QTime, time);
+    TestSettings::set(QStringLiteral("Options"), QStringLiteral("ShowSeconds"), QStringLiteral("1"));
+    TestSettings::set(QStringLiteral("Options"), QStringLiteral("ChangeColor"), changeColor);
+    m_now.setTime(time);
+    frmMain &clock = startClock();
+    QTest::qWait(50);
+    std::vector<std::unique_ptr<PaintCounter>> counters;
+    const QList<QWidget *> widgets = clock.findChildren<QWidget *>() << &clock;
+    for (QWidget *widget : widgets)
+        counters.push_back(std::make_unique<PaintCounter>(widget));
+    for (int second = 1; second <= 3; ++second) {
+        m_now = m_now.addSecs(1);
+        clock.Timer1_Timer();
+        QTest::qWait(30);
+    }
+    QCOMPARE(clock.lblDate[3]->text(), time.addSecs(3).toString(QStringLiteral("hh:mm:ss AP")));
+    QStringList painted;
+    for (size_t i = 0; i < counters.size(); ++i) {
+        if (counters[i]->count > 0 && widgets[qsizetype(i)]->isVisible())
+            painted << widgets[qsizetype(i)]->objectName() + u'=' + QString::number(counters[i]->count);
+    }
+    QCOMPARE(painted, QStringList{QStringLiteral("lblDate3=3")});
+}
+
+void tst_frmMain::faceWakesAtItsNextChange_data()
+{
+    QTest::addColumn<QString>("showSeconds");
+    QTest::addColumn<QString>("changeColor");
+    QTest::addColumn<QTime>("time");
+    QTest::addColumn<qint64>("ms");
+    QTest::newRow("seconds") << QStringLiteral("1") << QStringLiteral("1") << QTime(17, 30, 0, 250) << qint64(751);
+    QTest::newRow("minutes, fixed colours") << QStringLiteral("0") << QStringLiteral("0") << QTime(17, 30, 5, 250) << qint64(54'751);
+    QTest::newRow("minutes, night colours") << QStringLiteral("0") << QStringLiteral("1") << QTime(21, 10, 5, 250) << qint64(54'751);
+    // From 17:30 red steps from 124 to 123 once 125/248 of the evening's 5 hours have passed:
+    // at 17:31:12.6, so the first whole second that shows it is 17:31:13.
+    QTest::newRow("minutes, evening colours") << QStringLiteral("0") << QStringLiteral("1") << QTime(17, 31, 5, 250) << qint64(7'751);
+}
+
+void tst_frmMain::faceWakesAtItsNextChange()
+{
+    QFETCH(QString, showSeconds);
+    QFETCH(QString, changeColor);
+    QFETCH(QTime, time);
+    QFETCH(qint64, ms);
+    TestSettings::set(QStringLiteral("Options"), QStringLiteral("ShowSeconds"), showSeconds);
+    TestSettings::set(QStringLiteral("Options"), QStringLiteral("ChangeColor"), changeColor);
+    m_now.setTime(time);
+    frmMain &clock = startClock();
+    QVERIFY(clock.Timer1->isActive());
+    QCOMPARE(clock.Timer1->interval(), ms);
+}
+
+void tst_frmMain::clockSetShowsAtOnce()
+{
+    frmMain &clock = startClock();
+    QCOMPARE(clock.lblDate[3]->text(), QStringLiteral("05:30 PM"));
+    QCOMPARE(clock.Timer1->interval(), qint64(60'001));
+    // Set back to the morning of the day before, in the middle of a minute.
+    m_now = QDateTime(QDate(2026, 12, 21), QTime(9, 15, 30, 500));
+    Q_EMIT clock.findChild<ClockChangeWatch *>()->changed();
+    QCOMPARE(clock.lblDate[0]->text() + u' ' + clock.lblDate[1]->text() + u' ' + clock.lblDate[3]->text(),
+             QStringLiteral("Mon 21 09:15 AM"));
+    QCOMPARE(clock.Timer1->interval(), qint64(29'501));
+}
+
+void tst_frmMain::designFontsNameInstalledFamilies()
+{
+    // The first family of each font is one the system has, so no font is hunted for; only a
+    // system with none of the fallbacks either (Wine's) keeps the design's family first.
+    const QStringList known = QFontDatabase::families();
+    const bool fallbackKnown = known.contains(QStringLiteral("Liberation Sans"), Qt::CaseInsensitive)
+                               || known.contains(QStringLiteral("DejaVu Sans"), Qt::CaseInsensitive);
+    for (const QString &family : {QStringLiteral("Tahoma"), QStringLiteral("Verdana")}) {
+        const QStringList families = Platform::designFont(family, 8.25).families();
+        QVERIFY2(known.contains(families.constFirst(), Qt::CaseInsensitive) || !fallbackKnown,
+                 qPrintable(families.join(u',')));
+        QCOMPARE(families.constFirst() == family, known.contains(family, Qt::CaseInsensitive) || !fallbackKnown);
+    }
+}
+
 void tst_frmMain::splashComesBeforeTheClock()
 {
     TestSettings::clear(); // Splash absent: on
@@ -490,8 +593,11 @@ void tst_frmMain::reminderSurvivesASleep()
         }
     });
     watcher.start(0);
-    // The first clock tick after waking delivers every minute that came due, once each.
-    clock.Timer1_Timer();
+    // The face's timer counts the time asleep too: due within the minute, it fires at waking,
+    // shows the time and delivers every minute that came due, once each.
+    m_now = m_now.addSecs(2 * 3600 + 600);
+    Q_EMIT clock.Timer1->timeout();
+    QCOMPARE(clock.lblDate[3]->text(), QStringLiteral("07:40 PM"));
     runQueuedCalls();
     QCOMPARE(alerts, 1);
     QCOMPARE(elapsedAtAlert, qint16(30));

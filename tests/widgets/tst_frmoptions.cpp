@@ -320,9 +320,13 @@ void tst_frmOptions::applyActsOnTheClock()
         d.boxBGcolor->setColor(255);
         d.boxFGcolor->setColor(65280);
         d.boxDotcolor->setColor(16711680);
+        frmOptions::setBoxValue(d.chk24, 1);
+        frmOptions::setBoxValue(d.chkSeconds, 1);
         // OK applies even where nothing counts as changed and Apply is disabled.
         QTest::mouseClick(d.btnOK, Qt::LeftButton);
     }));
+    // At once, not at the face's next change, which may be a minute away.
+    QCOMPARE(clock.lblDate[3]->text(), showTime ? QStringLiteral("17:30:00") : QString());
     for (LineWidget *line : clock.lineBorder)
         QCOMPARE(line->isVisible(), linesVisible);
     QCOMPARE(clock.height(), height);
