@@ -107,6 +107,9 @@ frmMain::frmMain()
     // due, or the face would stand still until the alert is closed.
     connect(&reminder, &QuickReminder::due, this, &frmMain::showAlert, Qt::QueuedConnection);
     m_keptReminder = new KeptReminder(reminder, this);
+    // The kept moment is wall-clock time: a clock set now would otherwise show in it only at
+    // the next minute tick, and a kill before that would bring the reminder back off its time.
+    connect(m_clockWatch, &ClockChangeWatch::changed, m_keptReminder, &KeptReminder::keep);
 
     // The tick runs from creation on, also under the start-up About window.
     scheduleTick();

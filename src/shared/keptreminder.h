@@ -31,8 +31,11 @@ public:
     // meanwhile comes due now.
     void restore();
 
-private:
+    // Brings the kept due moment up to date when it has moved: the reminder was armed anew, or
+    // the wall clock was set while it runs.
     void keep();
+
+private:
     void forget();
 
     QuickReminder &m_reminder;

@@ -140,8 +140,11 @@ fi
 sleep 0.3
 check "\"&5 minutes...\" keeps a reminder" test -n "$(conf_get Reminder Due)"
 open_menu_entry x
-if confirm=$(wait_window '^Confirm$' 5); then
-    xdotool key --window "$confirm" Return   # Yes is the default
+if wait_window '^Confirm$' 5 >/dev/null; then
+    # Yes is the default. Not `key --window`: xdotool presses a key of the focused window
+    # through the server's test keyboard but releases it by a message to that window; the box
+    # is gone by then, the key stays down, and its auto-repeat types Return into the next run.
+    xdotool key Return
     if wait_exit 10; then check_eq "Exit with Yes ends with 0" "$EXIT_CODE" "0"; else fail "still running after Exit with Yes"; fi
 else
     fail "Exit did not ask to confirm"
@@ -152,17 +155,13 @@ start_vantor "+360"
 clock=$(wait_window '^Vantor$' 20) || { fail "clock not shown"; e2e_finish; }
 sleep 1
 check "nothing armed at the next start: no dot" no_dot
-# Exit ends the program without asking; a menu that a busy machine opened too late for its
-# access key is tried once more.
-exit_without_confirm() {
-    for _ in 1 2; do
-        open_menu_entry x
-        wait_exit 5 && return 0
-        wait_window '^Confirm$' 1 >/dev/null && { echo "Exit asked to confirm"; return 1; }
-        xdotool key Escape
-    done
-    return 1
-}
-check "nothing armed: Exit asks nothing" exit_without_confirm
+open_menu_entry x
+if wait_exit 10; then
+    pass "nothing armed: Exit asks nothing"
+elif wait_window '^Confirm$' 1 >/dev/null; then
+    fail "Exit asked to confirm: a reminder came back"
+else
+    fail "program still running after Exit"
+fi
 
 e2e_finish

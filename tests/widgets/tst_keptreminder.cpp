@@ -1,5 +1,6 @@
 #include "clock/frmmain.h"
 #include "reminder/frmalarm.h"
+#include "shared/clockchangewatch.h"
 #include "shared/globals.h"
 #include "shared/keptreminder.h"
 #include "shared/platform.h"
@@ -290,6 +291,12 @@ void tst_KeptReminder::keptWhileArmedAndNothingElseTouched()
     m_bootMs += minuteMs;
     reminder().deliverDueTicks();
     QCOMPARE(keptDue(), QStringLiteral("2026-12-22T16:37:00.250Z"));
+    // Told that the clock was set, it follows at once, without waiting for the next tick.
+    m_wallMs += 3600'000;
+    auto *watch = clock.findChild<ClockChangeWatch *>();
+    QVERIFY(watch);
+    Q_EMIT watch->changed();
+    QCOMPARE(keptDue(), QStringLiteral("2026-12-22T17:37:00.250Z"));
 
     clock.mnuCancelReminder_Click();
     QVERIFY(!reminder().isArmed());
