@@ -1,4 +1,5 @@
 #include "clock/frmmain.h"
+#include "shared/translations.h"
 
 #include <QApplication>
 
@@ -21,6 +22,7 @@ int main(int argc, char *argv[])
     if (plainImages)
         qunsetenv("QT_XCB_NO_MITSHM");
 #endif
+    Translations::install();
     frmMain::instance().show();
     const int result = app.exec();
     frmMain::unload();

@@ -1,5 +1,6 @@
 #include "about/frmabout.h"
 
+#include "about/linklabel.h"
 #include "shared/globals.h"
 #include "shared/platform.h"
 #include "shared/settingsstore.h"
@@ -24,14 +25,18 @@ QRect twips(int left, int top, int width, int height)
     return {px(left), px(top), px(width), px(height)};
 }
 
-QLabel *makeLabel(QWidget *parent, const char *name, const QString &caption, QRect geometry,
-                  Qt::Alignment alignment = Qt::AlignLeft)
+QLabel *placeLabel(QLabel *label, const char *name, QRect geometry, Qt::Alignment alignment)
 {
-    auto *label = new QLabel(caption, parent);
     label->setObjectName(QLatin1String(name));
     label->setGeometry(geometry);
     label->setAlignment(alignment | Qt::AlignTop);
     return label;
+}
+
+QLabel *makeLabel(QWidget *parent, const char *name, const QString &caption, QRect geometry,
+                  Qt::Alignment alignment = Qt::AlignLeft)
+{
+    return placeLabel(new QLabel(caption, parent), name, geometry, alignment);
 }
 
 void makeLink(QLabel *label, const QString &target)
@@ -76,12 +81,15 @@ frmAbout::frmAbout()
     Frame1->setGeometry(twips(75, 750, 2580, 870));
     Label3 = makeLabel(Frame1, "Label3", tr("by %1").arg(QString::fromUtf8(Version::author)),
                        twips(585, 165, 1425, 195), Qt::AlignHCenter);
-    Label2 = makeLabel(Frame1, "Label2", tr("Go to Vantor Homepage"), twips(405, 390, 1785, 195),
-                       Qt::AlignHCenter);
-    mailLabel = makeLabel(Frame1, "mailLabel", QString::fromUtf8(Version::mailAddress),
-                          twips(420, 600, 1755, 195), Qt::AlignHCenter);
+    auto *homeLink = new LinkLabel(tr("Go to Vantor Homepage"), Frame1);
+    auto *mailLink = new LinkLabel(QString::fromUtf8(Version::mailAddress), Frame1);
+    Label2 = placeLabel(homeLink, "Label2", twips(405, 390, 1785, 195), Qt::AlignHCenter);
+    mailLabel = placeLabel(mailLink, "mailLabel", twips(420, 600, 1755, 195), Qt::AlignHCenter);
     makeLink(Label2, homePageAddress());
-    makeLink(mailLabel, mailLink());
+    makeLink(mailLabel, frmAbout::mailLink());
+    // The keyboard's way to the links; the mouse's goes through the event filter below.
+    connect(homeLink, &LinkLabel::activated, this, [this] { globals::OpenLink(this, homePageAddress()); });
+    connect(mailLink, &LinkLabel::activated, this, [this] { globals::OpenLink(this, frmAbout::mailLink()); });
     Label2->installEventFilter(this);
     mailLabel->installEventFilter(this);
     // Labels that fit their design box in Tahoma may not in a wider fallback family; let them
@@ -106,7 +114,10 @@ frmAbout::frmAbout()
     chkShowAtStart->setChecked(true);
     connect(chkShowAtStart, &QCheckBox::stateChanged, this, &frmAbout::chkShowAtStart_Click);
 
+    // OK first, as the window gives it the focus; then the check box and the links.
     setTabOrder(Command1, chkShowAtStart);
+    setTabOrder(chkShowAtStart, Label2);
+    setTabOrder(Label2, mailLabel);
 }
 
 QString frmAbout::homePageAddress()
@@ -130,7 +141,8 @@ QString frmAbout::versionText(const QLocale &locale)
 void frmAbout::Form_Load()
 {
     lblVersion->setText(versionText(QLocale()));
-    Label4->setText(QStringLiteral("13-Jan-1998"));
+    //: The release date, written as dates are where the translation is read.
+    Label4->setText(tr("13-Jan-1998"));
     // The same reading as start-up, so the box shows whether the splash will come.
     const HeldValue splash = HeldValue::fromText(SettingsStore().read(Catalogue::Splash));
     chkShowAtStart->setChecked(CurrentSettings::flagOn(splash, Catalogue::Splash));

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "shared/settingscatalogue.h"
+
 #include <QtGlobal>
 
 // Mixes two colours: each component start + truncate(F * (end - start)), composed as
@@ -8,10 +10,10 @@ qint32 GradColor(double F, int R1, int G1, int B1, int R2, int G2, int B2);
 
 struct DayHours
 {
-    double morning = 8;
-    double midday = 12;
-    double afternoon = 15;
-    double night = 20;
+    double morning = Catalogue::Morning.defaultValue;
+    double midday = Catalogue::Midday.defaultValue;
+    double afternoon = Catalogue::Afternoon.defaultValue;
+    double night = Catalogue::Night.defaultValue;
 };
 
 struct DayColors

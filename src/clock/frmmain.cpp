@@ -19,6 +19,7 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QDir>
 #include <QLabel>
 #include <QLoggingCategory>
 #include <QMenu>
@@ -33,7 +34,6 @@ namespace {
 
 constexpr int designWidthTwips = 1050;
 constexpr int designHeightTwips = 1230;
-constexpr float fallbackPositionTwips = 100;
 
 bool on(const HeldValue &value, const SettingKey &key)
 {
@@ -52,11 +52,11 @@ QLabel *makeLabel(QWidget *parent, const char *name, const QString &caption, QRe
 }
 
 // A stored position is the decimal text of a number of twips; text that is no number at all
-// (an outside edit) stands for the same 100 twips as a position off the screen.
-float positionTwips(const QString &text)
+// (an outside edit) stands for the same default as a position off the screen.
+float positionTwips(const QString &text, const SettingKey &key)
 {
     const std::optional<double> value = strictNumber(text);
-    if (!value || std::abs(*value) > 1e9)
+    if (!value || *value < key.minimum || *value > key.maximum)
         return -1;
     return float(*value);
 }
@@ -134,7 +134,8 @@ void frmMain::createControls()
     lblDate[3]->setAutoFillBackground(true);
     lblAlarm = makeLabel(this, "lblAlarm", QStringLiteral("\u2022"), {870, 90, 90, 195}, font());
     lblAlarm->setAccessibleName(tr("Quick Reminder armed"));
-    setForeColor(lblAlarm, 255);
+    // The design's red, which is also the dot colour's default.
+    setForeColor(lblAlarm, qint32(Catalogue::DotColor.defaultValue));
     lblAlarm->hide();
 
     // Top, bottom, left, right, 3 pixels wide; the top and bottom ones run past the right edge.
@@ -150,7 +151,8 @@ void frmMain::createControls()
 
 void frmMain::createMenu()
 {
-    mnuMain = new QMenu(tr("mnuMain"), this);
+    // A pop-up menu shows no title; the name is for tests and tools.
+    mnuMain = new QMenu(this);
     mnuMain->setObjectName(QStringLiteral("mnuMain"));
     auto add = [this](QMenu *menu, const char *name, const QString &caption, void (frmMain::*handler)()) {
         QAction *action = menu->addAction(caption);
@@ -197,8 +199,8 @@ void frmMain::Form_Load()
 void frmMain::LoadSettings()
 {
     SettingsStore store;
-    float top = positionTwips(store.read(Catalogue::Top));
-    float left = positionTwips(store.read(Catalogue::Left));
+    float top = positionTwips(store.read(Catalogue::Top), Catalogue::Top);
+    float left = positionTwips(store.read(Catalogue::Left), Catalogue::Left);
 
     // A position that lies wholly on one of several screens is kept as it is; otherwise each
     // edge is held against the primary screen, which on a single screen is the whole rule.
@@ -218,9 +220,9 @@ void frmMain::LoadSettings()
         const QScreen *primary = QGuiApplication::primaryScreen();
         const QSize screen = primary ? primary->geometry().size() : QSize(1024, 768);
         if (top > float(screen.height()) * 15 - windowHeight || top < 0)
-            top = fallbackPositionTwips;
+            top = float(Catalogue::Top.defaultValue);
         if (left > float(screen.width()) * 15 - windowWidth || left < 0)
-            left = fallbackPositionTwips;
+            left = float(Catalogue::Left.defaultValue);
     }
     m_placedTop = top;
     m_placedLeft = left;
@@ -359,13 +361,53 @@ qint32 frmMain::foreColor(const QLabel *label)
     return Platform::fromQColor(label->palette().color(QPalette::WindowText));
 }
 
-void frmMain::SaveSettings()
+bool frmMain::SaveSettings()
 {
     SettingsStore store;
     const bool unmoved = pos() == m_placedAt;
     store.write(Catalogue::Top, plainSingleText(unmoved ? m_placedTop : float(y()) * 15));
     store.write(Catalogue::Left, plainSingleText(unmoved ? m_placedLeft : float(x()) * 15));
-    store.commit();
+    return store.commit();
+}
+
+// The options dialog's Apply: the parts of the clock that do not follow the tick.
+void frmMain::applyCurrentOptions(const std::function<void(ApplyStep)> &beforeStep)
+{
+    const CurrentSettings &s = globals::Current;
+
+    beforeStep(ApplyStep::FrameLines);
+    const std::optional<double> thin = s.ThinBorder.number();
+    if (thin == 1 || thin == 0) {
+        for (LineWidget *line : lineBorder)
+            line->setVisible(*thin == 0);
+    }
+
+    beforeStep(ApplyStep::Height);
+    UpdateMyHeight();
+
+    beforeStep(ApplyStep::TopMost);
+    globals::SetTopMost(this, s.OnTop.number() != 0.0 ? -1 : -2);
+
+    beforeStep(ApplyStep::Colours);
+    if (s.ChangeColor.number() == 0.0) {
+        setBackColor(s.BGcolor);
+        setForeColor(lblAlarm, s.DotColor);
+        for (QLabel *label : lblDate)
+            setForeColor(label, s.FGcolor);
+    }
+    // The face waits for its next change; what was applied shows now.
+    refreshFace();
+}
+
+// A position that could not be stored is lost at the next start: the user is told where the
+// store could not be written, as the options dialog tells of its options.
+void frmMain::reportUnsavedPosition()
+{
+    Platform::messageBox(
+        this,
+        tr("Vantor could not store its position in\n%1\n\nMake sure that this file can be written.")
+            .arg(QDir::toNativeSeparators(SettingsStore().location())),
+        tr("Vantor"), Platform::Icon::Critical);
 }
 
 // ---- Quick Reminder ----
@@ -496,7 +538,8 @@ void frmMain::mnuOptions_Click()
 
 void frmMain::mnuSavePosition_Click()
 {
-    SaveSettings();
+    if (!SaveSettings())
+        reportUnsavedPosition();
 }
 
 void frmMain::mnuAbout_Click()
@@ -515,7 +558,9 @@ void frmMain::mnuExit_Click()
             return;
         reminder.CancelReminder();
     }
-    SaveSettings();
+    // The user asked to end: told what was not stored, the program still ends.
+    if (!SaveSettings())
+        reportUnsavedPosition();
     frmAbout::unload();
     frmAlarm::unload();
     frmAlarmCustom::unload();

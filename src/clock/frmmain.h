@@ -1,5 +1,6 @@
 #pragma once
 
+#include "shared/clockwindow.h"
 #include "shared/forminstance.h"
 #include "shared/globals.h"
 
@@ -18,7 +19,7 @@ class QMenu;
 class SuspendAwareTimer;
 
 // The clock: a tear-off calendar page without a title bar, worked with the mouse alone.
-class frmMain : public QWidget, public FormInstance<frmMain>
+class frmMain : public QWidget, public FormInstance<frmMain>, public ClockWindow
 {
     Q_OBJECT
 
@@ -28,15 +29,44 @@ public:
 
     void Form_Load();
 
-    // Public operations the other windows use.
-    void UpdateMyHeight();
-    void SaveSettings();
+    // What the other windows may ask of the clock (see ClockWindow).
+    void applyCurrentOptions(const std::function<void(ApplyStep)> &beforeStep) override;
+    bool SaveSettings() override;
+    QWidget *ownerWindow() override { return this; }
 
-    // What the options dialog's Apply sets directly.
-    void setBackColor(qint32 colour);
+    // The colours the face shows now.
     qint32 backColor() const;
-    static void setForeColor(QLabel *label, qint32 colour);
     static qint32 foreColor(const QLabel *label);
+
+    // The tick of Timer1; tests run it directly to step the face through chosen times.
+    void Timer1_Timer();
+    // Shows at once what the face should show now, and waits for its next change from here: for
+    // what changes the face at no timer's instant (an Apply, a clock that was set).
+    void refreshFace();
+
+protected:
+    void mousePressEvent(QMouseEvent *event) override;
+    void mouseMoveEvent(QMouseEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
+    void mouseDoubleClickEvent(QMouseEvent *event) override;
+    void closeEvent(QCloseEvent *event) override;
+    void moveEvent(QMoveEvent *event) override;
+
+private:
+    // Handlers of the mouse and the menu.
+    void Form_MouseDown(Qt::MouseButton button);
+    void Form_DblClick();
+    void mnuReminder5_Click();
+    void mnuReminder10_Click();
+    void mnuReminder15_Click();
+    void mnuReminder30_Click();
+    void mnuReminder1h_Click();
+    void mnuReminderCustom_Click();
+    void mnuCancelReminder_Click();
+    void mnuOptions_Click();
+    void mnuSavePosition_Click();
+    void mnuAbout_Click();
+    void mnuExit_Click();
 
     std::array<QLabel *, 4> lblDate{};
     QLabel *lblAlarm = nullptr;
@@ -56,34 +86,10 @@ public:
     QAction *mnuAbout = nullptr;
     QAction *mnuExit = nullptr;
 
-    // Handlers, public so that tests can drive the window as its timers and menu do.
-    void Timer1_Timer();
-    // Shows at once what the face should show now, and waits for its next change from here: for
-    // what changes the face at no timer's instant (an Apply, a clock that was set).
-    void refreshFace();
-    void Form_MouseDown(Qt::MouseButton button);
-    void Form_DblClick();
-    void mnuReminder5_Click();
-    void mnuReminder10_Click();
-    void mnuReminder15_Click();
-    void mnuReminder30_Click();
-    void mnuReminder1h_Click();
-    void mnuReminderCustom_Click();
-    void mnuCancelReminder_Click();
-    void mnuOptions_Click();
-    void mnuSavePosition_Click();
-    void mnuAbout_Click();
-    void mnuExit_Click();
+    void UpdateMyHeight();
+    void setBackColor(qint32 colour);
+    static void setForeColor(QLabel *label, qint32 colour);
 
-protected:
-    void mousePressEvent(QMouseEvent *event) override;
-    void mouseMoveEvent(QMouseEvent *event) override;
-    void mouseReleaseEvent(QMouseEvent *event) override;
-    void mouseDoubleClickEvent(QMouseEvent *event) override;
-    void closeEvent(QCloseEvent *event) override;
-    void moveEvent(QMoveEvent *event) override;
-
-private:
     void createControls();
     void createMenu();
     void LoadSettings();
@@ -94,6 +100,7 @@ private:
     void showAlert();
     void showCustomReminder();
     void popUpMenu();
+    void reportUnsavedPosition();
 
     // Whether anyone but start-up has moved the window, and how often start-up's place was
     // insisted on (see moveEvent).

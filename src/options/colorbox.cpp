@@ -1,14 +1,73 @@
 #include "options/colorbox.h"
 
 #include "shared/platform.h"
+#include "shared/accessiblepressable.h"
 
+#include <QAccessible>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QMouseEvent>
 #include <QPainter>
+#include <cmath>
 #include <qdrawutil.h>
+
+namespace {
+
+// To a screen reader the box is what it is to the user: a button that opens the colour chooser.
+using AccessibleColorBox = AccessiblePressable<ColorBox, &ColorBox::click>;
+
+QAccessibleInterface *colorBoxAccessible(const QString &className, QObject *object)
+{
+    if (className == QLatin1String("ColorBox") && object && object->isWidgetType())
+        return new AccessibleColorBox(static_cast<ColorBox *>(object), QAccessible::Button);
+    return nullptr;
+}
+
+double luminance(const QColor &color)
+{
+    const auto channel = [](double c) { return c <= 0.03928 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4); };
+    return 0.2126 * channel(color.redF()) + 0.7152 * channel(color.greenF()) + 0.0722 * channel(color.blueF());
+}
+
+double contrast(const QColor &a, const QColor &b)
+{
+    const double la = luminance(a), lb = luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+// The palette's text colour for the background when it reads there (4.5:1, as for body text),
+// else black or white, whichever reads better: one of the two always does.
+QColor readableOn(const QColor &background, const QColor &preferred)
+{
+    if (contrast(preferred, background) >= 4.5)
+        return preferred;
+    return contrast(Qt::black, background) >= contrast(Qt::white, background) ? QColor(Qt::black)
+                                                                             : QColor(Qt::white);
+}
+
+} // namespace
+
+// The design lit the caption in the button-highlight colour, which is white or nearly on the
+// pages of today's themes: the caption vanished. The selection colours are every theme's own
+// mark of "this one", and stand out from the page.
+void ColorBox::markCaption(QLabel *caption, bool focused)
+{
+    QPalette palette = caption->palette();
+    const QColor band = Platform::systemColor(Platform::SystemColor::ActiveCaption);
+    const QColor text = focused ? readableOn(band, Platform::systemColor(Platform::SystemColor::CaptionText))
+                                : Platform::systemColor(Platform::SystemColor::ButtonText);
+    for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive}) {
+        palette.setColor(group, QPalette::WindowText, text);
+        palette.setColor(group, QPalette::Window, band);
+    }
+    caption->setPalette(palette);
+    caption->setAutoFillBackground(focused);
+}
 
 ColorBox::ColorBox(QWidget *parent) : QWidget(parent)
 {
+    // Keyed on this class's own name, so the order among the installed factories does not matter.
+    QAccessible::installFactory(colorBoxAccessible);
     setFocusPolicy(Qt::StrongFocus);
     setAttribute(Qt::WA_OpaquePaintEvent);
     setColor(0);
@@ -22,6 +81,12 @@ void ColorBox::setColor(qint32 value)
         return;
     m_color = value;
     update();
+}
+
+void ColorBox::click()
+{
+    if (isEnabled())
+        Q_EMIT clicked();
 }
 
 void ColorBox::paintEvent(QPaintEvent *)

@@ -2,6 +2,8 @@
 
 #include <QWidget>
 
+class QLabel;
+
 // A colour swatch that the user can focus, click and type at, standing for one colour option.
 // Its colour is the value itself: there is no other copy of it while the dialog is open.
 class ColorBox : public QWidget
@@ -14,6 +16,12 @@ public:
     // The program's 0x00BBGGRR value, kept whole even when only its low three bytes show.
     qint32 color() const { return m_color; }
     void setColor(qint32 value);
+    // What a click on the box does, for whoever presses it without the mouse (a screen reader).
+    void click();
+
+    // The caption beside a box is the only sign of the box's focus. Focused, it stands on the
+    // selection colour in a text colour that reads there; otherwise it is button text on the page.
+    static void markCaption(QLabel *caption, bool focused);
 
 Q_SIGNALS:
     void clicked();

@@ -2,14 +2,15 @@
 
 #include "shared/activation.h"
 #include "options/buttonicons.h"
-#include "clock/frmmain.h"
 #include "options/colorbox.h"
 #include "shared/globals.h"
 #include "shared/linewidget.h"
 #include "shared/numberfield.h"
 #include "shared/numbertext.h"
 #include "shared/platform.h"
+#include "shared/settingscatalogue.h"
 #include "shared/settingsstore.h"
+#include "shared/testseams.h"
 #include "options/tabstrip.h"
 #include "shared/updown.h"
 
@@ -43,33 +44,22 @@ constexpr int outerHeightTwips = 3870;
 constexpr int frameSidePx = 3;
 constexpr int captionPx = 19;
 
-constexpr int largestHour = 24;
-
 QRect twips(int left, int top, int width, int height)
 {
     return {px(left), px(top), px(width), px(height)};
 }
 
-QString defaultOf(const SettingKey &key)
-{
-    return QString::fromLatin1(key.defaultText);
-}
-
 std::function<void(frmOptions::ApplyStep)> &applyFailureHook()
 {
-    static std::function<void(frmOptions::ApplyStep)> hook;
-    return hook;
+    return TestSeams::active().applyFailure;
 }
 
-void endProgramNow()
+void endProgram()
 {
-    QCoreApplication::exit(1);
-}
-
-std::function<void()> &endProgram()
-{
-    static std::function<void()> end = endProgramNow;
-    return end;
+    if (const auto &end = TestSeams::active().endProgram)
+        end();
+    else
+        QCoreApplication::exit(1);
 }
 
 QLabel *makeLabel(QWidget *parent, const char *name, const QString &caption, QRect geometry,
@@ -108,41 +98,6 @@ void setTextColor(QLabel *label, const QColor &color)
     palette.setColor(QPalette::Active, QPalette::WindowText, color);
     palette.setColor(QPalette::Inactive, QPalette::WindowText, color);
     label->setPalette(palette);
-}
-
-// Held text is read as a decimal number; text that is none at all fails the step.
-std::optional<bool> asBoolean(const HeldValue &held)
-{
-    const std::optional<double> number = held.number();
-    if (!number)
-        return std::nullopt;
-    return *number != 0;
-}
-
-enum class StepFailure { None, TypeMismatch, Overflow, Refused };
-
-// A check box takes a held flag as a whole number (rounded half to even, as every number the
-// program makes whole) and refuses any value but 0, 1 and 2.
-StepFailure setBoxFromHeld(QCheckBox *box, const HeldValue &held)
-{
-    const std::optional<double> number = held.number();
-    if (!number)
-        return StepFailure::TypeMismatch;
-    const std::optional<qint32> whole = roundToInt32(*number);
-    if (!whole || *whole < -32768 || *whole > 32767)
-        return StepFailure::Overflow;
-    if (*whole < 0 || *whole > 2)
-        return StepFailure::Refused;
-    frmOptions::setBoxValue(box, *whole);
-    return StepFailure::None;
-}
-
-template <typename T>
-T *requireClockControl(T *control)
-{
-    if (!control)
-        throw frmOptions::ComponentMissing("a control of the clock window is missing");
-    return control;
 }
 
 } // namespace
@@ -206,15 +161,11 @@ frmOptions::frmOptions()
     for (qsizetype i = 1; i < order.size(); ++i)
         setTabOrder(order[i - 1], order[i]);
 
-    // The design's values are the program defaults, so a step of the filling that fails leaves a
-    // control showing what the clock makes of an unreadable value. Their handlers run as for any
-    // write, which keeps the enabled states in step; nothing counts as changed yet.
-    setBoxValue(chkChangeColor, 1);
-    setBoxValue(chkShowTime, 1);
-    txtMorning->setText(defaultOf(Catalogue::Morning));
-    txtMidday->setText(defaultOf(Catalogue::Midday));
-    txtAfternoon->setText(defaultOf(Catalogue::Afternoon));
-    txtNight->setText(defaultOf(Catalogue::Night));
+    bindOptions();
+    // The design's values are the program defaults. Their handlers run as for any write, which
+    // keeps the enabled states in step; nothing counts as changed yet.
+    for (const Binding &binding : m_bindings)
+        showDefault(binding);
     Changed = false;
     btnApply->setEnabled(false);
 
@@ -277,7 +228,7 @@ void frmOptions::createGeneralPage(QWidget *page)
     txtNight = makeHourField(page, "txtNight", 1365, &frmOptions::txtNight_Change);
 
     auto makeUpDown = [page](QLineEdit *buddy, const char *name, int top) {
-        auto *upDown = new UpDown(buddy, 0, largestHour, page);
+        auto *upDown = new UpDown(buddy, 0, int(Catalogue::Morning.maximum), page);
         upDown->setObjectName(QLatin1String(name));
         upDown->setGeometry(twips(1890, top, 225, 255));
         return upDown;
@@ -373,12 +324,8 @@ ColorBox *frmOptions::makeColorBox(QWidget *parent, const char *name, QLabel *la
     label->installEventFilter(this);
     connect(box, &ColorBox::clicked, this, click);
     connect(box, &ColorBox::keyPressed, this, [this, box](int keyAscii) { colorBoxKeyPress(box, keyAscii); });
-    connect(box, &ColorBox::gotFocus, this, [label] {
-        setTextColor(label, Platform::systemColor(SystemColor::ButtonHighlight));
-    });
-    connect(box, &ColorBox::lostFocus, this, [label] {
-        setTextColor(label, Platform::systemColor(SystemColor::ButtonText));
-    });
+    connect(box, &ColorBox::gotFocus, this, [label] { ColorBox::markCaption(label, true); });
+    connect(box, &ColorBox::lostFocus, this, [label] { ColorBox::markCaption(label, false); });
     return box;
 }
 
@@ -419,11 +366,6 @@ void frmOptions::createColorsPage(QWidget *page)
     boxDotcolor = makeColorBox(page, "boxDotcolor", lblDot, tr("Reminder dot color"),
                                twips(1185, 1275, 285, 285), &frmOptions::boxDotcolor_Click);
 
-    boxFGcolor->setColor(0);
-    boxBGcolor->setColor(16777215);
-    boxM2Acolor->setColor(0);
-    boxA2Mcolor->setColor(16777215);
-    boxDotcolor->setColor(255);
     for (QLabel *label : {lblFG, lblBG, lblM2A, lblA2M, lblDot})
         setTextColor(label, Platform::systemColor(SystemColor::ButtonText));
 }
@@ -488,52 +430,134 @@ void frmOptions::setBoxValue(QCheckBox *box, int value)
     }
 }
 
-// Each step on its own: one that fails is skipped and the filling goes on.
+// ---- The options and their controls ----
+
+void frmOptions::bindOptions()
+{
+    using namespace Catalogue;
+    m_bindings = {
+        {&Morning, ApplyStep::CopyHours, txtMorning},
+        {&Midday, ApplyStep::CopyHours, txtMidday},
+        {&Afternoon, ApplyStep::CopyHours, txtAfternoon},
+        {&Night, ApplyStep::CopyHours, txtNight},
+        {&ChangeColor, ApplyStep::CopyFlags, chkChangeColor},
+        {&Hour24, ApplyStep::CopyFlags, chk24},
+        {&ShowSeconds, ApplyStep::CopyFlags, chkSeconds},
+        {&ShowTime, ApplyStep::CopyFlags, chkShowTime},
+        {&OnTop, ApplyStep::CopyFlags, chkAlwaysOnTop},
+        {&PlaySound, ApplyStep::CopyFlags, chkSound},
+        {&WAVname, ApplyStep::CopyWavName, txtWAVname},
+        {&M2A, ApplyStep::CopyColours, boxM2Acolor},
+        {&A2M, ApplyStep::CopyColours, boxA2Mcolor},
+        {&BGcolor, ApplyStep::CopyColours, boxBGcolor},
+        {&FGcolor, ApplyStep::CopyColours, boxFGcolor},
+        {&DotColor, ApplyStep::CopyColours, boxDotcolor},
+        {&ThinBorder, ApplyStep::CopyThinBorder, chkThinBorder},
+    };
+}
+
+const frmOptions::Binding &frmOptions::bindingOf(const SettingKey &key) const
+{
+    for (const Binding &binding : m_bindings) {
+        if (binding.key->field == key.field)
+            return binding;
+    }
+    qFatal("frmOptions: no control holds the option %s", key.key);
+}
+
+QString frmOptions::controlText(const Binding &binding) const
+{
+    switch (binding.key->encoding) {
+    case Encoding::Flag:
+        return QString::number(boxValue(static_cast<const QCheckBox *>(binding.control)));
+    case Encoding::Colour:
+        return QString::number(static_cast<const ColorBox *>(binding.control)->color());
+    case Encoding::Hour:
+    case Encoding::Path:
+    case Encoding::Text:
+    case Encoding::Twips:
+        break;
+    }
+    return static_cast<const QLineEdit *>(binding.control)->text();
+}
+
+void frmOptions::showDefault(const Binding &binding)
+{
+    const SettingKey &key = *binding.key;
+    switch (key.encoding) {
+    case Encoding::Flag:
+        setBoxValue(static_cast<QCheckBox *>(binding.control), int(key.defaultValue));
+        return;
+    case Encoding::Colour:
+        static_cast<ColorBox *>(binding.control)->setColor(qint32(key.defaultValue));
+        return;
+    case Encoding::Hour:
+    case Encoding::Path:
+    case Encoding::Text:
+    case Encoding::Twips:
+        break;
+    }
+    static_cast<QLineEdit *>(binding.control)->setText(key.defaultText());
+}
+
+// The control shows the value as the clock reads it, so that OK without an edit changes nothing
+// the clock shows, even where an outside edit left a value the clock cannot read.
+void frmOptions::showCurrent(const Binding &binding)
+{
+    const CurrentSettings &s = globals::Current;
+    const SettingKey &key = *binding.key;
+    if (const auto flag = std::get_if<HeldValue CurrentSettings::*>(&key.field)) {
+        setBoxValue(static_cast<QCheckBox *>(binding.control), CurrentSettings::flagState(s.**flag, key));
+    } else if (const auto colour = std::get_if<qint32 CurrentSettings::*>(&key.field)) {
+        static_cast<ColorBox *>(binding.control)->setColor(s.**colour);
+    } else if (const auto text = std::get_if<QString CurrentSettings::*>(&key.field)) {
+        auto *field = static_cast<QLineEdit *>(binding.control);
+        if (key.encoding == Encoding::Hour)
+            field->setText(plainNumberText(CurrentSettings::hourValue(s.**text, key)));
+        else
+            field->setText(s.**text);
+    }
+}
+
+void frmOptions::copyToCurrent(const Binding &binding) const
+{
+    CurrentSettings &s = globals::Current;
+    const SettingKey &key = *binding.key;
+    if (const auto flag = std::get_if<HeldValue CurrentSettings::*>(&key.field))
+        s.**flag = HeldValue::fromNumber(qint16(boxValue(static_cast<const QCheckBox *>(binding.control))));
+    else if (const auto colour = std::get_if<qint32 CurrentSettings::*>(&key.field))
+        s.**colour = static_cast<const ColorBox *>(binding.control)->color();
+    else if (const auto text = std::get_if<QString CurrentSettings::*>(&key.field))
+        s.**text = static_cast<const QLineEdit *>(binding.control)->text();
+}
+
 void frmOptions::FillOptions()
 {
     const CurrentSettings &s = globals::Current;
+    for (const Binding &binding : m_bindings)
+        showCurrent(binding);
 
-    if (const std::optional<bool> on = asBoolean(s.ChangeColor)) {
-        setBoxValue(chkChangeColor, *on ? 1 : 0);
-        EnableChangeColor(*on);
-    }
+    // Colouring by time of day is on or off: the box never shows it greyed. The enabling follows
+    // also where the box already showed the value and its handler did not run.
+    const bool colouring = CurrentSettings::flagOn(s.ChangeColor, Catalogue::ChangeColor);
+    setBoxValue(chkChangeColor, colouring ? 1 : 0);
+    EnableChangeColor(colouring);
 
-    if (setBoxFromHeld(chkAlwaysOnTop, s.OnTop) == StepFailure::TypeMismatch) {
-        // A stored OnTop that is no number is repaired: the box shows off, and the key goes, so
-        // the next start reads the default.
-        setBoxValue(chkAlwaysOnTop, 0);
+    if (s.OnTop.isText() && !s.OnTop.number()) {
+        // A stored OnTop that is no number is repaired: the key goes, so the next start reads
+        // the default the box shows.
         SettingsStore store;
         store.remove(Catalogue::OnTop);
         if (!store.commit())
             qCWarning(lcOptions) << "could not remove the unreadable OnTop from" << store.location();
     }
 
-    txtMorning->setText(s.Morning);
-    txtMidday->setText(s.Midday);
-    txtAfternoon->setText(s.Afternoon);
-    txtNight->setText(s.Night);
-
-    setBoxFromHeld(chkShowTime, s.ShowTime);
-    setBoxFromHeld(chk24, s.Hour24);
-    setBoxFromHeld(chkSeconds, s.ShowSeconds);
-    setBoxFromHeld(chkSound, s.PlaySound);
-    setBoxFromHeld(chkThinBorder, s.ThinBorder);
-
-    txtWAVname->setText(s.WAVname);
-
-    if (const std::optional<bool> on = asBoolean(s.PlaySound)) {
-        txtWAVname->setEnabled(*on);
-        setFieldBackground(txtWAVname, *on);
-        btnBrowse->setEnabled(*on);
-        btnPlay->setEnabled(*on);
-        btnStop->setEnabled(*on);
-    }
-
-    boxM2Acolor->setColor(s.M2A);
-    boxA2Mcolor->setColor(s.A2M);
-    boxBGcolor->setColor(s.BGcolor);
-    boxFGcolor->setColor(s.FGcolor);
-    boxDotcolor->setColor(s.DotColor);
+    const bool sound = CurrentSettings::flagOn(s.PlaySound, Catalogue::PlaySound);
+    txtWAVname->setEnabled(sound);
+    setFieldBackground(txtWAVname, sound);
+    btnBrowse->setEnabled(sound);
+    btnPlay->setEnabled(sound);
+    btnStop->setEnabled(sound);
 }
 
 void frmOptions::setFieldBackground(QLineEdit *field, bool on)
@@ -592,7 +616,7 @@ void frmOptions::setApplyFailureForTest(std::function<void(ApplyStep)> hook)
 
 void frmOptions::setEndProgramForTest(std::function<void()> end)
 {
-    endProgram() = end ? std::move(end) : std::function<void()>(endProgramNow);
+    TestSeams::active().endProgram = std::move(end);
 }
 
 void frmOptions::applyStep(ApplyStep step)
@@ -622,31 +646,17 @@ frmOptions::ApplyResult frmOptions::btnApply_Click()
             return ApplyResult::Refused;
         }
 
-        CurrentSettings &s = globals::Current;
-        applyStep(ApplyStep::CopyHours);
-        s.Morning = txtMorning->text();
-        s.Midday = txtMidday->text();
-        s.Afternoon = txtAfternoon->text();
-        s.Night = txtNight->text();
-        applyStep(ApplyStep::CopyFlags);
-        s.ChangeColor = HeldValue::fromNumber(qint16(boxValue(chkChangeColor)));
-        s.Hour24 = HeldValue::fromNumber(qint16(boxValue(chk24)));
-        s.ShowSeconds = HeldValue::fromNumber(qint16(boxValue(chkSeconds)));
-        s.ShowTime = HeldValue::fromNumber(qint16(boxValue(chkShowTime)));
-        s.OnTop = HeldValue::fromNumber(qint16(boxValue(chkAlwaysOnTop)));
-        s.PlaySound = HeldValue::fromNumber(qint16(boxValue(chkSound)));
-        applyStep(ApplyStep::CopyWavName);
-        s.WAVname = txtWAVname->text();
-        applyStep(ApplyStep::CopyColours);
-        s.M2A = boxM2Acolor->color();
-        s.A2M = boxA2Mcolor->color();
-        s.BGcolor = boxBGcolor->color();
-        s.FGcolor = boxFGcolor->color();
-        s.DotColor = boxDotcolor->color();
-        applyStep(ApplyStep::CopyThinBorder);
-        s.ThinBorder = HeldValue::fromNumber(qint16(boxValue(chkThinBorder)));
+        std::optional<ApplyStep> step;
+        for (const Binding &binding : m_bindings) {
+            if (binding.step != step) {
+                step = binding.step;
+                applyStep(*step);
+            }
+            copyToCurrent(binding);
+        }
 
-        applyToClock();
+        if (ClockWindow *clock = ClockWindow::running())
+            clock->applyCurrentOptions(&frmOptions::applyStep);
 
         btnApply->setEnabled(false);
         Changed = false;
@@ -679,69 +689,17 @@ frmOptions::ApplyResult frmOptions::btnApply_Click()
                          tr("Unexpected error number: ") + number + u'\n'
                              + tr("Please report it and explain what you have done that might caused the error."),
                          tr("Vantor fatal error"), Platform::Icon::Critical);
-    frmMain::instance().SaveSettings();
-    endProgram()();
+    if (ClockWindow *clock = ClockWindow::running())
+        clock->SaveSettings();
+    endProgram();
     return ApplyResult::Ended;
-}
-
-void frmOptions::applyToClock()
-{
-    frmMain &clock = frmMain::instance();
-    const CurrentSettings &s = globals::Current;
-
-    applyStep(ApplyStep::FrameLines);
-    const std::optional<double> thin = s.ThinBorder.number();
-    if (thin == 1 || thin == 0) {
-        for (LineWidget *line : clock.lineBorder)
-            requireClockControl(line)->setVisible(*thin == 0);
-    }
-
-    applyStep(ApplyStep::Height);
-    clock.UpdateMyHeight();
-
-    applyStep(ApplyStep::TopMost);
-    globals::SetTopMost(&clock, s.OnTop.number() != 0.0 ? -1 : -2);
-
-    applyStep(ApplyStep::Colours);
-    if (s.ChangeColor.number() == 0.0) {
-        clock.setBackColor(s.BGcolor);
-        frmMain::setForeColor(requireClockControl(clock.lblAlarm), s.DotColor);
-        for (QLabel *label : clock.lblDate)
-            frmMain::setForeColor(requireClockControl(label), s.FGcolor);
-    }
-    // The face waits for its next change; what was applied shows now.
-    clock.refreshFace();
 }
 
 bool frmOptions::SaveOptions()
 {
-    auto state = [](const QCheckBox *box) { return QString::number(boxValue(box)); };
-    auto colour = [](const ColorBox *box) { return QString::number(box->color()); };
-    auto controlText = [&](const SettingKey &key) -> QString {
-        auto is = [&key](const SettingKey &other) { return qstrcmp(key.key, other.key) == 0; };
-        using namespace Catalogue;
-        if (is(ChangeColor)) return state(chkChangeColor);
-        if (is(Morning)) return txtMorning->text();
-        if (is(Midday)) return txtMidday->text();
-        if (is(Afternoon)) return txtAfternoon->text();
-        if (is(Night)) return txtNight->text();
-        if (is(OnTop)) return state(chkAlwaysOnTop);
-        if (is(ShowTime)) return state(chkShowTime);
-        if (is(Hour24)) return state(chk24);
-        if (is(ShowSeconds)) return state(chkSeconds);
-        if (is(PlaySound)) return state(chkSound);
-        if (is(WAVname)) return txtWAVname->text();
-        if (is(M2A)) return colour(boxM2Acolor);
-        if (is(A2M)) return colour(boxA2Mcolor);
-        if (is(BGcolor)) return colour(boxBGcolor);
-        if (is(FGcolor)) return colour(boxFGcolor);
-        if (is(DotColor)) return colour(boxDotcolor);
-        if (is(ThinBorder)) return state(chkThinBorder);
-        qFatal("frmOptions: no control holds the option %s", key.key);
-    };
     SettingsStore store;
     for (const SettingKey &key : Catalogue::optionsWriteOrder)
-        store.write(key, controlText(key));
+        store.write(key, controlText(bindingOf(key)));
     return store.commit();
 }
 
@@ -771,26 +729,8 @@ void frmOptions::btnCancel_Click()
 
 void frmOptions::btnDefault_Click()
 {
-    using namespace Catalogue;
-    auto flag = [](const SettingKey &key) { return int(QString::fromLatin1(key.defaultText).toInt()); };
-    auto colour = [](const SettingKey &key) { return qint32(QString::fromLatin1(key.defaultText).toLong()); };
-    setBoxValue(chkChangeColor, flag(ChangeColor));
-    txtMorning->setText(defaultOf(Morning));
-    txtMidday->setText(defaultOf(Midday));
-    txtAfternoon->setText(defaultOf(Afternoon));
-    txtNight->setText(defaultOf(Night));
-    setBoxValue(chkShowTime, flag(ShowTime));
-    setBoxValue(chk24, flag(Hour24));
-    setBoxValue(chkSeconds, flag(ShowSeconds));
-    setBoxValue(chkSound, flag(PlaySound));
-    setBoxValue(chkThinBorder, flag(ThinBorder));
-    txtWAVname->setText(defaultOf(WAVname));
-    setBoxValue(chkAlwaysOnTop, flag(OnTop));
-    boxM2Acolor->setColor(colour(M2A));
-    boxA2Mcolor->setColor(colour(A2M));
-    boxFGcolor->setColor(colour(FGcolor));
-    boxBGcolor->setColor(colour(BGcolor));
-    boxDotcolor->setColor(colour(DotColor));
+    for (const Binding &binding : m_bindings)
+        showDefault(binding);
     MarkChanged();
 }
 
@@ -884,36 +824,36 @@ void frmOptions::btnStop_Click()
 
 // ---- Hour fields ----
 
-void frmOptions::hourRule(QLineEdit *field, const char *resetText)
+void frmOptions::hourRule(QLineEdit *field, const SettingKey &key)
 {
     normalizeNumberField(field);
     // The nested runs of the rewrites above have settled the text; this run goes on with it, so
     // an hour out of range beeps once.
-    if (leadingNumber(field->text()) > largestHour) {
+    if (leadingNumber(field->text()) > key.maximum) {
         Platform::beep();
-        field->setText(QString::fromLatin1(resetText));
+        field->setText(key.defaultText());
     }
     MarkChanged();
 }
 
 void frmOptions::txtMorning_Change()
 {
-    hourRule(txtMorning, Catalogue::Morning.defaultText);
+    hourRule(txtMorning, Catalogue::Morning);
 }
 
 void frmOptions::txtMidday_Change()
 {
-    hourRule(txtMidday, Catalogue::Midday.defaultText);
+    hourRule(txtMidday, Catalogue::Midday);
 }
 
 void frmOptions::txtAfternoon_Change()
 {
-    hourRule(txtAfternoon, Catalogue::Afternoon.defaultText);
+    hourRule(txtAfternoon, Catalogue::Afternoon);
 }
 
 void frmOptions::txtNight_Change()
 {
-    hourRule(txtNight, Catalogue::Night.defaultText);
+    hourRule(txtNight, Catalogue::Night);
 }
 
 // ---- Colour boxes ----

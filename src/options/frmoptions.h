@@ -1,12 +1,15 @@
 #pragma once
 
+#include "shared/clockwindow.h"
 #include "shared/forminstance.h"
 
 #include <QDialog>
 #include <array>
 #include <functional>
 #include <stdexcept>
+#include <vector>
 
+struct SettingKey;
 class ColorBox;
 class LineWidget;
 class QCheckBox;
@@ -158,8 +161,7 @@ public:
     };
 
     // The places inside Apply where a failure can strike, for tests that make one strike there.
-    enum class ApplyStep { Check2, CopyHours, CopyFlags, CopyWavName, CopyColours, CopyThinBorder,
-                           FrameLines, Height, TopMost, Colours };
+    using ApplyStep = ::ApplyStep;
     static void setApplyFailureForTest(std::function<void(ApplyStep)> hook);
     // What ends the program after a fatal failure; by default the event loops are told to quit.
     static void setEndProgramForTest(std::function<void()> end);
@@ -180,14 +182,29 @@ private:
     ColorBox *makeColorBox(QWidget *parent, const char *name, QLabel *label, const QString &accessibleName,
                            QRect twips, void (frmOptions::*click)());
 
-    void hourRule(QLineEdit *field, const char *resetText);
+    void hourRule(QLineEdit *field, const SettingKey &key);
     void chooseColor(ColorBox *box);
     void colorBoxKeyPress(ColorBox *box, int keyAscii);
     void colorBoxClick(ColorBox *box);
     void swapColors(ColorBox *first, ColorBox *second);
     void setFieldBackground(QLineEdit *field, bool on);
-    void applyStep(ApplyStep step);
-    void applyToClock();
+    static void applyStep(ApplyStep step);
 
     QLabel *captionLabelOf(const ColorBox *box) const;
+
+    // Which control shows which option, in the order Apply copies them into the current
+    // settings, each with the place inside Apply where its copy is made.
+    struct Binding
+    {
+        const SettingKey *key;
+        ApplyStep step;
+        QWidget *control;
+    };
+    std::vector<Binding> m_bindings;
+    void bindOptions();
+    const Binding &bindingOf(const SettingKey &key) const;
+    QString controlText(const Binding &binding) const;
+    void showDefault(const Binding &binding);
+    void showCurrent(const Binding &binding);
+    void copyToCurrent(const Binding &binding) const;
 };

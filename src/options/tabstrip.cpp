@@ -1,6 +1,8 @@
 #include "options/tabstrip.h"
 
+#include <QKeySequence>
 #include <QPainter>
+#include <QShortcut>
 #include <QStyleOptionTabWidgetFrame>
 #include <QTabBar>
 
@@ -15,6 +17,27 @@ TabStrip::TabStrip(QWidget *parent) : QWidget(parent), m_tabs(new QTabBar(this))
             Q_EMIT clicked();
     });
     setFocusProxy(m_tabs);
+
+    // The keys of every tabbed dialog, wherever the focus is in this one: Ctrl+Tab and
+    // Ctrl+PgDn to the next tab, with Shift or PgUp to the one before, round at either end.
+    const auto bind = [this](QKeySequence keys, int step) {
+        auto *shortcut = new QShortcut(keys, this);
+        shortcut->setContext(Qt::WindowShortcut);
+        connect(shortcut, &QShortcut::activated, this, [this, step] { stepTab(step); });
+    };
+    bind(QKeySequence(Qt::CTRL | Qt::Key_Tab), 1);
+    bind(QKeySequence(Qt::CTRL | Qt::Key_PageDown), 1);
+    bind(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Backtab), -1);
+    bind(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Tab), -1);
+    bind(QKeySequence(Qt::CTRL | Qt::Key_PageUp), -1);
+}
+
+void TabStrip::stepTab(int step)
+{
+    const int count = m_tabs->count();
+    if (count == 0 || !isEnabled())
+        return;
+    m_tabs->setCurrentIndex((m_tabs->currentIndex() + step + count) % count);
 }
 
 void TabStrip::addTab(const QString &caption)

@@ -31,6 +31,7 @@ protected:
 
 private:
     QRect frameRect() const;
+    void stepTab(int step);
     void layoutTabs();
     QTabBar *m_tabs;
 };

@@ -1,6 +1,70 @@
 #include "shared/linewidget.h"
 
+#include <QAccessible>
+#include <QAccessibleWidget>
+#include <QCoreApplication>
 #include <QPainter>
+
+namespace {
+
+// A form's lines are drawing: a screen reader has nothing to say about them, and an empty item
+// for each would only be noise. A window of the program's own built on a bare QWidget (the clock)
+// is described as Qt would describe it, as a window, with every child but its lines.
+class AccessibleFormWindow : public QAccessibleWidget
+{
+public:
+    explicit AccessibleFormWindow(QWidget *window) : QAccessibleWidget(window, QAccessible::Window) {}
+
+    int childCount() const override { return int(shownChildren().size()); }
+
+    QAccessibleInterface *child(int index) const override
+    {
+        const QList<QAccessibleInterface *> children = shownChildren();
+        return index >= 0 && index < children.size() ? children.at(index) : nullptr;
+    }
+
+    int indexOfChild(const QAccessibleInterface *child) const override
+    {
+        return int(shownChildren().indexOf(const_cast<QAccessibleInterface *>(child)));
+    }
+
+private:
+    QList<QAccessibleInterface *> shownChildren() const
+    {
+        QList<QAccessibleInterface *> children;
+        const int all = QAccessibleWidget::childCount();
+        for (int i = 0; i < all; ++i) {
+            QAccessibleInterface *child = QAccessibleWidget::child(i);
+            if (child && !qobject_cast<LineWidget *>(child->object()))
+                children.append(child);
+        }
+        return children;
+    }
+};
+
+QAccessibleInterface *formWindowAccessible(const QString &className, QObject *object)
+{
+    if (!object || !object->isWidgetType())
+        return nullptr;
+    const QMetaObject *meta = object->metaObject();
+    // Only for the object's own class, asked first, and only where Qt would have nothing
+    // better than a plain widget's description.
+    if (className != QLatin1String(meta->className()) || meta->superClass() != &QWidget::staticMetaObject)
+        return nullptr;
+    auto *widget = static_cast<QWidget *>(object);
+    return widget->isWindow() ? new AccessibleFormWindow(widget) : nullptr;
+}
+
+// Before any window exists: a window's description is made, and kept, the first time Qt
+// announces a change of it, which can be in its constructor, before its lines are added.
+void installFormWindowAccessible()
+{
+    QAccessible::installFactory(formWindowAccessible);
+}
+
+} // namespace
+
+Q_COREAPP_STARTUP_FUNCTION(installFormWindowAccessible)
 
 LineWidget::LineWidget(QWidget *parent, int width) : QWidget(parent), m_width(width)
 {

@@ -7,6 +7,8 @@
 // A drawn line of a form, placed by its two end points in its parent's pixels.
 class LineWidget : public QWidget
 {
+    Q_OBJECT
+
 public:
     explicit LineWidget(QWidget *parent, int width = 1);
 

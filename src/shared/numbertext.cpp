@@ -1,6 +1,7 @@
 #include "shared/numbertext.h"
 
 #include <QLocale>
+#include <charconv>
 #include <cmath>
 #include <limits>
 
@@ -9,6 +10,57 @@ namespace {
 bool isBlank(QChar c)
 {
     return c == u' ' || c == u'\t' || c == u'\n' || c == u'\r';
+}
+
+// The value of a decimal number as the scan collected it: a sign, digits with at most one point,
+// and an exponent. Read with from_chars, which never looks at the C locale: strtod would read
+// "1.5" as 1 where the locale's decimal separator is a comma. What overflows a double is still a
+// huge number, not nothing; what underflows is 0.
+double decimalValue(const QByteArray &digits)
+{
+    const char *begin = digits.constData();
+    const char *const end = begin + digits.size();
+    bool negative = false;
+    if (begin != end && (*begin == '+' || *begin == '-')) {
+        negative = *begin == '-';
+        ++begin;
+    }
+    double value = 0;
+    const std::from_chars_result result = std::from_chars(begin, end, value, std::chars_format::general);
+    if (result.ec == std::errc::result_out_of_range) {
+        // Out of range one way or the other: where the first significant digit stands, plus the
+        // exponent, tells which.
+        qint64 order = 0; // digits before the point, or minus the zeros right after it
+        bool significant = false, point = false;
+        const char *p = begin;
+        for (; p != end && *p != 'e' && *p != 'E'; ++p) {
+            if (*p == '.')
+                point = true;
+            else if (*p != '0')
+                significant = true;
+            if (*p == '.' || (significant && point))
+                continue;
+            if (!point && (significant || *p != '0'))
+                ++order;
+            else if (point && !significant)
+                --order;
+        }
+        qint64 exponent = 0;
+        if (p != end) {
+            ++p;
+            const bool negativeExponent = p != end && *p == '-';
+            if (p != end && (*p == '+' || *p == '-'))
+                ++p;
+            for (; p != end; ++p)
+                exponent = std::min<qint64>(exponent * 10 + (*p - '0'), 1'000'000'000);
+            if (negativeExponent)
+                exponent = -exponent;
+        }
+        value = significant && order + exponent > 0 ? std::numeric_limits<double>::max() : 0.0;
+    } else if (result.ec != std::errc()) {
+        value = 0;
+    }
+    return negative ? -value : value;
 }
 
 struct Scan
@@ -99,17 +151,7 @@ Scan scanNumber(QStringView text)
         scan.value = negative ? -double(whole) : double(whole);
         return scan;
     }
-    bool ok = false;
-    double value = QLocale::c().toDouble(QString::fromLatin1(digits), &ok);
-    if (!ok) {
-        // toDouble refuses what overflows; a huge number is still a huge number, not nothing.
-        value = std::strtod(digits.constData(), nullptr);
-    }
-    if (std::isinf(value))
-        value = std::copysign(std::numeric_limits<double>::max(), value);
-    if (std::isnan(value))
-        value = 0;
-    scan.value = value;
+    scan.value = decimalValue(digits);
     return scan;
 }
 

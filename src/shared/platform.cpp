@@ -1,5 +1,7 @@
 #include "shared/platform.h"
 
+#include "shared/testseams.h"
+
 #include <QApplication>
 #include <QColorDialog>
 #include <QFileDialog>
@@ -18,8 +20,7 @@ namespace Platform {
 namespace {
 Script &script()
 {
-    static Script s;
-    return s;
+    return TestSeams::active().dialogs;
 }
 constexpr char formProperty[] = "vantorForm";
 

@@ -1,5 +1,7 @@
 #include "shared/settingsstore.h"
 
+#include "shared/testseams.h"
+
 #include <QLoggingCategory>
 
 Q_LOGGING_CATEGORY(lcSettings, "vantor.settings")
@@ -12,8 +14,7 @@ QString path(const QString &section, const QString &key)
 
 SettingsStore::WriteObserver &writeObserver()
 {
-    static SettingsStore::WriteObserver observer;
-    return observer;
+    return TestSeams::active().storeWrite;
 }
 } // namespace
 
@@ -26,7 +27,7 @@ SettingsStore::SettingsStore()
 QString SettingsStore::read(const SettingKey &key) const
 {
     return read(QString::fromLatin1(key.section), QString::fromLatin1(key.key),
-                QString::fromLatin1(key.defaultText));
+                key.defaultText());
 }
 
 QString SettingsStore::read(const QString &section, const QString &key,

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QPointer>
 #include <QWidget>
 
 class QLineEdit;
@@ -13,6 +14,7 @@ class UpDown : public QWidget
 
 public:
     UpDown(QLineEdit *buddy, int minimum, int maximum, QWidget *parent = nullptr);
+    ~UpDown() override;
 
     int value() const;
     // Writes the value into the buddy even when it is the value the control already holds.
@@ -28,6 +30,8 @@ protected:
 
 private:
     QLineEdit *m_buddy;
+    // Tells the destructor whether the buddy is still there (a parent may delete it first).
+    QPointer<QObject> m_buddyObject;
     QToolButton *m_up;
     QToolButton *m_down;
     int m_minimum;

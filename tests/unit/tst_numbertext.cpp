@@ -1,6 +1,8 @@
 #include "shared/numbertext.h"
 
 #include <QTest>
+#include <clocale>
+#include <limits>
 
 class tst_NumberText : public QObject
 {
@@ -15,6 +17,8 @@ private Q_SLOTS:
     void strict();
     void roundHalfEven_data();
     void roundHalfEven();
+    void whateverTheLocale_data();
+    void whateverTheLocale();
 };
 
 void tst_NumberText::leadingNumber_data()
@@ -120,6 +124,44 @@ void tst_NumberText::roundHalfEven()
     QFETCH(int, expected);
     QCOMPARE(roundToInt32(value).value(), expected);
     QVERIFY(!roundToInt32(3e9).has_value());
+}
+
+// The C library's number reading follows LC_NUMERIC; a stored or typed number must not.
+void tst_NumberText::whateverTheLocale_data()
+{
+    QTest::addColumn<QByteArray>("locale");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<double>("expected");
+    const double huge = std::numeric_limits<double>::max();
+    for (const char *locale : {"en_US.UTF-8", "de_DE.UTF-8"}) {
+        const QByteArray name(locale);
+        QTest::newRow(name + ": overflow with a fraction") << name << "1.5e400" << huge;
+        QTest::newRow(name + ": negative overflow") << name << "-2.5E+999" << -huge;
+        QTest::newRow(name + ": underflow") << name << "0.001e-400" << 0.0;
+        QTest::newRow(name + ": fraction with exponent") << name << "2.5e1" << 25.0;
+        QTest::newRow(name + ": long fraction") << name << "3.14159265358979" << 3.14159265358979;
+    }
+}
+
+void tst_NumberText::whateverTheLocale()
+{
+    QFETCH(QByteArray, locale);
+    QFETCH(QString, text);
+    QFETCH(double, expected);
+    const QByteArray before = std::setlocale(LC_NUMERIC, nullptr);
+    if (!std::setlocale(LC_NUMERIC, locale.constData())) {
+#ifdef Q_OS_WIN
+        QSKIP("this C library has no locale of that name");
+#else
+        QFAIL("the test command installs the en_US and de_DE locales; this one is missing");
+#endif
+    }
+    const double value = ::leadingNumber(text);
+    const QByteArray point = std::localeconv()->decimal_point;
+    std::setlocale(LC_NUMERIC, before.constData());
+    if (locale.startsWith("de_DE"))
+        QCOMPARE(point, QByteArray(","));
+    QCOMPARE(value, expected);
 }
 
 QTEST_GUILESS_MAIN(tst_NumberText)

@@ -7,6 +7,7 @@
 #include "options/tabstrip.h"
 #include "shared/platform.h"
 #include "shared/settingsstore.h"
+#include "support/seamguard.h"
 #include "support/testsettings.h"
 
 #include <QApplication>
@@ -17,6 +18,7 @@
 #include <QTest>
 #include <QTimer>
 #include <memory>
+#include <optional>
 
 // What the options dialog tests share: a private store with the splash off, a clock window, the
 // current settings at the defaults, and the platform's dialogs, beep and sound answered here.
@@ -30,6 +32,7 @@ public:
         Platform::Icon icon;
     };
 
+    std::optional<SeamGuard> guard;
     std::unique_ptr<TestSettings> settings;
     QList<Message> messages;
     int beeps = 0;
@@ -44,6 +47,7 @@ public:
 
     void start()
     {
+        guard.emplace();
         settings = std::make_unique<TestSettings>();
         TestSettings::set(QStringLiteral("Options"), QStringLiteral("Splash"), QStringLiteral("0"));
         QLocale::setDefault(QLocale(QStringLiteral("en_US")));
@@ -81,7 +85,6 @@ public:
         frmOptions::setEndProgramForTest([this] { ++programEnds; });
 
         frmMain::instance();
-        globals::Current = globals::defaultSettings();
     }
 
     // Returns false when a window was left open.
@@ -89,13 +92,7 @@ public:
     {
         frmOptions::unload();
         frmMain::unload();
-        Platform::setScriptForTest({});
-        globals::setSoundForTest({});
-        globals::setClockForTest({});
-        SettingsStore::setWriteObserverForTest({});
-        frmOptions::setApplyFailureForTest({});
-        frmOptions::setEndProgramForTest({});
-        globals::Current = globals::defaultSettings();
+        guard.reset();
         settings.reset();
         const QWidgetList windows = QApplication::topLevelWidgets();
         return std::none_of(windows.cbegin(), windows.cend(), [](QWidget *w) { return w->isVisible(); });

@@ -36,6 +36,7 @@ private Q_SLOTS:
     void secondShowingKeepsTheBoxAndFocusesOK();
     void escapeDoesNothing();
     void linksOpenTheirTargets();
+    void linksFollowFromTheKeyboard();
 
 private:
     // Shows the window modally, runs `act` inside, and presses OK if `act` left it open.
@@ -176,6 +177,25 @@ void tst_frmAbout::linksOpenTheirTargets()
         QTest::mouseClick(about.mailLabel, Qt::LeftButton);
         QTest::mouseClick(about.Label4, Qt::LeftButton); // not a link
     });
+    QCOMPARE(m_links.opened, (QList<QUrl>{QUrl(frmAbout::homePageAddress()), QUrl(frmAbout::mailLink())}));
+}
+
+// After OK and the check box, Tab reaches the two links; Enter or Space follows the one focused.
+void tst_frmAbout::linksFollowFromTheKeyboard()
+{
+    QStringList focusSeen;
+    showAndDo([&](frmAbout &about) {
+        for (int i = 0; i < 4 && about.focusWidget(); ++i) {
+            focusSeen << about.focusWidget()->objectName();
+            QTest::keyClick(about.focusWidget(), Qt::Key_Tab);
+        }
+        about.Label2->setFocus();
+        QTest::keyClick(about.Label2, Qt::Key_Return);
+        about.mailLabel->setFocus();
+        QTest::keyClick(about.mailLabel, Qt::Key_Space);
+        about.Command1->setFocus();
+    });
+    QCOMPARE(focusSeen, (QStringList{"Command1", "chkShowAtStart", "Label2", "mailLabel"}));
     QCOMPARE(m_links.opened, (QList<QUrl>{QUrl(frmAbout::homePageAddress()), QUrl(frmAbout::mailLink())}));
 }
 

@@ -8,10 +8,13 @@
 #include "shared/quickreminder.h"
 #include "shared/suspendawaretimer.h"
 #include "reminder/frmalarm.h"
+#include "support/clockcontrols.h"
 #include "support/hostiletexts.h"
+#include "support/seamguard.h"
 #include "support/testsettings.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QElapsedTimer>
 #include <QFontDatabase>
 #include <QLabel>
@@ -20,6 +23,13 @@
 #include <QScreen>
 #include <QTest>
 #include <QTimer>
+
+#ifndef Q_OS_WIN
+#include <csignal>
+#include <sys/resource.h>
+#endif
+
+using namespace ClockControls;
 
 namespace {
 
@@ -88,6 +98,7 @@ private Q_SLOTS:
     void faceRunsOnUnderAnAlertAfterASleep();
     void exitSequence_data();
     void exitSequence();
+    void unwritableStoreAtExitIsReported();
 
 private:
     frmMain &startClock();
@@ -95,6 +106,7 @@ private:
     // Runs one minute tick; returns whether the alert was open during it, closing it again.
     bool tickExpectingAlert(bool *dotHiddenFirst = nullptr);
 
+    std::optional<SeamGuard> m_guard;
     std::unique_ptr<TestSettings> m_settings;
     QDateTime m_now;
     qint64 m_suspendAwareMs = 0;
@@ -104,6 +116,7 @@ private:
 
 void tst_frmMain::init()
 {
+    m_guard.emplace();
     m_settings = std::make_unique<TestSettings>();
     TestSettings::set(QStringLiteral("Options"), QStringLiteral("Splash"), QStringLiteral("0"));
     QLocale::setDefault(QLocale(QStringLiteral("en_US")));
@@ -111,8 +124,6 @@ void tst_frmMain::init()
     globals::setClockForTest([this] { return m_now; });
     m_suspendAwareMs = 1'000'000;
     globals::setSuspendAwareClockForTest([this] { return m_suspendAwareMs; });
-    globals::Current = globals::defaultSettings();
-    reminder().resetForTest();
     m_questions.clear();
     m_answer = Platform::Answer::Yes;
     Platform::Script script;
@@ -128,9 +139,7 @@ void tst_frmMain::cleanup()
     frmAlarm::unload();
     frmAbout::unload();
     frmMain::unload();
-    Platform::setScriptForTest({});
-    globals::setClockForTest({});
-    globals::setSuspendAwareClockForTest({});
+    m_guard.reset();
     m_settings.reset();
     QVERIFY2(QApplication::topLevelWidgets().isEmpty() || std::none_of(QApplication::topLevelWidgets().cbegin(), QApplication::topLevelWidgets().cend(), [](QWidget *w) { return w->isVisible(); }),
              "a window was left open");
@@ -165,7 +174,7 @@ bool tst_frmMain::tickExpectingAlert(bool *dotHiddenFirst)
         QWidget *modal = QApplication::activeModalWidget();
         opened = modal && modal == frmAlarm::existing();
         if (dotHiddenFirst)
-            *dotHiddenFirst = !frmMain::instance().lblAlarm->isVisible()
+            *dotHiddenFirst = !reminderDot(frmMain::instance())->isVisible()
                               && !reminder().isArmed();
         if (modal)
             modal->hide();
@@ -221,11 +230,11 @@ void tst_frmMain::unmovedWindowStoresItsTwipsBack()
     TestSettings::set(QStringLiteral("Position"), QStringLiteral("Top"), QStringLiteral("1507"));
     TestSettings::set(QStringLiteral("Position"), QStringLiteral("Left"), QStringLiteral("1493"));
     frmMain &clock = startClock();
-    clock.mnuSavePosition_Click();
+    menuEntry(clock, "mnuSavePosition")->trigger();
     QCOMPARE(TestSettings::value(QStringLiteral("Position"), QStringLiteral("Top")), QStringLiteral("1507"));
     QCOMPARE(TestSettings::value(QStringLiteral("Position"), QStringLiteral("Left")), QStringLiteral("1493"));
     clock.move(clock.pos() + QPoint(10, 20));
-    clock.mnuSavePosition_Click();
+    menuEntry(clock, "mnuSavePosition")->trigger();
     QCOMPARE(TestSettings::value(QStringLiteral("Position"), QStringLiteral("Top")), QString::number((100 + 20) * 15));
     QCOMPARE(TestSettings::value(QStringLiteral("Position"), QStringLiteral("Left")), QString::number((100 + 10) * 15));
 }
@@ -244,9 +253,9 @@ void tst_frmMain::hostileSettingsStartSanely()
     TestSettings::set(QStringLiteral("Position"), QStringLiteral("Left"), text);
     // Splash is set too, but to "0" or the About window would wait for a user.
     frmMain &clock = startClock();
-    for (QLabel *label : clock.lblDate)
+    for (QLabel *label : dateLabels(clock))
         QVERIFY(label);
-    QCOMPARE(clock.lblDate[1]->text(), QStringLiteral("22"));
+    QCOMPARE(dateLabel(clock, 1)->text(), QStringLiteral("22"));
     QVERIFY(clock.isVisible());
     // On screen, whatever the position said.
     QVERIFY(QGuiApplication::primaryScreen()->geometry().contains(clock.geometry()));
@@ -279,14 +288,14 @@ void tst_frmMain::frameLinesAndHeight()
     TestSettings::set(QStringLiteral("Options"), QStringLiteral("ShowTime"), showTime);
     frmMain &clock = startClock();
     QCOMPARE(clock.size(), QSize(70, height));
-    for (LineWidget *line : clock.lineBorder) {
+    for (LineWidget *line : borderLines(clock)) {
         QCOMPARE(line->isVisible(), linesVisible);
         QCOMPARE(line->color(), Platform::systemColor(Platform::SystemColor::WindowFrame));
         QCOMPARE(line->lineWidth(), 3);
     }
-    QCOMPARE(clock.lineBorder[1]->line().y1(), bottomLineY);
-    QCOMPARE(clock.lineBorder[1]->line().y2(), bottomLineY);
-    QCOMPARE(clock.lblDate[3]->text().isEmpty(), showTime == u"0");
+    QCOMPARE(borderLine(clock, 1)->line().y1(), bottomLineY);
+    QCOMPARE(borderLine(clock, 1)->line().y2(), bottomLineY);
+    QCOMPARE(dateLabel(clock, 3)->text().isEmpty(), showTime == u"0");
 }
 
 void tst_frmMain::fixedColoursWithoutTimeOfDayColouring()
@@ -298,9 +307,9 @@ void tst_frmMain::fixedColoursWithoutTimeOfDayColouring()
     frmMain &clock = startClock();
     clock.Timer1_Timer();
     QCOMPARE(clock.backColor(), 255);
-    for (QLabel *label : clock.lblDate)
+    for (QLabel *label : dateLabels(clock))
         QCOMPARE(frmMain::foreColor(label), 65280);
-    QCOMPARE(frmMain::foreColor(clock.lblAlarm), 16711680);
+    QCOMPARE(frmMain::foreColor(reminderDot(clock)), 16711680);
     QCOMPARE(clock.grab().toImage().pixelColor(8, 45), QColor(255, 0, 0));
 }
 
@@ -308,10 +317,10 @@ void tst_frmMain::faceRewritesOnlyWhatChanged()
 {
     TestSettings::set(QStringLiteral("Options"), QStringLiteral("ShowSeconds"), QStringLiteral("1"));
     frmMain &clock = startClock();
-    QCOMPARE(clock.lblDate[3]->text(), QStringLiteral("05:30:00 PM"));
+    QCOMPARE(dateLabel(clock, 3)->text(), QStringLiteral("05:30:00 PM"));
     QCOMPARE(clock.backColor(), 124 + 256 * 104 + 65536 * 33);
     QTest::qWait(50);
-    PaintCounter weekday(clock.lblDate[0]), time(clock.lblDate[3]);
+    PaintCounter weekday(dateLabel(clock, 0)), time(dateLabel(clock, 3));
     clock.Timer1_Timer();
     clock.Timer1_Timer();
     QTest::qWait(50);
@@ -321,24 +330,24 @@ void tst_frmMain::faceRewritesOnlyWhatChanged()
     m_now = m_now.addSecs(1);
     clock.Timer1_Timer();
     QTest::qWait(50);
-    QCOMPARE(clock.lblDate[3]->text(), QStringLiteral("05:30:01 PM"));
+    QCOMPARE(dateLabel(clock, 3)->text(), QStringLiteral("05:30:01 PM"));
     QVERIFY(time.count > 0);
 
     // Midnight: weekday, day and month change together on the first tick after it.
     m_now = QDateTime(QDate(2026, 12, 31), QTime(23, 59, 59));
     clock.Timer1_Timer();
-    QCOMPARE(clock.lblDate[0]->text() + u' ' + clock.lblDate[1]->text() + u' ' + clock.lblDate[2]->text(),
+    QCOMPARE(dateLabel(clock, 0)->text() + u' ' + dateLabel(clock, 1)->text() + u' ' + dateLabel(clock, 2)->text(),
              QStringLiteral("Thu 31 December"));
     m_now = m_now.addSecs(1);
     clock.Timer1_Timer();
-    QCOMPARE(clock.lblDate[0]->text() + u' ' + clock.lblDate[1]->text() + u' ' + clock.lblDate[2]->text(),
+    QCOMPARE(dateLabel(clock, 0)->text() + u' ' + dateLabel(clock, 1)->text() + u' ' + dateLabel(clock, 2)->text(),
              QStringLiteral("Fri 1 January"));
-    QCOMPARE(clock.lblDate[3]->text(), QStringLiteral("12:00:00 AM"));
+    QCOMPARE(dateLabel(clock, 3)->text(), QStringLiteral("12:00:00 AM"));
 
     // An option applied within the same second shows at the next tick all the same.
     globals::Current.Hour24 = HeldValue::fromNumber(1);
     clock.Timer1_Timer();
-    QCOMPARE(clock.lblDate[3]->text(), QStringLiteral("00:00:00"));
+    QCOMPARE(dateLabel(clock, 3)->text(), QStringLiteral("00:00:00"));
 }
 
 void tst_frmMain::oneLabelPaintedPerSecond_data()
@@ -370,7 +379,7 @@ void tst_frmMain::oneLabelPaintedPerSecond()
         clock.Timer1_Timer();
         QTest::qWait(30);
     }
-    QCOMPARE(clock.lblDate[3]->text(), time.addSecs(3).toString(QStringLiteral("hh:mm:ss AP")));
+    QCOMPARE(dateLabel(clock, 3)->text(), time.addSecs(3).toString(QStringLiteral("hh:mm:ss AP")));
     QStringList painted;
     for (size_t i = 0; i < counters.size(); ++i) {
         if (counters[i]->count > 0 && widgets[qsizetype(i)]->isVisible())
@@ -410,12 +419,12 @@ void tst_frmMain::faceWakesAtItsNextChange()
 void tst_frmMain::clockSetShowsAtOnce()
 {
     frmMain &clock = startClock();
-    QCOMPARE(clock.lblDate[3]->text(), QStringLiteral("05:30 PM"));
+    QCOMPARE(dateLabel(clock, 3)->text(), QStringLiteral("05:30 PM"));
     QCOMPARE(clock.Timer1->interval(), qint64(60'001));
     // Set back to the morning of the day before, in the middle of a minute.
     m_now = QDateTime(QDate(2026, 12, 21), QTime(9, 15, 30, 500));
     Q_EMIT clock.findChild<ClockChangeWatch *>()->changed();
-    QCOMPARE(clock.lblDate[0]->text() + u' ' + clock.lblDate[1]->text() + u' ' + clock.lblDate[3]->text(),
+    QCOMPARE(dateLabel(clock, 0)->text() + u' ' + dateLabel(clock, 1)->text() + u' ' + dateLabel(clock, 3)->text(),
              QStringLiteral("Mon 21 09:15 AM"));
     QCOMPARE(clock.Timer1->interval(), qint64(29'501));
 }
@@ -452,7 +461,7 @@ void tst_frmMain::splashComesBeforeTheClock()
     QVERIFY(!frmAbout::existing()->isVisible());
     QCOMPARE(TestSettings::value(QStringLiteral("Options"), QStringLiteral("Splash")), QStringLiteral("1"));
     // The face was filled before the clock is first shown.
-    QCOMPARE(clock.lblDate[1]->text(), QStringLiteral("22"));
+    QCOMPARE(dateLabel(clock, 1)->text(), QStringLiteral("22"));
 }
 
 void tst_frmMain::rightButtonAndDoubleClickOpenTheMenu()
@@ -461,16 +470,16 @@ void tst_frmMain::rightButtonAndDoubleClickOpenTheMenu()
     auto menuOpensOn = [&](auto action) {
         bool shown = false;
         QTimer::singleShot(50, this, [&] {
-            shown = clock.mnuMain->isVisible();
-            clock.mnuMain->close();
+            shown = mainMenu(clock)->isVisible();
+            mainMenu(clock)->close();
         });
         action();
         return shown;
     };
-    QVERIFY(menuOpensOn([&] { QTest::mousePress(clock.lblDate[1], Qt::RightButton); }));
-    QVERIFY(menuOpensOn([&] { QTest::mouseDClick(clock.lblDate[2], Qt::LeftButton); }));
+    QVERIFY(menuOpensOn([&] { QTest::mousePress(dateLabel(clock, 1), Qt::RightButton); }));
+    QVERIFY(menuOpensOn([&] { QTest::mouseDClick(dateLabel(clock, 2), Qt::LeftButton); }));
     QVERIFY(menuOpensOn([&] { QTest::mousePress(&clock, Qt::RightButton, {}, QPoint(2, 60)); }));
-    QVERIFY(!clock.mnuCancelReminder->isEnabled());
+    QVERIFY(!menuEntry(clock, "mnuCancelReminder")->isEnabled());
 }
 
 void tst_frmMain::reminderRunsToDue()
@@ -478,8 +487,8 @@ void tst_frmMain::reminderRunsToDue()
     frmMain &clock = startClock();
     QVERIFY(reminder().SetAlarm(5, QString()));
     QVERIFY(reminder().isArmed());
-    QVERIFY(clock.lblAlarm->isVisible());
-    QVERIFY(clock.mnuCancelReminder->isEnabled());
+    QVERIFY(reminderDot(clock)->isVisible());
+    QVERIFY(menuEntry(clock, "mnuCancelReminder")->isEnabled());
     QCOMPARE(reminder().ReminderInterval(), 5);
     for (int minute = 1; minute <= 4; ++minute) {
         QVERIFY(!tickExpectingAlert());
@@ -489,7 +498,7 @@ void tst_frmMain::reminderRunsToDue()
     bool dotHiddenFirst = false;
     QVERIFY(tickExpectingAlert(&dotHiddenFirst));
     QVERIFY(dotHiddenFirst);
-    QVERIFY(!clock.mnuCancelReminder->isEnabled());
+    QVERIFY(!menuEntry(clock, "mnuCancelReminder")->isEnabled());
     // Disarmed: no more ticks, no second alert.
     QVERIFY(!tickExpectingAlert());
     QCOMPARE(reminder().ReminderElapsed(), qint16(5));
@@ -529,11 +538,11 @@ void tst_frmMain::cancelReminderAsks()
     frmMain &clock = startClock();
     QVERIFY(reminder().SetAlarm(2, QString()));
     m_answer = yes ? Platform::Answer::Yes : Platform::Answer::No;
-    clock.mnuCancelReminder->trigger();
+    menuEntry(clock, "mnuCancelReminder")->trigger();
     QCOMPARE(m_questions, QStringList{QStringLiteral("Vantor Quick Reminder|Cancel Reminder. Are you sure?")});
     QCOMPARE(reminder().isArmed(), !yes);
-    QCOMPARE(clock.lblAlarm->isVisible(), !yes);
-    QCOMPARE(clock.mnuCancelReminder->isEnabled(), !yes);
+    QCOMPARE(reminderDot(clock)->isVisible(), !yes);
+    QCOMPARE(menuEntry(clock, "mnuCancelReminder")->isEnabled(), !yes);
     // Answered No, the reminder still comes on time.
     QVERIFY(!tickExpectingAlert());
     QCOMPARE(tickExpectingAlert(), !yes);
@@ -553,7 +562,7 @@ void tst_frmMain::refusedIntervalsLeaveTheStateAlone()
     frmMain &clock = startClock();
     QVERIFY(!reminder().SetAlarm(minutes, QStringLiteral("refused")));
     QVERIFY(!reminder().isArmed());
-    QVERIFY(!clock.lblAlarm->isVisible());
+    QVERIFY(!reminderDot(clock)->isVisible());
     QCOMPARE(reminder().ReminderInterval(), 0);
     QCOMPARE(reminder().ReminderMessage(), QString());
 
@@ -565,7 +574,7 @@ void tst_frmMain::refusedIntervalsLeaveTheStateAlone()
     QCOMPARE(reminder().ReminderElapsed(), qint16(1));
     QCOMPARE(reminder().ReminderMessage(), QStringLiteral("kept"));
     QVERIFY(reminder().isArmed());
-    QVERIFY(clock.lblAlarm->isVisible());
+    QVERIFY(reminderDot(clock)->isVisible());
     QVERIFY(reminder().SetAlarm(32767, QStringLiteral("longest")));
     QCOMPARE(reminder().ReminderInterval(), 32767);
     QCOMPARE(reminder().ReminderMessage(), QStringLiteral("longest"));
@@ -597,7 +606,7 @@ void tst_frmMain::reminderSurvivesASleep()
     // shows the time and delivers every minute that came due, once each.
     m_now = m_now.addSecs(2 * 3600 + 600);
     Q_EMIT clock.Timer1->timeout();
-    QCOMPARE(clock.lblDate[3]->text(), QStringLiteral("07:40 PM"));
+    QCOMPARE(dateLabel(clock, 3)->text(), QStringLiteral("07:40 PM"));
     runQueuedCalls();
     QCOMPARE(alerts, 1);
     QCOMPARE(elapsedAtAlert, qint16(30));
@@ -627,9 +636,9 @@ void tst_frmMain::faceRunsOnUnderAnAlertAfterASleep()
             return;
         alertCame = true;
         watcher.stop();
-        const QString shown = clock.lblDate[3]->text();
+        const QString shown = dateLabel(clock, 3)->text();
         // The face shows seconds: within a few of them the time label must have changed.
-        faceMoved = QTest::qWaitFor([&] { return clock.lblDate[3]->text() != shown; }, 5000);
+        faceMoved = QTest::qWaitFor([&] { return dateLabel(clock, 3)->text() != shown; }, 5000);
         modal->hide();
     });
     watcher.start(10);
@@ -663,7 +672,7 @@ void tst_frmMain::exitSequence()
         QVERIFY(reminder().SetAlarm(5, QString()));
     m_answer = answerYes ? Platform::Answer::Yes : Platform::Answer::No;
 
-    clock.mnuExit_Click();
+    menuEntry(clock, "mnuExit")->trigger();
 
     const QStringList expectedQuestions = armed
         ? QStringList{QStringLiteral("Confirm|You still have Quick Reminder on.\nDo you really want to quit?")}
@@ -674,17 +683,48 @@ void tst_frmMain::exitSequence()
     QCOMPARE(TestSettings::contains(QStringLiteral("Reminder"), QStringLiteral("Due")), armed && !ends);
     if (ends) {
         QVERIFY(!reminder().isArmed());
-        QVERIFY(!clock.lblAlarm->isVisible());
+        QVERIFY(!reminderDot(clock)->isVisible());
         QCOMPARE(TestSettings::value(QStringLiteral("Position"), QStringLiteral("Top")), QStringLiteral("4500"));
         QCOMPARE(TestSettings::value(QStringLiteral("Position"), QStringLiteral("Left")), QStringLiteral("3000"));
         QVERIFY(!frmAbout::existing());
         QVERIFY(!clock.isVisible());
     } else {
         QVERIFY(reminder().isArmed());
-        QVERIFY(clock.lblAlarm->isVisible());
+        QVERIFY(reminderDot(clock)->isVisible());
         QVERIFY(frmAbout::existing());
         QVERIFY(clock.isVisible());
     }
+}
+
+// The position that Exit could not store is lost at the next start: the user hears of it, with
+// the place that could not be written, and the program still ends as asked.
+void tst_frmMain::unwritableStoreAtExitIsReported()
+{
+#ifdef Q_OS_WIN
+    QSKIP("a full registry cannot be made from a test");
+#else
+    frmMain &clock = startClock();
+    clock.move(200, 300);
+    // A full disk: no file beyond a few bytes. Root is held to that too, where a read-only
+    // folder would not stop it.
+    rlimit limit{};
+    QCOMPARE(getrlimit(RLIMIT_FSIZE, &limit), 0);
+    const rlimit full{16, limit.rlim_max};
+    auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+    setrlimit(RLIMIT_FSIZE, &full);
+    menuEntry(clock, "mnuExit")->trigger();
+    setrlimit(RLIMIT_FSIZE, &limit);
+    std::signal(SIGXFSZ, oldHandler);
+
+    QCOMPARE(m_questions.size(), 1);
+    QVERIFY2(m_questions[0].startsWith(u"Vantor|Vantor could not store its position in\n"),
+             qPrintable(m_questions[0]));
+    QVERIFY2(m_questions[0].contains(QDir::toNativeSeparators(m_settings->filePath())),
+             qPrintable(m_questions[0]));
+    QVERIFY(!TestSettings::contains(QStringLiteral("Position"), QStringLiteral("Top")));
+    // Ended all the same.
+    QVERIFY(!clock.isVisible());
+#endif
 }
 
 QTEST_MAIN(tst_frmMain)

@@ -1,5 +1,6 @@
 #include "shared/linewidget.h"
 #include "shared/numbertext.h"
+#include "support/clockcontrols.h"
 #include "support/hostiletexts.h"
 #include "widgets/optionsfixture.h"
 
@@ -11,6 +12,8 @@
 #endif
 
 // The dialog as a whole: filling, Apply, OK, Cancel, Use Default, tabs, failures, activation.
+using namespace ClockControls;
+
 class tst_frmOptions : public QObject
 {
     Q_OBJECT
@@ -34,6 +37,8 @@ private Q_SLOTS:
     void colorsTabFocus();
     void clickingTheShownTabChangesNothing();
     void enterAndEscapeCloseNothing();
+    void okWithoutAnEditKeepsWhatTheClockShows_data();
+    void okWithoutAnEditKeepsWhatTheClockShows();
     void unreadableHeldFlags_data();
     void unreadableHeldFlags();
     void hostileHeldValuesOpenSanely_data();
@@ -130,7 +135,7 @@ void tst_frmOptions::emptyHourFieldIsRefused_data()
     QTest::addColumn<bool>("colouringOn");
     QTest::newRow("Morning, Apply") << "txtMorning" << false << true;
     QTest::newRow("Night, OK") << "txtNight" << true << true;
-    // Disabled fields cannot be edited, but an empty held hour is still refused.
+    // Disabled fields cannot be edited, but a held hour of 0, which opens empty, is still refused.
     QTest::newRow("Midday held empty, fields disabled, OK") << "txtMidday" << true << false;
 }
 
@@ -141,7 +146,7 @@ void tst_frmOptions::emptyHourFieldIsRefused()
     QFETCH(bool, colouringOn);
     globals::Current.ChangeColor = HeldValue::fromText(colouringOn ? QStringLiteral("1") : QStringLiteral("0"));
     if (!colouringOn)
-        globals::Current.Midday.clear();
+        globals::Current.Midday = QStringLiteral("0");
     SettingsStore store;
     store.write(Catalogue::Morning, QStringLiteral("9"));
     QVERIFY(store.commit());
@@ -210,7 +215,7 @@ void tst_frmOptions::applyThenCancel()
         QTest::mouseClick(d.chkShowTime, Qt::LeftButton);
         QTest::mouseClick(d.btnApply, Qt::LeftButton);
         // In effect at once, while the dialog is still open.
-        appliedInEffect = !clock.lineBorder[0]->isVisibleTo(&clock) && clock.height() == 72
+        appliedInEffect = !borderLine(clock, 0)->isVisibleTo(&clock) && clock.height() == 72
                           && !d.btnApply->isEnabled() && !d.Changed;
         QTest::mouseClick(d.btnCancel, Qt::LeftButton);
     }));
@@ -309,7 +314,7 @@ void tst_frmOptions::applyActsOnTheClock()
     frmMain &clock = frmMain::instance();
     clock.show();
     QVERIFY(QTest::qWaitForWindowExposed(&clock));
-    for (LineWidget *line : clock.lineBorder)
+    for (LineWidget *line : borderLines(clock))
         line->setVisible(linesVisibleBefore);
 
     QVERIFY(OptionsFixture::whileOpen([&](frmOptions &d) {
@@ -326,15 +331,15 @@ void tst_frmOptions::applyActsOnTheClock()
         QTest::mouseClick(d.btnOK, Qt::LeftButton);
     }));
     // At once, not at the face's next change, which may be a minute away.
-    QCOMPARE(clock.lblDate[3]->text(), showTime ? QStringLiteral("17:30:00") : QString());
-    for (LineWidget *line : clock.lineBorder)
+    QCOMPARE(dateLabel(clock, 3)->text(), showTime ? QStringLiteral("17:30:00") : QString());
+    for (LineWidget *line : borderLines(clock))
         QCOMPARE(line->isVisible(), linesVisible);
     QCOMPARE(clock.height(), height);
     QCOMPARE(clock.windowFlags().testFlag(Qt::WindowStaysOnTopHint), onTop == 1);
     // The time-of-day colours at 17:30 are never these three.
     QCOMPARE(clock.backColor() == 255, coloursSet);
-    QCOMPARE(frmMain::foreColor(clock.lblAlarm) == 16711680, coloursSet);
-    for (QLabel *label : clock.lblDate)
+    QCOMPARE(frmMain::foreColor(reminderDot(clock)) == 16711680, coloursSet);
+    for (QLabel *label : dateLabels(clock))
         QCOMPARE(frmMain::foreColor(label) == 65280, coloursSet);
     clock.hide();
 }
@@ -416,6 +421,68 @@ void tst_frmOptions::enterAndEscapeCloseNothing()
     QVERIFY(f.writes.isEmpty());
 }
 
+namespace {
+
+// What the clock makes of the key's value in `s`.
+QString clockReading(const CurrentSettings &s, const SettingKey &key)
+{
+    if (const auto flag = std::get_if<HeldValue CurrentSettings::*>(&key.field))
+        return CurrentSettings::flagOn(s.**flag, key) ? QStringLiteral("on") : QStringLiteral("off");
+    if (const auto colour = std::get_if<qint32 CurrentSettings::*>(&key.field))
+        return QString::number(s.**colour);
+    const QString text = s.**std::get_if<QString CurrentSettings::*>(&key.field);
+    return key.encoding == Encoding::Hour ? QString::number(CurrentSettings::hourValue(text, key)) : text;
+}
+
+} // namespace
+
+void tst_frmOptions::okWithoutAnEditKeepsWhatTheClockShows_data()
+{
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<QString>("stored");
+    QTest::addColumn<QString>("reading"); // what the clock makes of it, before and after OK
+    QTest::newRow("hours as a list") << "Morning" << "1, 2" << "8";
+    QTest::newRow("hours above 24") << "Night" << "30" << "20";
+    QTest::newRow("hours empty") << "Midday" << "" << "12";
+    QTest::newRow("hours with blanks") << "Afternoon" << " 16 " << "16";
+    QTest::newRow("hours negative") << "Afternoon" << "-2" << "-2";
+    QTest::newRow("flag far beyond 2") << "ShowSeconds" << "1e308" << "on";
+    QTest::newRow("flag -1") << "24hour" << "-1" << "on";
+    QTest::newRow("flag a fraction") << "ThinBorder" << "0.4" << "on";
+    QTest::newRow("flag greyed") << "ShowSeconds" << "2" << "on";
+    QTest::newRow("flag letters, default on") << "ShowTime" << "yes" << "on";
+    QTest::newRow("flag letters, default off") << "OnTop" << "yes" << "off";
+    QTest::newRow("colour beyond 32 bits") << "FGcolor" << "1e10" << "0";
+    QTest::newRow("colour letters") << "BGcolor" << "white" << "16777215";
+}
+
+// The clock and the dialog read a stored value one way: opening the dialog and pressing OK
+// without an edit changes nothing the clock shows, however an outside edit left the store.
+void tst_frmOptions::okWithoutAnEditKeepsWhatTheClockShows()
+{
+    QFETCH(QString, key);
+    QFETCH(QString, stored);
+    QFETCH(QString, reading);
+    const auto entry = std::find_if(Catalogue::options.cbegin(), Catalogue::options.cend(),
+                                    [&](const SettingKey &k) { return key == QLatin1String(k.key); });
+    QVERIFY(entry != Catalogue::options.cend());
+    TestSettings::set(QStringLiteral("Options"), key, stored);
+    globals::readOptions(SettingsStore());
+    QCOMPARE(clockReading(globals::Current, *entry), reading);
+
+    bool closed = false;
+    QVERIFY(OptionsFixture::whileOpen([&](frmOptions &d) {
+        QTest::mouseClick(d.btnOK, Qt::LeftButton);
+        closed = !d.isVisible();
+    }));
+    QVERIFY(closed);
+    QCOMPARE(clockReading(globals::Current, *entry), reading);
+    // And so does the next start, from what OK stored.
+    CurrentSettings restarted;
+    Catalogue::load(restarted, *entry, TestSettings::value(QStringLiteral("Options"), key));
+    QCOMPARE(clockReading(restarted, *entry), reading);
+}
+
 void tst_frmOptions::unreadableHeldFlags_data()
 {
     QTest::addColumn<QString>("key");
@@ -425,16 +492,17 @@ void tst_frmOptions::unreadableHeldFlags_data()
     QTest::addColumn<bool>("onTopDeleted");
     QTest::newRow("OnTop letters: clear, key deleted") << "OnTop" << "1" << "abc" << 0 << true;
     QTest::newRow("OnTop empty: clear, key deleted") << "OnTop" << "1" << "" << 0 << true;
-    QTest::newRow("OnTop 5: refused, box kept") << "OnTop" << "1" << "5" << 1 << false;
-    QTest::newRow("OnTop -1: refused, box kept") << "OnTop" << "1" << "-1" << 1 << false;
-    QTest::newRow("OnTop too large: box kept") << "OnTop" << "1" << "99999" << 1 << false;
-    QTest::newRow("OnTop 0.5 rounds to even 0") << "OnTop" << "1" << "0.5" << 0 << false;
+    QTest::newRow("OnTop 5: on, checked") << "OnTop" << "0" << "5" << 1 << false;
+    QTest::newRow("OnTop -1: on, checked") << "OnTop" << "0" << "-1" << 1 << false;
+    QTest::newRow("OnTop too large: on, checked") << "OnTop" << "0" << "1e308" << 1 << false;
+    QTest::newRow("OnTop 0.5 is not 0: checked") << "OnTop" << "0" << "0.5" << 1 << false;
     QTest::newRow("OnTop 1.5 rounds to greyed 2") << "OnTop" << "0" << "1.5" << 2 << false;
     QTest::newRow("OnTop blanks around 1") << "OnTop" << "0" << " 1 " << 1 << false;
-    QTest::newRow("ShowTime letters: box kept") << "ShowTime" << "0" << "abc" << 0 << false;
-    QTest::newRow("ThinBorder letters: box kept") << "ThinBorder" << "1" << "x" << 1 << false;
-    QTest::newRow("ChangeColor letters: box and enabling kept") << "ChangeColor" << "0" << "abc" << 0 << false;
-    QTest::newRow("PlaySound letters: box and sound controls kept") << "PlaySound" << "1" << "?" << 1 << false;
+    // Letters read as the key's default, for the dialog as for the clock.
+    QTest::newRow("ShowTime letters: the default, checked") << "ShowTime" << "0" << "abc" << 1 << false;
+    QTest::newRow("ThinBorder letters: the default, clear") << "ThinBorder" << "1" << "x" << 0 << false;
+    QTest::newRow("ChangeColor letters: the default, with its enabling") << "ChangeColor" << "0" << "abc" << 1 << false;
+    QTest::newRow("PlaySound letters: the default, with the sound controls") << "PlaySound" << "1" << "?" << 0 << false;
 }
 
 void tst_frmOptions::unreadableHeldFlags()
@@ -479,6 +547,13 @@ void tst_frmOptions::unreadableHeldFlags()
                           && d.txtWAVname->isEnabled() == d.chkSound->isChecked();
     }));
     QCOMPARE(value, boxValue);
+    // One reading: the box is on exactly where the clock takes the flag as on.
+    const SettingKey &setting = key == u"OnTop"        ? Catalogue::OnTop
+                                : key == u"ShowTime"   ? Catalogue::ShowTime
+                                : key == u"ThinBorder" ? Catalogue::ThinBorder
+                                : key == u"ChangeColor" ? Catalogue::ChangeColor
+                                                        : Catalogue::PlaySound;
+    QCOMPARE(value != 0, CurrentSettings::flagOn(HeldValue::fromText(held), setting));
     QVERIFY(laterStepsRan);
     QVERIFY(!applyEnabled);
     QVERIFY(enablingMatches);
@@ -562,21 +637,26 @@ void tst_frmOptions::missingComponent()
     QCOMPARE(f.storedOptions().value(QStringLiteral("DotColor")), byOK ? QStringLiteral("77") : QString());
 }
 
+// A failure in the clock's part of Apply is reported as for the dialog's own part, and the
+// clock's steps before it have acted.
 void tst_frmOptions::missingClockControlIsAMissingComponent()
 {
     globals::Current.ChangeColor = HeldValue::fromText(QStringLiteral("0"));
     frmMain &clock = frmMain::instance();
+    frmOptions::setApplyFailureForTest([](frmOptions::ApplyStep step) {
+        if (step == frmOptions::ApplyStep::Colours)
+            throw frmOptions::ComponentMissing("test");
+    });
     QVERIFY(OptionsFixture::whileOpen([&](frmOptions &d) {
         QTest::mouseClick(d.chkThinBorder, Qt::LeftButton);
-        QLabel *dot = clock.lblAlarm;
-        clock.lblAlarm = nullptr;
+        d.boxDotcolor->setColor(77);
         QTest::mouseClick(d.btnApply, Qt::LeftButton);
-        clock.lblAlarm = dot;
     }));
     QCOMPARE(f.messages.size(), 1);
     QCOMPARE(f.messages[0].title, QStringLiteral("Vantor is missing its component(s)"));
-    // The steps before the dot's colour have acted.
-    QVERIFY(!clock.lineBorder[0]->isVisibleTo(&clock));
+    // The steps before the colours have acted; the dot's colour has not.
+    QVERIFY(!clock.findChild<QWidget *>(QStringLiteral("lineBorder0"))->isVisibleTo(&clock));
+    QVERIFY(frmMain::foreColor(clock.findChild<QLabel *>(QStringLiteral("lblAlarm"))) != 77);
     QCOMPARE(f.programEnds, 0);
 }
 

@@ -4,6 +4,8 @@
 #include "shared/quickreminder.h"
 #include "reminder/frmalarm.h"
 #include "reminder/frmalarmcustom.h"
+#include "support/clockcontrols.h"
+#include "support/seamguard.h"
 #include "support/testsettings.h"
 
 #include <QApplication>
@@ -58,6 +60,7 @@ private Q_SLOTS:
     void keysToTheClockArmNothing();
 
 private:
+    std::optional<SeamGuard> m_guard;
     TestSettings m_settings;
     QStringList m_boxes;
 };
@@ -66,8 +69,7 @@ void tst_HiddenWindowKeys::init()
 {
     TestSettings::clear();
     TestSettings::set(QStringLiteral("Options"), QStringLiteral("Splash"), QStringLiteral("0"));
-    globals::Current = globals::defaultSettings();
-    QuickReminder::instance().resetForTest();
+    m_guard.emplace();
     globals::setSuspendAwareClockForTest([] { return qint64(1000000); });
     m_boxes.clear();
     Platform::Script script;
@@ -83,8 +85,7 @@ void tst_HiddenWindowKeys::cleanup()
     frmAlarm::unload();
     frmAlarmCustom::unload();
     frmMain::unload();
-    globals::setSuspendAwareClockForTest({});
-    Platform::setScriptForTest({});
+    m_guard.reset();
 }
 
 // Each row leaves a reminder window the way a user can, with the focus on a control that a
@@ -122,7 +123,7 @@ void tst_HiddenWindowKeys::keysToAClosedReminderWindow()
             custom.txtMessage->setFocus();
             custom.btnCancel_Click();
         });
-        clock.mnuReminderCustom_Click();
+        ClockControls::menuEntry(clock, "mnuReminderCustom")->trigger();
     }
     QVERIFY(!dialog->isVisible());
     QVERIFY(!QuickReminder::instance().isArmed());
@@ -134,7 +135,7 @@ void tst_HiddenWindowKeys::keysToAClosedReminderWindow()
     QApplication::processEvents();
 
     QVERIFY2(!QuickReminder::instance().isArmed(), "a closed window armed a reminder");
-    QVERIFY(!clock.lblAlarm->isVisibleTo(&clock));
+    QVERIFY(!ClockControls::reminderDot(clock)->isVisibleTo(&clock));
     QCOMPARE(m_boxes, QStringList());
     QVERIFY(!dialog->isVisible());
 }

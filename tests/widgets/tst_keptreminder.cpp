@@ -6,7 +6,9 @@
 #include "shared/platform.h"
 #include "shared/quickreminder.h"
 #include "shared/settingsstore.h"
+#include "support/clockcontrols.h"
 #include "support/hostiletexts.h"
+#include "support/seamguard.h"
 #include "support/testsettings.h"
 
 #include <QApplication>
@@ -82,6 +84,7 @@ private:
     // Runs `step`; an alert it opens is recorded and closed.
     AlertSeen alertDuring(const std::function<void()> &step, bool snooze = false);
 
+    std::optional<SeamGuard> m_guard;
     std::unique_ptr<TestSettings> m_settings;
     qint64 m_wallMs = 0;
     qint64 m_bootMs = 0;
@@ -89,15 +92,14 @@ private:
 
 void tst_KeptReminder::init()
 {
+    m_guard.emplace();
     m_settings = std::make_unique<TestSettings>();
     TestSettings::set(QStringLiteral("Options"), QStringLiteral("Splash"), QStringLiteral("0"));
     m_wallMs = QDateTime(QDate(2026, 12, 22), QTime(17, 30, 0, 250), Qt::UTC).toMSecsSinceEpoch();
     globals::setClockForTest([this] { return QDateTime::fromMSecsSinceEpoch(m_wallMs, Qt::UTC); });
     m_bootMs = 1'000'000;
     globals::setSuspendAwareClockForTest([this] { return m_bootMs; });
-    globals::Current = globals::defaultSettings();
     frmMain::unload();
-    reminder().resetForTest();
     Platform::Script script;
     script.messageBox = [](const Platform::MessageBoxRequest &) { return Platform::Answer::Yes; };
     Platform::setScriptForTest(script);
@@ -105,13 +107,9 @@ void tst_KeptReminder::init()
 
 void tst_KeptReminder::cleanup()
 {
-    SettingsStore::setWriteObserverForTest({});
     frmAlarm::unload();
     frmMain::unload();
-    reminder().resetForTest();
-    Platform::setScriptForTest({});
-    globals::setClockForTest({});
-    globals::setSuspendAwareClockForTest({});
+    m_guard.reset();
     m_settings.reset();
 }
 
@@ -298,7 +296,7 @@ void tst_KeptReminder::keptWhileArmedAndNothingElseTouched()
     Q_EMIT watch->changed();
     QCOMPARE(keptDue(), QStringLiteral("2026-12-22T17:37:00.250Z"));
 
-    clock.mnuCancelReminder_Click();
+    ClockControls::menuEntry(clock, "mnuCancelReminder")->trigger();
     QVERIFY(!reminder().isArmed());
     QVERIFY(!keptAnything());
     QVERIFY(othersUntouched());
@@ -331,8 +329,8 @@ void tst_KeptReminder::keptReminderAheadComesBackForTheTimeLeft()
     TestSettings::set(reminderSection, QStringLiteral("Message"), QStringLiteral("Call Bob"));
     frmMain &clock = startClock();
     QVERIFY(reminder().isArmed());
-    QVERIFY(clock.lblAlarm->isVisible());
-    QVERIFY(clock.mnuCancelReminder->isEnabled());
+    QVERIFY(ClockControls::reminderDot(clock)->isVisible());
+    QVERIFY(ClockControls::menuEntry(clock, "mnuCancelReminder")->isEnabled());
     QCOMPARE(reminder().msUntilDue(), qint64(90'000));
     // Kept exactly as it was: bringing it back writes nothing.
     QCOMPARE(keptDue(), QStringLiteral("2026-12-22T17:31:30.250Z"));
@@ -347,7 +345,7 @@ void tst_KeptReminder::keptReminderAheadComesBackForTheTimeLeft()
     QCOMPARE(seen.count, 1);
     QCOMPARE(seen.message, QStringLiteral("Call Bob"));
     QVERIFY(!reminder().isArmed());
-    QVERIFY(!clock.lblAlarm->isVisible());
+    QVERIFY(!ClockControls::reminderDot(clock)->isVisible());
     QVERIFY(!keptAnything());
 }
 

@@ -146,8 +146,7 @@ void tst_optionsColours::labelClickOpensForItsBox()
                 recoloured << b->objectName();
         }
         focused = QApplication::focusWidget()->objectName();
-        highlighted = caption->palette().color(QPalette::Active, QPalette::WindowText)
-                      == Platform::systemColor(Platform::SystemColor::ButtonHighlight);
+        highlighted = caption->autoFillBackground();
         apply = d.btnApply->isEnabled();
     }));
     if (box.isEmpty()) {
@@ -233,9 +232,7 @@ void tst_optionsColours::focusHighlightMovesWithTab()
     QFETCH(QStringList, boxes);
     QFETCH(QStringList, labels);
     globals::Current.ChangeColor = HeldValue::fromText(changeColor);
-    const QColor highlight = Platform::systemColor(Platform::SystemColor::ButtonHighlight);
     const QColor text = Platform::systemColor(Platform::SystemColor::ButtonText);
-    QVERIFY(highlight != text);
     QStringList focusSeen, litSeen;
     bool othersPlain = true;
     QVERIFY(OptionsFixture::whileOpen([&](frmOptions &d) {
@@ -244,10 +241,10 @@ void tst_optionsColours::focusHighlightMovesWithTab()
         for (int step = 0; step < boxes.size(); ++step) {
             focusSeen << QApplication::focusWidget()->objectName();
             for (QLabel *label : {d.lblFG, d.lblBG, d.lblM2A, d.lblA2M, d.lblDot}) {
-                const QColor c = label->palette().color(QPalette::Active, QPalette::WindowText);
-                if (c == highlight)
+                // Lit: on the selection band; plain: button text on the page.
+                if (label->autoFillBackground())
                     litSeen << label->objectName();
-                else if (c != text)
+                else if (label->palette().color(QPalette::Active, QPalette::WindowText) != text)
                     othersPlain = false;
             }
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);

@@ -54,32 +54,35 @@ void tst_optionsFields::cleanup()
 void tst_optionsFields::hourRule_data()
 {
     QTest::addColumn<QString>("field");
-    QTest::addColumn<QString>("held");  // the field's text when the dialog opens
+    QTest::addColumn<QString>("held");  // the held hour; "0" opens as an empty field
     QTest::addColumn<QString>("mode");  // type, paste, or nothing but the opening
     QTest::addColumn<QString>("input");
     QTest::addColumn<QString>("expected");
     QTest::addColumn<int>("beeps");
     QTest::addColumn<bool>("applyEnabled");
-    QTest::newRow("typed 0 into an empty field") << "txtMorning" << "" << "type" << "0" << "" << 0 << true;
-    QTest::newRow("typed 24") << "txtMorning" << "" << "type" << "24" << "24" << 0 << true;
-    QTest::newRow("typed 25, Morning resets to 8") << "txtMorning" << "" << "type" << "25" << "8" << 1 << true;
-    QTest::newRow("typed 25, Midday resets to 12") << "txtMidday" << "" << "type" << "25" << "12" << 1 << true;
-    QTest::newRow("typed 25, Afternoon resets to 15") << "txtAfternoon" << "" << "type" << "25" << "15" << 1 << true;
-    QTest::newRow("typed 25, Night resets to 20") << "txtNight" << "" << "type" << "25" << "20" << 1 << true;
-    QTest::newRow("typed 24 into Night") << "txtNight" << "" << "type" << "24" << "24" << 0 << true;
-    QTest::newRow("7 then a letter") << "txtMorning" << "" << "type" << "7a" << "7" << 0 << true;
-    QTest::newRow("a letter into an empty field") << "txtMorning" << "" << "type" << "x" << "" << 0 << true;
-    QTest::newRow("a third character is refused") << "txtMidday" << "" << "type" << "123" << "12" << 0 << true;
+    QTest::newRow("typed 0 into an empty field") << "txtMorning" << "0" << "type" << "0" << "" << 0 << true;
+    QTest::newRow("typed 24") << "txtMorning" << "0" << "type" << "24" << "24" << 0 << true;
+    QTest::newRow("typed 25, Morning resets to 8") << "txtMorning" << "0" << "type" << "25" << "8" << 1 << true;
+    QTest::newRow("typed 25, Midday resets to 12") << "txtMidday" << "0" << "type" << "25" << "12" << 1 << true;
+    QTest::newRow("typed 25, Afternoon resets to 15") << "txtAfternoon" << "0" << "type" << "25" << "15" << 1 << true;
+    QTest::newRow("typed 25, Night resets to 20") << "txtNight" << "0" << "type" << "25" << "20" << 1 << true;
+    QTest::newRow("typed 24 into Night") << "txtNight" << "0" << "type" << "24" << "24" << 0 << true;
+    QTest::newRow("7 then a letter") << "txtMorning" << "0" << "type" << "7a" << "7" << 0 << true;
+    QTest::newRow("a letter into an empty field") << "txtMorning" << "0" << "type" << "x" << "" << 0 << true;
+    QTest::newRow("a third character is refused") << "txtMidday" << "0" << "type" << "123" << "12" << 0 << true;
     // The focus selects the 8, so 25 replaces it and comes back as 8: the same text, changed.
     QTest::newRow("25 over 8 ends as 8, still a change") << "txtMorning" << "8" << "type" << "25" << "8" << 1 << true;
-    QTest::newRow("pasted blank and 9") << "txtNight" << "" << "paste" << " 9" << "9" << 0 << true;
-    QTest::newRow("pasted 08") << "txtNight" << "" << "paste" << "08" << "8" << 0 << true;
-    QTest::newRow("pasted -5 keeps its sign") << "txtMorning" << "" << "paste" << "-5" << "-5" << 0 << true;
-    QTest::newRow("pasted 99 beeps once") << "txtAfternoon" << "" << "paste" << "99" << "15" << 1 << true;
-    QTest::newRow("pasted three characters are refused") << "txtMorning" << "" << "paste" << "123" << "" << 0 << false;
-    QTest::newRow("held 030 opens as 8, one beep") << "txtMorning" << "030" << "open" << "" << "8" << 1 << false;
+    QTest::newRow("pasted blank and 9") << "txtNight" << "0" << "paste" << " 9" << "9" << 0 << true;
+    QTest::newRow("pasted 08") << "txtNight" << "0" << "paste" << "08" << "8" << 0 << true;
+    QTest::newRow("pasted -5 keeps its sign") << "txtMorning" << "0" << "paste" << "-5" << "-5" << 0 << true;
+    QTest::newRow("pasted 99 beeps once") << "txtAfternoon" << "0" << "paste" << "99" << "15" << 1 << true;
+    QTest::newRow("pasted three characters are refused") << "txtMorning" << "0" << "paste" << "123" << "" << 0 << false;
+    // What the clock cannot read as an hour the dialog shows as the clock reads it: the default.
+    QTest::newRow("held 030 is above 24: opens as the default 8") << "txtMorning" << "030" << "open" << "" << "8" << 0 << false;
     QTest::newRow("held 1e1 opens as 10") << "txtNight" << "1e1" << "open" << "" << "10" << 0 << false;
-    QTest::newRow("held letters open empty") << "txtMidday" << "abc" << "open" << "" << "" << 0 << false;
+    QTest::newRow("held letters open as the default 12") << "txtMidday" << "abc" << "open" << "" << "12" << 0 << false;
+    QTest::newRow("held empty opens as the default 20") << "txtNight" << "" << "open" << "" << "20" << 0 << false;
+    QTest::newRow("held 0 opens empty") << "txtNight" << "0" << "open" << "" << "" << 0 << false;
 }
 
 void tst_optionsFields::hourRule()
@@ -123,7 +126,7 @@ void tst_optionsFields::spinControl_data()
     QTest::addColumn<QString>("expected");
     QTest::addColumn<bool>("applyEnabled");
     QTest::newRow("down from 1 empties the field") << "1" << false << "" << true;
-    QTest::newRow("up from empty gives 1") << "" << true << "1" << true;
+    QTest::newRow("up from empty gives 1") << "0" << true << "1" << true;
     QTest::newRow("up from 23 gives 24") << "23" << true << "24" << true;
     QTest::newRow("up stops at 24") << "24" << true << "24" << false;
 }

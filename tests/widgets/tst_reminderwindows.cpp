@@ -5,6 +5,8 @@
 #include "shared/settingsstore.h"
 #include "reminder/frmalarm.h"
 #include "reminder/frmalarmcustom.h"
+#include "support/clockcontrols.h"
+#include "support/seamguard.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -19,6 +21,8 @@
 #include <QTest>
 #include <QTimer>
 #include <QToolButton>
+
+using namespace ClockControls;
 
 namespace {
 
@@ -127,7 +131,7 @@ Window customWindow()
     frmAlarmCustom &w = frmAlarmCustom::instance();
     return {QStringLiteral("custom dialog"), &w,
             {w.txtHour, w.txtMinute, w.UpDownHour, w.UpDownMinute},
-            [] { frmMain::instance().mnuReminderCustom_Click(); }, w.btnOK, w.btnCancel,
+            [] { menuEntry(frmMain::instance(), "mnuReminderCustom")->trigger(); }, w.btnOK, w.btnCancel,
             w.chkSound, QStringLiteral("Please specify reminder interval")};
 }
 
@@ -168,6 +172,7 @@ private:
     void writeStore(const QMap<QString, QString> &values);
     void advanceMinutes(int minutes);
 
+    std::optional<SeamGuard> m_guard;
     QTemporaryDir m_config;
     QList<Platform::MessageBoxRequest> m_boxes;
     int m_beeps = 0;
@@ -210,8 +215,7 @@ void tst_ReminderWindows::init()
     frmAlarmCustom::unload();
     frmMain::unload();
     writeStore({});
-    globals::Current = globals::defaultSettings();
-    reminder().resetForTest();
+    m_guard.emplace();
     fakeBootMs = 1000000;
     windowsLeftOpen = 0;
     globals::setSuspendAwareClockForTest([] { return fakeBootMs; });
@@ -247,9 +251,7 @@ void tst_ReminderWindows::cleanup()
     frmAlarm::unload();
     frmAlarmCustom::unload();
     frmMain::unload();
-    globals::setSuspendAwareClockForTest({});
-    globals::setSoundForTest({});
-    Platform::setScriptForTest({});
+    m_guard.reset();
 }
 
 // The clock counts minute ticks by the suspend-aware clock; move it on and let the clock see.
@@ -386,7 +388,7 @@ void tst_ReminderWindows::focusSelectsWholeText()
         message = custom.txtMessage->toPlainText();
         custom.btnCancel->click();
     });
-    frmMain::instance().mnuReminderCustom_Click();
+    menuEntry(frmMain::instance(), "mnuReminderCustom")->trigger();
     QCOMPARE(message, QStringLiteral("Call Ann"));
 }
 
@@ -524,7 +526,7 @@ void tst_ReminderWindows::customFirstShowing()
         focus = focused();
         pressKey(Qt::Key_Escape);
     });
-    clock.mnuReminderCustom_Click();
+    menuEntry(clock, "mnuReminderCustom")->trigger();
     QCOMPARE(hours, QString());
     QCOMPARE(minutes, QString());
     QCOMPARE(focus, custom.txtMinute);
@@ -577,7 +579,7 @@ void tst_ReminderWindows::customPresets()
         QCOMPARE(other, QString());
         QCOMPARE(focus, custom.btnOK);
         QVERIFY(reminder().isArmed());
-        QVERIFY(clock.lblAlarm->isVisibleTo(&clock));
+        QVERIFY(reminderDot(clock)->isVisibleTo(&clock));
         QCOMPARE(reminder().ReminderInterval(), armed);
         QCOMPARE(reminder().ReminderMessage(), QStringLiteral("Hey, time's up!\n"));
         QCOMPARE(custom.txtHour->text(), QString());
@@ -611,7 +613,7 @@ void tst_ReminderWindows::customLeaveWithoutArming()
         else
             custom.close();
     });
-    clock.mnuReminder5_Click();
+    menuEntry(clock, "mnuReminder5")->trigger();
     QVERIFY(!custom.isVisible());
     QVERIFY(reminder().isArmed());
     QCOMPARE(reminder().ReminderInterval(), 10);
@@ -625,7 +627,7 @@ void tst_ReminderWindows::customLeaveWithoutArming()
         message = custom.txtMessage->toPlainText();
         custom.btnCancel->click();
     });
-    clock.mnuReminderCustom_Click();
+    menuEntry(clock, "mnuReminderCustom")->trigger();
     QCOMPARE(hours, QString());
     QCOMPARE(minutes, QString());
     QCOMPARE(message, QStringLiteral("edited"));
@@ -650,7 +652,7 @@ void tst_ReminderWindows::customMessageReachesAlert()
         pressKey(Qt::Key_Enter, Qt::ControlModifier);
         pressKey(Qt::Key_Return);
     });
-    clock.mnuReminderCustom_Click();
+    menuEntry(clock, "mnuReminderCustom")->trigger();
     QCOMPARE(typedInto, custom.txtMessage);
     QVERIFY(!custom.isVisible());
     QCOMPARE(reminder().ReminderInterval(), 1);
@@ -821,7 +823,7 @@ void tst_ReminderWindows::dueWhileCustomDialogOpen()
         focusAfter = focused();
         pressKey(Qt::Key_Escape);
     });
-    clock.mnuReminderCustom_Click();
+    menuEntry(clock, "mnuReminderCustom")->trigger();
     QVERIFY(alertCame);
     QVERIFY(dialogUnder);
     QCOMPARE(alertMessage, QStringLiteral("due now"));

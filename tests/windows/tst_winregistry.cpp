@@ -109,7 +109,7 @@ void tst_WinRegistry::everyKeyIsAStringInItsSubkey()
     {
         SettingsStore store;
         for (const SettingKey &key : keys)
-            store.write(key, QString::fromLatin1(key.defaultText));
+            store.write(key, key.defaultText());
         QVERIFY(store.commit());
     }
     for (const SettingKey &key : keys) {
@@ -119,7 +119,7 @@ void tst_WinRegistry::everyKeyIsAStringInItsSubkey()
         QVERIFY2(value, qPrintable(section + u'\\' + name + QStringLiteral(" is not in the registry")));
         QVERIFY2(value->type == REG_SZ, qPrintable(section + u'\\' + name
                                                    + QStringLiteral(" has type %1").arg(value->type)));
-        QCOMPARE(value->text, QString::fromLatin1(key.defaultText));
+        QCOMPARE(value->text, key.defaultText());
     }
     // Nothing lands beside the two subkeys, e.g. a value named "Options/Top" in the main key.
     HKEY main = nullptr;

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <QLabel>
+
+// A label that stands for a link: it takes the focus from the keyboard, shows that it has it,
+// and Enter or Space follow it, as a click on it does.
+class LinkLabel : public QLabel
+{
+    Q_OBJECT
+
+public:
+    explicit LinkLabel(const QString &text, QWidget *parent = nullptr);
+
+    // Follows the link, as a press of Enter does.
+    void activate();
+
+Q_SIGNALS:
+    // From the keyboard or a screen reader; the mouse is the form's business, as for any label.
+    void activated();
+
+protected:
+    void keyPressEvent(QKeyEvent *event) override;
+    void paintEvent(QPaintEvent *event) override;
+};

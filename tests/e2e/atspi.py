@@ -1,0 +1,97 @@
+#!/usr/bin/python3
+"""What a screen reader sees of the running program, through AT-SPI.
+
+  atspi.py tree [--all]          every object of the program that is showing (with --all, every
+                                 one), one a line: depth, role, name and value (for a value)
+  atspi.py press ROLE NAME       does the first action (a button's or link's press) of the first
+                                 showing object with that role and name
+  atspi.py wait ROLE NAME [S]    waits up to S seconds (default 10) until such an object shows
+
+Exit code 0 on success, 1 when the program or the object is not found.
+"""
+import sys
+import time
+
+import pyatspi
+
+APP = "vantor"
+
+
+def application():
+    desktop = pyatspi.Registry.getDesktop(0)
+    for i in range(desktop.childCount):
+        app = desktop.getChildAtIndex(i)
+        if app is not None and app.name == APP:
+            return app
+    return None
+
+
+def showing(acc):
+    states = acc.getState()
+    return states.contains(pyatspi.STATE_SHOWING)
+
+
+def walk(acc, depth=0, everything=False):
+    """Showing objects under acc, depth first, with their depth."""
+    for i in range(acc.childCount):
+        child = acc.getChildAtIndex(i)
+        if child is None or not (everything or showing(child)):
+            continue
+        yield depth, child
+        yield from walk(child, depth + 1, everything)
+
+
+def describe(acc):
+    parts = [acc.getRoleName(), acc.name or ""]
+    try:
+        parts.append("%g" % acc.queryValue().currentValue)
+    except NotImplementedError:
+        parts.append("")
+    return "\t".join(parts)
+
+
+def find(role, name):
+    app = application()
+    if app is None:
+        return None
+    for _, acc in walk(app):
+        if acc.getRoleName() == role and acc.name == name:
+            return acc
+    return None
+
+
+def main(argv):
+    command = argv[1] if len(argv) > 1 else ""
+    if command == "tree" and len(argv) in (2, 3):
+        app = application()
+        if app is None:
+            print("no application named %s" % APP, file=sys.stderr)
+            return 1
+        for depth, acc in walk(app, everything=argv[2:] == ["--all"]):
+            print("%d\t%s" % (depth, describe(acc)))
+        return 0
+    if command == "press" and len(argv) == 4:
+        acc = find(argv[2], argv[3])
+        if acc is None:
+            print("no showing %s named %r" % (argv[2], argv[3]), file=sys.stderr)
+            return 1
+        action = acc.queryAction()
+        if action.nActions < 1:
+            print("%s %r has no action" % (argv[2], argv[3]), file=sys.stderr)
+            return 1
+        action.doAction(0)
+        return 0
+    if command == "wait" and len(argv) in (4, 5):
+        limit = time.time() + (float(argv[4]) if len(argv) == 5 else 10.0)
+        while time.time() < limit:
+            if find(argv[2], argv[3]) is not None:
+                return 0
+            time.sleep(0.2)
+        print("no showing %s named %r appeared" % (argv[2], argv[3]), file=sys.stderr)
+        return 1
+    print(__doc__, file=sys.stderr)
+    return 2
+
+
+if __name__ == "__main__":
+    sys.exit(main(sys.argv))

@@ -1,0 +1,352 @@
+#include "about/frmabout.h"
+#include "about/linklabel.h"
+#include "clock/frmmain.h"
+#include "options/buttonicons.h"
+#include "options/colorbox.h"
+#include "options/tabstrip.h"
+#include "shared/linewidget.h"
+#include "shared/updown.h"
+#include "support/testsettings.h"
+
+#include <QAccessible>
+#include <QApplication>
+#include <QDialog>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTest>
+#include <cmath>
+
+// What a screen reader is told about the program's own controls, asked through Qt's accessibility
+// interfaces as the AT-SPI bridge asks; and the keys and colours that go with them.
+class tst_accessibility : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void init();
+    void cleanup();
+    void colourBoxIsAButton();
+    void spinFieldsExposeTheirValue_data();
+    void spinFieldsExposeTheirValue();
+    void clockListsNoFrameLines();
+    void linksAreLinksAndFollow();
+    void ctrlKeysStepTheTabs_data();
+    void ctrlKeysStepTheTabs();
+    void iconsTakeTheButtonTextColour_data();
+    void iconsTakeTheButtonTextColour();
+    void focusedCaptionReadsOnItsPage_data();
+    void focusedCaptionReadsOnItsPage();
+
+private:
+    std::unique_ptr<TestSettings> m_settings;
+    QPalette m_palette;
+};
+
+void tst_accessibility::init()
+{
+    m_settings = std::make_unique<TestSettings>();
+    TestSettings::set(QStringLiteral("Options"), QStringLiteral("Splash"), QStringLiteral("0"));
+    m_palette = QApplication::palette();
+}
+
+void tst_accessibility::cleanup()
+{
+    frmMain::unload();
+    frmAbout::unload();
+    QApplication::setPalette(m_palette);
+    m_settings.reset();
+}
+
+void tst_accessibility::colourBoxIsAButton()
+{
+    QWidget page;
+    auto *box = new ColorBox(&page);
+    box->setAccessibleName(QStringLiteral("Text color"));
+    QSignalSpy clicks(box, &ColorBox::clicked);
+    QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(box);
+    QVERIFY(iface);
+    QCOMPARE(iface->role(), QAccessible::Button);
+    QCOMPARE(iface->text(QAccessible::Name), QStringLiteral("Text color"));
+    QAccessibleActionInterface *actions = iface->actionInterface();
+    QVERIFY(actions);
+    QVERIFY(actions->actionNames().contains(QAccessibleActionInterface::pressAction()));
+
+    // The press comes after the reader has its answer: the chooser it opens is modal.
+    actions->doAction(QAccessibleActionInterface::pressAction());
+    QCOMPARE(clicks.size(), 0);
+    QTRY_COMPARE(clicks.size(), 1);
+
+    // A disabled box, like a disabled button, cannot be pressed.
+    box->setEnabled(false);
+    QVERIFY(!actions->actionNames().contains(QAccessibleActionInterface::pressAction()));
+    actions->doAction(QAccessibleActionInterface::pressAction());
+    QTest::qWait(20);
+    QCOMPARE(clicks.size(), 1);
+}
+
+void tst_accessibility::spinFieldsExposeTheirValue_data()
+{
+    QTest::addColumn<bool>("describedBefore"); // asked about before its arrows exist
+    QTest::newRow("asked about first") << true;
+    QTest::newRow("arrows first") << false;
+}
+
+void tst_accessibility::spinFieldsExposeTheirValue()
+{
+    QFETCH(bool, describedBefore);
+    QWidget page;
+    auto *field = new QLineEdit(&page);
+    field->setAccessibleName(QStringLiteral("Morning is"));
+    field->setText(QStringLiteral("8"));
+    if (describedBefore)
+        QCOMPARE(QAccessible::queryAccessibleInterface(field)->role(), QAccessible::EditableText);
+    auto *upDown = new UpDown(field, 0, 24, &page);
+
+    QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(field);
+    QVERIFY(iface);
+    QCOMPARE(iface->role(), QAccessible::SpinBox);
+    QCOMPARE(iface->text(QAccessible::Name), QStringLiteral("Morning is"));
+    QAccessibleValueInterface *value = iface->valueInterface();
+    QVERIFY(value);
+    QCOMPARE(value->currentValue().toDouble(), 8.0);
+    QCOMPARE(value->minimumValue().toInt(), 0);
+    QCOMPARE(value->maximumValue().toInt(), 24);
+    QAccessibleTextInterface *text = iface->textInterface();
+    QVERIFY(text);
+    QCOMPARE(text->text(0, text->characterCount()), QStringLiteral("8"));
+
+    // The value follows the field, whatever wrote it, and a value set from outside goes through
+    // the arrows' range into the field as a typed number would.
+    field->setText(QStringLiteral("0.5"));
+    QCOMPARE(value->currentValue().toDouble(), 0.5);
+    value->setCurrentValue(30);
+    QCOMPARE(field->text(), QStringLiteral("24"));
+    value->setCurrentValue(7);
+    QCOMPARE(field->text(), QStringLiteral("7"));
+    QCOMPARE(upDown->value(), 7);
+
+    // A field without arrows stays a plain line edit.
+    auto *plain = new QLineEdit(&page);
+    QCOMPARE(QAccessible::queryAccessibleInterface(plain)->role(), QAccessible::EditableText);
+
+    // The arrows may go before the field does: the field is then a line edit again.
+    delete upDown;
+    QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(QAccessible::queryAccessibleInterface(field)));
+    QCOMPARE(QAccessible::queryAccessibleInterface(field)->role(), QAccessible::EditableText);
+}
+
+void tst_accessibility::clockListsNoFrameLines()
+{
+    frmMain &clock = frmMain::instance();
+    clock.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&clock));
+    const QList<LineWidget *> lines = clock.findChildren<LineWidget *>();
+    QCOMPARE(lines.size(), 4);
+
+    QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(&clock);
+    QVERIFY(iface);
+    QCOMPARE(iface->role(), QAccessible::Window);
+    QCOMPARE(iface->text(QAccessible::Name), QStringLiteral("Vantor clock"));
+    QStringList names;
+    for (int i = 0; i < iface->childCount(); ++i) {
+        QAccessibleInterface *child = iface->child(i);
+        QVERIFY(child);
+        QVERIFY2(!qobject_cast<LineWidget *>(child->object()), "a frame line is in the tree");
+        QCOMPARE(iface->indexOfChild(child), i);
+        QCOMPARE(child->parent()->object(), &clock);
+        names << child->object()->objectName();
+    }
+    QCOMPARE(names, (QStringList{"lblDate0", "lblDate1", "lblDate2", "lblDate3", "lblAlarm"}));
+    for (LineWidget *line : lines)
+        QCOMPARE(iface->indexOfChild(QAccessible::queryAccessibleInterface(line)), -1);
+}
+
+void tst_accessibility::linksAreLinksAndFollow()
+{
+    QDialog window;
+    auto *before = new QPushButton(QStringLiteral("OK"), &window);
+    auto *link = new LinkLabel(QStringLiteral("Go to Vantor Homepage"), &window);
+    QSignalSpy followed(link, &LinkLabel::activated);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+
+    QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(link);
+    QCOMPARE(iface->role(), QAccessible::Link);
+    QCOMPARE(iface->text(QAccessible::Name), QStringLiteral("Go to Vantor Homepage"));
+    QVERIFY(iface->state().focusable);
+    iface->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    QTRY_COMPARE(followed.size(), 1);
+
+    // Reached with Tab; Enter and Space follow it, other keys do not.
+    before->setFocus();
+    QTest::keyClick(before, Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), link);
+    QTest::keyClick(link, Qt::Key_Return);
+    QTest::keyClick(link, Qt::Key_Space);
+    QTest::keyClick(link, Qt::Key_A);
+    QTest::keyClick(link, Qt::Key_Return, Qt::ControlModifier);
+    QCOMPARE(followed.size(), 3);
+}
+
+void tst_accessibility::ctrlKeysStepTheTabs_data()
+{
+    QTest::addColumn<int>("start"); // 1 for the first tab
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("modifiers");
+    QTest::addColumn<int>("expected");
+    const int ctrl = int(Qt::ControlModifier);
+    const int ctrlShift = int(Qt::ControlModifier | Qt::ShiftModifier);
+    QTest::newRow("Ctrl+Tab") << 1 << int(Qt::Key_Tab) << ctrl << 2;
+    QTest::newRow("Ctrl+Tab from the last") << 4 << int(Qt::Key_Tab) << ctrl << 1;
+    QTest::newRow("Ctrl+PgDn") << 2 << int(Qt::Key_PageDown) << ctrl << 3;
+    QTest::newRow("Ctrl+PgDn from the last") << 4 << int(Qt::Key_PageDown) << ctrl << 1;
+    QTest::newRow("Ctrl+Shift+Tab") << 3 << int(Qt::Key_Backtab) << ctrlShift << 2;
+    QTest::newRow("Ctrl+Shift+Tab from the first") << 1 << int(Qt::Key_Backtab) << ctrlShift << 4;
+    QTest::newRow("Ctrl+PgUp") << 2 << int(Qt::Key_PageUp) << ctrl << 1;
+    QTest::newRow("Ctrl+PgUp from the first") << 1 << int(Qt::Key_PageUp) << ctrl << 4;
+    QTest::newRow("Tab alone moves the focus, not the tab") << 2 << int(Qt::Key_Tab) << 0 << 2;
+}
+
+void tst_accessibility::ctrlKeysStepTheTabs()
+{
+    QFETCH(int, start);
+    QFETCH(int, key);
+    QFETCH(int, modifiers);
+    QFETCH(int, expected);
+    QDialog window;
+    auto *strip = new TabStrip(&window);
+    strip->setGeometry(0, 0, 300, 200);
+    for (const char *caption : {"&General", "&Time", "&Quick Reminder", "Co&lors"})
+        strip->addTab(QString::fromLatin1(caption));
+    // The focus is on a page's control, not on the tabs, as it mostly is.
+    auto *control = new QLineEdit(&window);
+    control->setGeometry(10, 60, 100, 20);
+    auto *other = new QLineEdit(&window);
+    other->setGeometry(10, 90, 100, 20);
+    strip->setSelectedIndex(start);
+    QSignalSpy clicks(strip, &TabStrip::clicked);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QApplication::setActiveWindow(&window);
+    control->setFocus();
+    QTest::keyClick(control, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+    QCOMPARE(strip->selectedIndex(), expected);
+    QCOMPARE(clicks.size(), expected == start ? 0 : 1);
+}
+
+void tst_accessibility::iconsTakeTheButtonTextColour_data()
+{
+    QTest::addColumn<QColor>("button");
+    QTest::addColumn<QColor>("buttonText");
+    QTest::newRow("light") << QColor(240, 240, 240) << QColor(0, 0, 0);
+    QTest::newRow("dark") << QColor(50, 50, 50) << QColor(240, 240, 240);
+    QTest::newRow("dark, coloured text") << QColor(30, 30, 60) << QColor(255, 200, 0);
+}
+
+void tst_accessibility::iconsTakeTheButtonTextColour()
+{
+    QFETCH(QColor, button);
+    QFETCH(QColor, buttonText);
+    QPalette palette = QApplication::palette();
+    palette.setColor(QPalette::Button, button);
+    palette.setColor(QPalette::ButtonText, buttonText);
+    palette.setColor(QPalette::Disabled, QPalette::ButtonText, QColor(128, 128, 128));
+    QApplication::setPalette(palette);
+
+    // The play and stop pictures are ink alone; the browse picture's glass is ink too. An ink
+    // pixel is one drawn fully opaque in the ink's colour.
+    const auto inkPixels = [&](const QIcon &icon, int size, QIcon::Mode mode, const QColor &ink) {
+        const QImage image = icon.pixmap(QSize(size, size), mode).toImage().convertToFormat(QImage::Format_ARGB32);
+        int count = 0;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x)
+                if (image.pixel(x, y) == ink.rgba())
+                    ++count;
+        return count;
+    };
+    for (int size : {16, 32}) {
+        QVERIFY(inkPixels(playIcon(), size, QIcon::Normal, buttonText) > size * size / 8);
+        QVERIFY(inkPixels(stopIcon(), size, QIcon::Normal, buttonText) > size * size / 8);
+        QVERIFY(inkPixels(browseIcon(), size, QIcon::Normal, buttonText) > 0);
+        QCOMPARE(inkPixels(playIcon(), size, QIcon::Normal, QColor(Qt::black)),
+                 buttonText == Qt::black ? inkPixels(playIcon(), size, QIcon::Normal, buttonText) : 0);
+        // Disabled: the palette's disabled button text, greyed.
+        QVERIFY(inkPixels(stopIcon(), size, QIcon::Disabled, QColor(128, 128, 128)) > size * size / 8);
+        QCOMPARE(inkPixels(stopIcon(), size, QIcon::Disabled, buttonText), 0);
+    }
+
+    // A theme change after the icon was made reaches it too.
+    const QIcon play = playIcon();
+    palette.setColor(QPalette::ButtonText, QColor(0, 160, 0));
+    QApplication::setPalette(palette);
+    QVERIFY(inkPixels(play, 16, QIcon::Normal, QColor(0, 160, 0)) > 16 * 16 / 8);
+}
+
+namespace {
+
+// The contrast ratio of two colours as WCAG defines it, 1 to 21.
+double contrastRatio(const QColor &a, const QColor &b)
+{
+    const auto luminance = [](const QColor &c) {
+        const auto channel = [](double v) { return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
+        return 0.2126 * channel(c.redF()) + 0.7152 * channel(c.greenF()) + 0.0722 * channel(c.blueF());
+    };
+    const double la = luminance(a), lb = luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+} // namespace
+
+void tst_accessibility::focusedCaptionReadsOnItsPage_data()
+{
+    QTest::addColumn<QColor>("page");
+    QTest::addColumn<QColor>("light"); // the design's highlight, the button highlight
+    QTest::addColumn<QColor>("highlight");
+    QTest::addColumn<QColor>("highlightedText");
+    QTest::addColumn<QColor>("buttonText");
+    QTest::newRow("white highlight on a white page") << QColor(Qt::white) << QColor(Qt::white)
+                                                     << QColor(48, 140, 198) << QColor(Qt::white) << QColor(Qt::black);
+    QTest::newRow("light grey page") << QColor(239, 239, 239) << QColor(Qt::white) << QColor(0, 120, 215)
+                                     << QColor(Qt::white) << QColor(Qt::black);
+    QTest::newRow("dark page") << QColor(53, 53, 53) << QColor(90, 90, 90) << QColor(42, 130, 218)
+                               << QColor(Qt::white) << QColor(Qt::white);
+    QTest::newRow("pale selection, white text") << QColor(Qt::white) << QColor(Qt::white)
+                                                << QColor(204, 232, 255) << QColor(Qt::white) << QColor(Qt::black);
+}
+
+void tst_accessibility::focusedCaptionReadsOnItsPage()
+{
+    QFETCH(QColor, page);
+    QFETCH(QColor, light);
+    QFETCH(QColor, highlight);
+    QFETCH(QColor, highlightedText);
+    QFETCH(QColor, buttonText);
+    QPalette palette = QApplication::palette();
+    palette.setColor(QPalette::Window, page);
+    palette.setColor(QPalette::Light, light);
+    palette.setColor(QPalette::Highlight, highlight);
+    palette.setColor(QPalette::HighlightedText, highlightedText);
+    palette.setColor(QPalette::ButtonText, buttonText);
+    QApplication::setPalette(palette);
+
+    QWidget pageWidget;
+    auto *caption = new QLabel(QStringLiteral("Text"), &pageWidget);
+    ColorBox::markCaption(caption, true);
+    const QPalette lit = caption->palette();
+    QVERIFY(caption->autoFillBackground());
+    QCOMPARE(lit.color(QPalette::Active, QPalette::Window), highlight);
+    const double reads = contrastRatio(lit.color(QPalette::Active, QPalette::WindowText), highlight);
+    QVERIFY2(reads >= 4.5, qPrintable(QStringLiteral("focused caption at %1:1").arg(reads)));
+    QCOMPARE(lit.color(QPalette::Inactive, QPalette::WindowText), lit.color(QPalette::Active, QPalette::WindowText));
+    // The band is what shows the focus: it must not melt into the page.
+    QVERIFY(contrastRatio(highlight, page) > 1.2);
+
+    ColorBox::markCaption(caption, false);
+    QVERIFY(!caption->autoFillBackground());
+    QCOMPARE(caption->palette().color(QPalette::Active, QPalette::WindowText), buttonText);
+}
+
+QTEST_MAIN(tst_accessibility)
+#include "tst_accessibility.moc"
