@@ -36,7 +36,7 @@
     </message>
     <message>
         <source>&amp;Show at startup</source>
-        <translation>Beim &amp;Start anzeigen</translation>
+        <translation>Beim &amp;Start</translation>
     </message>
     <message>
         <source>13-Jan-1998</source>
@@ -68,7 +68,7 @@
     </message>
     <message>
         <source>hours</source>
-        <translation>Stunden</translation>
+        <translation>Std.</translation>
     </message>
     <message>
         <source>Snooze minutes</source>
@@ -76,15 +76,15 @@
     </message>
     <message>
         <source>minutes</source>
-        <translation>Minuten</translation>
+        <translation>Min.</translation>
     </message>
     <message>
         <source>SNOOZE</source>
-        <translation>SCHLUMMERN</translation>
+        <translation>SPÄTER</translation>
     </message>
     <message>
         <source>Play WAV sound</source>
-        <translation>WAV-Klang abspielen</translation>
+        <translation>WAV abspielen</translation>
     </message>
     <message>
         <source>Please specify SNOOZE interval</source>
@@ -127,7 +127,7 @@
     </message>
     <message>
         <source>hours</source>
-        <translation>Stunden</translation>
+        <translation>Std.</translation>
     </message>
     <message>
         <source>Reminder minutes</source>
@@ -135,11 +135,11 @@
     </message>
     <message>
         <source>minutes</source>
-        <translation>Minuten</translation>
+        <translation>Min.</translation>
     </message>
     <message>
         <source>Play WAV sound</source>
-        <translation>WAV-Klang abspielen</translation>
+        <translation>WAV abspielen</translation>
     </message>
     <message>
         <source>Please specify reminder interval</source>

@@ -111,6 +111,11 @@ frmAbout::frmAbout()
     chkShowAtStart = new QCheckBox(tr("&Show at startup"), this);
     chkShowAtStart->setObjectName(QStringLiteral("chkShowAtStart"));
     chkShowAtStart->setGeometry(twips(1155, 1755, 1515, 225));
+    // A caption longer than the design's (a wider font, another language) may use the rest of
+    // the window rather than be cut off.
+    chkShowAtStart->resize(std::clamp(chkShowAtStart->sizeHint().width(), chkShowAtStart->width(),
+                                      width() - chkShowAtStart->x() - 2),
+                           chkShowAtStart->height());
     chkShowAtStart->setChecked(true);
     connect(chkShowAtStart, &QCheckBox::stateChanged, this, &frmAbout::chkShowAtStart_Click);
 
