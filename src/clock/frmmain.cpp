@@ -192,8 +192,6 @@ void frmMain::Form_Load()
     UpdateMyHeight();
     // A reminder armed before the clock window was (re)made still shows its dot.
     showReminderArmed(QuickReminder::instance().isArmed());
-    // A reminder still armed when an earlier run ended, however it ended, comes back.
-    m_keptReminder->restore();
 }
 
 void frmMain::LoadSettings()
@@ -242,6 +240,11 @@ void frmMain::LoadSettings()
         for (LineWidget *line : lineBorder)
             line->hide();
     }
+
+    // A reminder still armed when an earlier run ended, however it ended, comes back; before
+    // the start-up About window, under which it runs on like under any modal window (its alert
+    // would otherwise be late by the time the About window stays open).
+    m_keptReminder->restore();
 
     const HeldValue splash = HeldValue::fromText(store.read(Catalogue::Splash));
     if (CurrentSettings::flagOn(splash, Catalogue::Splash))

@@ -1,3 +1,4 @@
+#include "about/frmabout.h"
 #include "clock/frmmain.h"
 #include "reminder/frmalarm.h"
 #include "shared/clockchangewatch.h"
@@ -78,6 +79,7 @@ private Q_SLOTS:
     void keptReminderDueMeanwhileAlertsOnce_data();
     void keptReminderDueMeanwhileAlertsOnce();
     void keptReminderIsNotLateByASleep();
+    void keptReminderRunsUnderTheStartUpSplash();
 
 private:
     frmMain &startClock();
@@ -107,6 +109,7 @@ void tst_KeptReminder::init()
 
 void tst_KeptReminder::cleanup()
 {
+    frmAbout::unload();
     frmAlarm::unload();
     frmMain::unload();
     m_guard.reset();
@@ -398,6 +401,45 @@ void tst_KeptReminder::keptReminderIsNotLateByASleep()
     const AlertSeen seen = alertDuring([&] { clock.Timer1_Timer(); });
     QCOMPARE(seen.count, 1);
     QVERIFY(!reminder().isArmed());
+    QVERIFY(!keptAnything());
+}
+
+// The start-up About window stays open as long as the user likes: the kept reminder runs under
+// it, and its alert comes on time, above it.
+void tst_KeptReminder::keptReminderRunsUnderTheStartUpSplash()
+{
+    TestSettings::set(QStringLiteral("Options"), QStringLiteral("Splash"), QStringLiteral("1"));
+    TestSettings::set(reminderSection, QStringLiteral("Due"), QStringLiteral("2026-12-22T17:31:30.250Z"));
+    TestSettings::set(reminderSection, QStringLiteral("Message"), QStringLiteral("Call Bob"));
+    bool armedUnderSplash = false;
+    bool splashSeen = false;
+    int alerts = 0;
+    int waited = 0;
+    QString shown;
+    QTimer watcher;
+    connect(&watcher, &QTimer::timeout, this, [&] {
+        QWidget *modal = QApplication::activeModalWidget();
+        if (modal && modal == frmAbout::existing() && !splashSeen) {
+            splashSeen = true;
+            armedUnderSplash = reminder().isArmed();
+            m_bootMs += 90'000;
+            reminder().deliverDueTicks();
+        } else if (modal && modal == frmAlarm::existing()) {
+            ++alerts;
+            shown = frmAlarm::existing()->txtMessage->toPlainText();
+            frmAlarm::existing()->btnOK->click();
+        } else if (modal && modal == frmAbout::existing() && (alerts > 0 || ++waited > 200)) {
+            watcher.stop();
+            frmAbout::existing()->Command1->click();
+        }
+    });
+    watcher.start(10);
+    frmMain::instance();
+    watcher.stop();
+    QVERIFY(splashSeen);
+    QVERIFY(armedUnderSplash);
+    QCOMPARE(alerts, 1);
+    QCOMPARE(shown, QStringLiteral("Call Bob"));
     QVERIFY(!keptAnything());
 }
 
