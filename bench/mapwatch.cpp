@@ -2,22 +2,27 @@
 // notice arrives, so that start-up and alert latencies can be measured from outside a program.
 // `xdotool search --sync` polls every half second: far too coarse for that.
 //
-//   bench_mapwatch [PROGRAM [ARGUMENTS...]]
+//   bench_mapwatch [--damage] [PROGRAM [ARGUMENTS...]]
 //
 // One line per event, flushed at once:
 //   start NS PID                        PROGRAM was started (just before fork)
 //   map   NS FRAME CLIENT PID NAME      a top-level window was mapped
 //   unmap NS FRAME CLIENT PID NAME      ... and unmapped
 //   exit  NS PID STATUS                 PROGRAM ended
+//   damage NS WINDOW X Y W H            with --damage: pixels of WINDOW were drawn (one line per
+//                                       rectangle, XDamage's raw reports)
 // NS is CLOCK_REALTIME in nanoseconds, the clock of bash's $EPOCHREALTIME, so that a script can
 // set marks of its own beside these. FRAME is the child of the root window (a window manager's
 // frame, or a popup menu, which has none); CLIENT the program's window inside it; PID its
 // _NET_WM_PID, 0 when it sets none; NAME its title, possibly empty. With PROGRAM the watch ends
-// when the program does; without one it runs until it is killed.
+// when the program does; without one it runs until it is killed. With --damage every top-level
+// window created after the watch began (the program's own before they are mapped, so that their
+// first pixels are seen) reports its drawing.
 
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
+#include <X11/extensions/Xdamage.h>
 
 #include <poll.h>
 #include <sys/wait.h>
@@ -138,6 +143,17 @@ int main(int argc, char *argv[])
     XSetErrorHandler(ignoreErrors);
     const Window root = DefaultRootWindow(dpy);
     XSelectInput(dpy, root, SubstructureNotifyMask);
+    bool damage = false;
+    int damageEvent = 0, damageError = 0;
+    if (argc > 1 && std::strcmp(argv[1], "--damage") == 0) {
+        if (!XDamageQueryExtension(dpy, &damageEvent, &damageError)) {
+            std::fprintf(stderr, "bench_mapwatch: the X server has no DAMAGE extension\n");
+            return 2;
+        }
+        damage = true;
+        --argc;
+        ++argv;
+    }
     XSync(dpy, False);
 
     pid_t child = 0;
@@ -165,7 +181,13 @@ int main(int argc, char *argv[])
             XEvent event;
             XNextEvent(dpy, &event);
             const long long at = nowNs();
-            if (event.type == MapNotify && event.xmap.event == root) {
+            if (damage && event.type == damageEvent + XDamageNotify) {
+                const auto *d = reinterpret_cast<const XDamageNotifyEvent *>(&event);
+                std::printf("damage %lld 0x%lx %d %d %d %d\n", at, d->drawable, d->area.x, d->area.y,
+                            d->area.width, d->area.height);
+            } else if (damage && event.type == CreateNotify && event.xcreatewindow.parent == root) {
+                XDamageCreate(dpy, event.xcreatewindow.window, XDamageReportRawRectangles);
+            } else if (event.type == MapNotify && event.xmap.event == root) {
                 const Client client = describe(dpy, event.xmap.window);
                 seen[event.xmap.window] = client;
                 std::printf("map %lld 0x%lx 0x%lx %ld %s\n", at, event.xmap.window, client.window,

@@ -1,19 +1,23 @@
 #!/usr/bin/env bash
-# Vantor's benchmarks: start-up, memory, idle CPU, the audio stack and the reminder's accuracy of
-# the real program, each beside baselines measured in the same run and alternated with them
-# (A B A B), so that what the shared machine does meanwhile falls on both. The baselines are a
-# bare Qt Widgets clock (bench/qtfloor.cpp, the toolkit's floor) and `xclock -digital -update 1`
-# (the X11 floor). Everything runs on a private X server with openbox, with private settings.
+# Vantor's benchmarks: start-up, memory, idle CPU and its deterministic companions (main-thread
+# runs, label paints, X server CPU, second-flip lateness), the audio stack and the reminder's
+# accuracy of the real program, each beside baselines measured in the same run. The baselines are
+# a bare Qt Widgets clock (bench/qtfloor.cpp, the toolkit's floor) and `xclock -digital -update 1`
+# (the X11 floor). Everything runs on private X servers with openbox, with private settings.
+# The idle rounds run Vantor (in two configurations) and both baselines at the same time, each on
+# an X server of its own, so that what the shared machine does meanwhile falls on all of them
+# alike; start-ups and reminders alternate the programs (A B A B).
 #
-#   bench/run.sh [--runs N] [--idle SECONDS] [--no-idle] [--no-reminder] [--vantor PROGRAM]
-#                [--write-results]
+#   bench/run.sh [--runs N] [--idle SECONDS] [--reminder-runs N] [--no-idle] [--no-reminder]
+#                [--vantor PROGRAM] [--write-results]
 #
-#   --runs N          runs of each program and figure, at least 5 (default 5)
-#   --idle SECONDS    length of the idle CPU measurement (default 60; shorter for quick looks)
-#   --no-idle         leave out start-up, memory, idle CPU and the audio stack
-#   --no-reminder     leave out the reminder figures (they take about five minutes)
-#   --vantor PROGRAM  measure this build of Vantor instead of this tree's (to try a change)
-#   --write-results   also write the table to bench/RESULTS.md
+#   --runs N           idle rounds, at least 5 (default 10); start-ups are four times as many
+#   --idle SECONDS     length of the idle measurement (default 60; shorter for quick looks)
+#   --reminder-runs N  pairs of reminder runs, at least 1 (default 5)
+#   --no-idle          leave out start-up, memory, idle CPU and the audio stack
+#   --no-reminder      leave out the reminder figures (they take about five minutes)
+#   --vantor PROGRAM   measure this build of Vantor instead of this tree's (to try a change)
+#   --write-results    also write the table to bench/RESULTS.md
 #
 # With the defaults it takes about 25 minutes. The table goes to standard output and to
 # build-bench/bench-results.md; progress to stderr.
@@ -22,13 +26,14 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 ROOT=$PWD
 
-runs=5 idle=60 steady=10 idlerun=1 reminder=1 write=0 vantor=
+runs=10 idle=60 steady=10 idlerun=1 reminder=1 write=0 vantor= reminders=5
 args=("$@")
-usage() { sed -n '8,16p' "$0" | sed 's/^# \{0,1\}//'; }
+usage() { sed -n '11,22p' "$0" | sed 's/^# \{0,1\}//'; }
 while [ $# -gt 0 ]; do
     case $1 in
         --runs) runs=$2; shift 2 ;;
         --idle) idle=$2; shift 2 ;;
+        --reminder-runs) reminders=$2; shift 2 ;;
         --no-idle) idlerun=0; shift ;;
         --no-reminder) reminder=0; shift ;;
         --vantor) vantor=$(realpath "$2"); shift 2 ;;
@@ -39,6 +44,7 @@ while [ $# -gt 0 ]; do
 done
 [[ $runs =~ ^[0-9]+$ ]] && [ "$runs" -ge 5 ] || { echo "--runs takes a number of at least 5" >&2; exit 2; }
 [[ $idle =~ ^[0-9]+$ ]] && [ "$idle" -ge 1 ] || { echo "--idle takes a number of seconds" >&2; exit 2; }
+[[ $reminders =~ ^[0-9]+$ ]] && [ "$reminders" -ge 1 ] || { echo "--reminder-runs takes a number of at least 1" >&2; exit 2; }
 
 if [ -z "${VANTOR_BENCH_SESSION:-}" ]; then
     scripts/deps.sh test
@@ -54,6 +60,7 @@ VANTOR=${vantor:-$BIN/vantor}
 FLOOR=$BIN/bench_qtfloor
 WATCH=$BIN/bench_mapwatch
 SLEEPCLOCK=$BIN/libbench_suspendclock.so
+PAINTCOUNT=$BIN/libbench_paintcount.so
 XCLOCK=(xclock -digital -update 1)
 
 WORK=$(mktemp -d /tmp/vantor-bench.XXXXXX)
@@ -63,6 +70,8 @@ chmod 700 "$XDG_RUNTIME_DIR"
 export LC_ALL=en_US.UTF-8 LANG=en_US.UTF-8
 unset QT_QPA_PLATFORM
 SAMPLES=$WORK/samples.tsv
+BEGAN=$(date -u '+%Y-%m-%d %H:%M UTC')
+LOAD_BEGAN=$(cut -d' ' -f1-3 /proc/loadavg)
 : >"$SAMPLES"
 PIDS=()
 
@@ -90,15 +99,32 @@ offset=$(((960 - utc_min + 1440) % 1440))
 if ((offset >= 0)); then sign=-; else sign=+; offset=$((-offset)); fi
 export TZ=$(printf 'BENCH%s%02d:%02d' "$sign" $((offset / 60)) $((offset % 60)))
 
-# ---- X server and window manager ----
+# ---- X servers and window managers ----
 
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$WORK/display" >"$WORK/xvfb.log" 2>&1 &
-PIDS+=($!)
-for _ in $(seq 100); do [ -s "$WORK/display" ] && break; sleep 0.05; done
-export DISPLAY=:$(tr -d '\n' <"$WORK/display")
-openbox --sm-disable >"$WORK/openbox.log" 2>&1 &
-PIDS+=($!)
-for _ in $(seq 100); do xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q window && break; sleep 0.05; done
+# start_display NAME: a private Xvfb with openbox on it; sets DISPLAYS[NAME] and XPID[NAME].
+declare -A DISPLAYS XPID
+start_display() {
+    local name=$1 file=$WORK/display-$1 pid d
+    Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$file" >"$WORK/xvfb-$name.log" 2>&1 &
+    pid=$!
+    PIDS+=($pid)
+    # A loaded machine may take seconds for either; a window mapped before openbox has really
+    # started is never managed.
+    for _ in $(seq 600); do [ -s "$file" ] && break; sleep 0.05; done
+    [ -s "$file" ] || { say "Xvfb ($name) did not start"; exit 1; }
+    d=:$(tr -d '\n' <"$file")
+    # Openbox claims the window manager's selection early and only then reads its configuration;
+    # it runs the startup command once it takes windows in.
+    DISPLAY=$d openbox --sm-disable --startup "touch $WORK/openbox-$name.ready" >"$WORK/openbox-$name.log" 2>&1 &
+    PIDS+=($!)
+    for _ in $(seq 600); do [ -e "$WORK/openbox-$name.ready" ] && break; sleep 0.05; done
+    [ -e "$WORK/openbox-$name.ready" ] || { say "openbox ($name) did not start"; exit 1; }
+    DISPLAYS[$name]=$d
+    XPID[$name]=$pid
+}
+# The start-ups and the reminders run on this one; the idle rounds on one server per program.
+start_display main
+export DISPLAY=${DISPLAYS[main]}
 
 # ---- Event log helpers ----
 
@@ -135,12 +161,18 @@ shared_libs() { awk '$6 ~ /\.so/ {print $6}' "/proc/$1/maps" | sort -u | wc -l; 
 ms_between() { echo $((($2 - $1) / 1000)) | awk '{printf "%.1f\n", $1 / 1000}'; }
 
 # A settings folder as a first run with these choices would find it: no splash, and the choices
-# that cost the most per tick.
+# that cost the most per tick (seconds shown, time-of-day colours); with CONFIG "default" only
+# the splash is turned off and every other option keeps its default (seconds hidden, colours on).
 vantor_settings() {
-    local dir=$1
-    shift
+    local dir=$1 config=$2
+    shift 2
     mkdir -p "$dir/Vantor"
-    { echo "[Options]"; echo "Splash=0"; echo "ShowSeconds=1"; echo "ChangeColor=1"; for line in "$@"; do echo "$line"; done; } >"$dir/Vantor/Vantor.conf"
+    {
+        echo "[Options]"
+        echo "Splash=0"
+        [ "$config" = default ] || { echo "ShowSeconds=1"; echo "ChangeColor=1"; }
+        for line in "$@"; do echo "$line"; done
+    } >"$dir/Vantor/Vantor.conf"
 }
 
 command_of() {
@@ -153,76 +185,165 @@ command_of() {
 
 # ---- Start-up, memory, idle CPU, audio stack ----
 
-# launch PROGRAM NAME: starts PROGRAM with a fresh settings folder under the map watcher and
-# waits for its first mapped window; sets PID (the program's), WATCHER and STARTUP_MS.
-launch() {
-    local prog=$1 dir=$WORK/$2 log start map
-    vantor_settings "$dir/config"
-    log=$dir/events.log
-    : >"$log"
+# spawn KEY PROGRAM CONFIG DISPLAY [paints]: starts PROGRAM with a fresh settings folder under the
+# window watcher (damage reports on), without waiting; with "paints" a Qt program also counts its
+# label paints. The run's files are under $WORK/KEY.
+declare -A PID WATCHER START_NS MAP_NS CLIENT PAINT_NS XOF PROG
+spawn() {
+    local key=$1 prog=$2 config=$3 display=$4 dir=$WORK/$1 pre=()
+    mkdir -p "$dir"
+    vantor_settings "$dir/config" "$config"
+    : >"$dir/events.log"
+    if [ "${5:-}" = paints ] && [ "$prog" != xclock ]; then
+        head -c 8 /dev/zero >"$dir/paints"
+        pre=(env LD_PRELOAD="$PAINTCOUNT" BENCH_PAINTS_FILE="$dir/paints")
+    fi
     # shellcheck disable=SC2046
-    XDG_CONFIG_HOME=$dir/config "$WATCH" $(command_of "$prog") >"$log" 2>"$dir/program.log" &
-    WATCHER=$!
-    PIDS+=($WATCHER)
+    DISPLAY=$display XDG_CONFIG_HOME=$dir/config "$WATCH" --damage "${pre[@]}" $(command_of "$prog") \
+        >"$dir/events.log" 2>"$dir/program.log" &
+    WATCHER[$key]=$!
+    PROG[$key]=$prog
+    PIDS+=(${WATCHER[$key]})
+}
+# The title of each program's clock window: other windows come and go on the server too.
+title_of() {
+    case $1 in
+        vantor) echo '^Vantor$' ;;
+        qtfloor) echo '^Qt floor$' ;;
+        xclock) echo '^xclock$' ;;
+    esac
+}
+# await KEY: waits for the program's first mapped window and its first drawn pixels; sets PID,
+# START_NS, MAP_NS, CLIENT and PAINT_NS of KEY.
+await() {
+    local key=$1 log=$WORK/$1/events.log start map paint
     for _ in $(seq 200); do grep -q '^start ' "$log" && break; sleep 0.02; done
     start=$(awk '$1 == "start"' "$log")
-    [ -n "$start" ] || { say "$prog did not start"; return 1; }
-    PID=$(awk '{print $3}' <<<"$start")
-    map=$(wait_event "$log" 0 map "$PID" "" 30) || { say "$prog ($2) mapped no window"; stop; return 1; }
-    START_NS=$(awk '{print $2}' <<<"$start")
-    MAP_NS=$(awk '{print $3}' <<<"$map")
-    STARTUP_MS=$(ms_between "$START_NS" "$MAP_NS")
+    [ -n "$start" ] || { say "$key did not start"; return 1; }
+    PID[$key]=$(awk '{print $3}' <<<"$start")
+    START_NS[$key]=$(awk '{print $2}' <<<"$start")
+    map=$(wait_event "$log" 0 map "${PID[$key]}" "$(title_of "${PROG[$key]}")" "${AWAIT_SECONDS:-30}") || { say "$key mapped no window"; stop "$key"; return 1; }
+    MAP_NS[$key]=$(awk '{print $3}' <<<"$map")
+    CLIENT[$key]=$(awk '{print $5}' <<<"$map")
+    # The client's first drawing: a window shows nothing of its own before it.
+    for _ in $(seq 250); do
+        paint=$(awk -v w="${CLIENT[$key]}" '$1 == "damage" && $3 == w {print $2; exit}' "$log")
+        [ -n "$paint" ] && break
+        sleep 0.02
+    done
+    [ -n "$paint" ] || { say "$key drew nothing in 5 s"; stop "$key"; return 1; }
+    PAINT_NS[$key]=$paint
 }
 stop() {
-    kill "$PID" 2>/dev/null || true
-    wait "$WATCHER" 2>/dev/null || true
+    kill "${PID[$1]}" 2>/dev/null || true
+    wait "${WATCHER[$1]}" 2>/dev/null || true
 }
-
-# idle_run PROGRAM ROUND: memory after the steady delay, CPU time over the idle span.
-idle_run() {
-    local prog=$1 round=$2
-    launch "$prog" "$prog-idle-$round" || return 0
-    local until=$((MAP_NS / 1000 + steady * 1000000)) t
-    t=${EPOCHREALTIME/./}
-    ((until > t)) && sleep "$(awk -v d=$((until - t)) 'BEGIN {printf "%.6f", d / 1e6}')"
-    local rss cpu0 t0 cpu1 t1
-    rss=$(status_kb "$PID" VmRSS)
-    cpu0=$(cpu_ns "$PID")
-    t0=$(now_ns)
-    sleep "$idle"
-    cpu1=$(cpu_ns "$PID")
-    t1=$(now_ns)
-    sample steady_mib "$prog" "$round" "$(awk -v k="$rss" 'BEGIN {printf "%.2f", k / 1024}')"
-    sample peak_mib "$prog" "$round" "$(awk -v k="$(status_kb "$PID" VmHWM)" 'BEGIN {printf "%.2f", k / 1024}')"
-    sample cpu_ms "$prog" "$round" "$(awk -v c=$((cpu1 - cpu0)) 'BEGIN {printf "%.2f", c / 1e6}')"
-    sample cpu_pct "$prog" "$round" "$(awk -v c=$((cpu1 - cpu0)) -v t=$((t1 - t0)) 'BEGIN {printf "%.4f", 100 * c / t}')"
-    sample multimedia "$prog" "$round" "$(maps_has "$PID" libQt6Multimedia)"
-    sample libs "$prog" "$round" "$(shared_libs "$PID")"
-    stop
-}
+main_runs() { awk '{print $3}' "/proc/$1/task/$1/schedstat"; }
+paints() { [ -s "$1" ] && od -An -t u8 -N8 "$1" | tr -d ' ' || echo 0; }
+# The machine's busy share of all its cores between two readings of /proc/stat's cpu line.
+cpu_line() { awk '$1 == "cpu" {idle = $5 + $6; total = 0; for (i = 2; i <= 11; i++) total += $i; print idle, total}' /proc/stat; }
 
 programs=(vantor qtfloor xclock)
 # Start-ups are short and vary most from one to the next on a shared machine: four times as many.
 startups=$((runs * 4))
-say "TZ=$TZ, $runs runs ($startups start-ups), steady after ${steady} s, idle CPU over ${idle} s"
+say "TZ=$TZ, $startups start-ups, $runs idle rounds (steady after ${steady} s, idle over ${idle} s), $reminders reminder pairs"
 if [ "$idlerun" = 1 ]; then
     say "warming the file cache"
-    for prog in "${programs[@]}"; do launch "$prog" "$prog-warm" && stop; done
+    # A fresh home folder's first Qt program may build the font cache first.
+    for prog in "${programs[@]}"; do spawn "warm-$prog" "$prog" seconds "$DISPLAY" && AWAIT_SECONDS=120 await "warm-$prog" && stop "warm-$prog"; done
     say "start-up: $startups rounds"
     for round in $(seq "$startups"); do
         for prog in "${programs[@]}"; do
-            if launch "$prog" "$prog-start-$round"; then
-                sample startup_ms "$prog" "$round" "$STARTUP_MS"
-                stop
+            key=start-$prog-$round
+            spawn "$key" "$prog" seconds "$DISPLAY"
+            if await "$key"; then
+                sample startup_ms "$prog" "$round" "$(ms_between "${START_NS[$key]}" "${MAP_NS[$key]}")"
+                sample firstpaint_ms "$prog" "$round" "$(ms_between "${START_NS[$key]}" "${PAINT_NS[$key]}")"
+                stop "$key"
             fi
         done
     done
+
+    # Four programs at a time, each on its own X server so that the server's work is its own:
+    # Vantor with seconds shown, Vantor with the default options, the Qt floor, xclock. Which
+    # server serves which program and the order they start in turn with the round.
+    runners=(vantor vantor_default qtfloor xclock)
+    for i in 0 1 2 3; do start_display "idle$i"; done
+    FLIPS=$WORK/flips.tsv
+    : >"$FLIPS"
+    read -r idle0 total0 < <(cpu_line)
     for round in $(seq "$runs"); do
-        for prog in "${programs[@]}"; do
-            say "idle round $round/$runs: $prog"
-            idle_run "$prog" "$round"
+        say "idle round $round/$runs: ${runners[*]} at once"
+        keys=()
+        for i in 0 1 2 3; do
+            r=${runners[(i + round) % 4]}
+            slot=$(((i + 2 * round) % 4))
+            prog=${r%_default}
+            config=seconds
+            [ "$r" = vantor_default ] && config=default
+            key=idle-$r-$round
+            keys+=("$key")
+            spawn "$key" "$prog" "$config" "${DISPLAYS[idle$slot]}" paints
+            XOF[$key]=${XPID[idle$slot]}
         done
+        ok=()
+        for key in "${keys[@]}"; do await "$key" && ok+=("$key"); done
+        # The span starts once the last of them has been up for the steady delay.
+        latest=0
+        for key in "${ok[@]}"; do ((MAP_NS[$key] > latest)) && latest=${MAP_NS[$key]}; done
+        until=$((latest / 1000 + steady * 1000000))
+        t=${EPOCHREALTIME/./}
+        ((until > t)) && sleep "$(awk -v d=$((until - t)) 'BEGIN {printf "%.6f", d / 1e6}')"
+        declare -A rss cpu0 run0 x0 p0
+        for key in "${ok[@]}"; do
+            rss[$key]=$(status_kb "${PID[$key]}" VmRSS)
+            cpu0[$key]=$(cpu_ns "${PID[$key]}")
+            run0[$key]=$(main_runs "${PID[$key]}")
+            x0[$key]=$(cpu_ns "${XOF[$key]}")
+            p0[$key]=$(paints "$WORK/$key/paints")
+        done
+        t0=$(now_ns)
+        sleep "$idle"
+        t1=$(now_ns)
+        for key in "${ok[@]}"; do
+            r=${key#idle-}
+            r=${r%-"$round"}
+            prog=${r%_default}
+            pid=${PID[$key]}
+            span=$((t1 - t0))
+            cpu=$(($(cpu_ns "$pid") - cpu0[$key]))
+            runs_n=$(($(main_runs "$pid") - run0[$key]))
+            xcpu=$(($(cpu_ns "${XOF[$key]}") - x0[$key]))
+            painted=$(($(paints "$WORK/$key/paints") - p0[$key]))
+            # Vantor's two configurations are two figures; the baselines have one of each, so
+            # that every Vantor run has its baselines of the same round.
+            if [ "$r" = vantor_default ]; then suffixes=(_default); elif [ "$prog" = vantor ]; then suffixes=(""); else suffixes=("" _default); fi
+            for sfx in "${suffixes[@]}"; do
+                sample "cpu_ms$sfx" "$prog" "$round" "$(awk -v c=$cpu -v t=$span -v s="$idle" 'BEGIN {printf "%.2f", c / 1e6 * (s * 1e9 / t)}')"
+                sample "cpu_pct$sfx" "$prog" "$round" "$(awk -v c=$cpu -v t=$span 'BEGIN {printf "%.4f", 100 * c / t}')"
+                sample "runs_s$sfx" "$prog" "$round" "$(awk -v n=$runs_n -v t=$span 'BEGIN {printf "%.3f", n / (t / 1e9)}')"
+                sample "runs_min$sfx" "$prog" "$round" "$(awk -v n=$runs_n -v t=$span 'BEGIN {printf "%.2f", n / (t / 60e9)}')"
+                sample "xserver_ms$sfx" "$prog" "$round" "$(awk -v c=$xcpu -v t=$span 'BEGIN {printf "%.2f", c / 1e6 * (60e9 / t)}')"
+                [ "$prog" != xclock ] && sample "paints_min$sfx" "$prog" "$round" "$(awk -v n=$painted -v t=$span 'BEGIN {printf "%.2f", n / (t / 60e9)}')"
+            done
+            # The face's changes over the span, seen from outside: the first drawing of the window
+            # after a pause of over 100 ms, as milliseconds past the wall clock's second.
+            awk -v w="${CLIENT[$key]}" -v t0="$t0" -v t1="$t1" -v p="$r" -v r="$round" '
+                $1 == "damage" && $3 == w && $2 >= t0 && $2 <= t1 {
+                    if (last == "" || $2 - last > 100000000) printf "%s\t%s\t%.3f\n", p, r, ($2 % 1000000000) / 1e6
+                    last = $2
+                }' "$WORK/$key/events.log" >>"$FLIPS"
+            if [ "$r" != vantor_default ]; then
+                sample steady_mib "$prog" "$round" "$(awk -v k="${rss[$key]}" 'BEGIN {printf "%.2f", k / 1024}')"
+                sample peak_mib "$prog" "$round" "$(awk -v k="$(status_kb "$pid" VmHWM)" 'BEGIN {printf "%.2f", k / 1024}')"
+                sample multimedia "$prog" "$round" "$(maps_has "$pid" libQt6Multimedia)"
+                sample libs "$prog" "$round" "$(shared_libs "$pid")"
+            fi
+        done
+        for key in "${ok[@]}"; do stop "$key"; done
     done
+    read -r idle1 total1 < <(cpu_line)
+    MACHINE_BUSY=$(awk -v i=$((idle1 - idle0)) -v t=$((total1 - total0)) -v n="$(nproc)" 'BEGIN {printf "%.0f %% of %d cores (%.1f cores)", 100 * (1 - i / t), n, n * (1 - i / t)}')
 fi
 
 # ---- Reminder accuracy ----
@@ -235,7 +356,7 @@ slot_xy() { echo $((10 + 80 * ($1 % 14))) $((10 + 110 * ($1 / 14))); }
 start_instance() {
     local prog=$1 slot=$2 slept=${3:-} dir=$WORK/rem-$1-$2 x y env=()
     read -r x y < <(slot_xy "$slot")
-    vantor_settings "$dir/config" "PlaySound=1" "WAVname=$WORK/beep.wav" "[Position]" "Left=$((x * 15))" "Top=$((y * 15))"
+    vantor_settings "$dir/config" seconds "PlaySound=1" "WAVname=$WORK/beep.wav" "[Position]" "Left=$((x * 15))" "Top=$((y * 15))"
     [ -n "$slept" ] && env=(LD_PRELOAD="$SLEEPCLOCK" BENCH_SLEPT_FILE="$slept")
     case $prog in
         vantor) env XDG_CONFIG_HOME="$dir/config" "${env[@]}" "$VANTOR" >"$dir.log" 2>&1 & ;;
@@ -298,11 +419,11 @@ if [ "$reminder" = 1 ]; then
 
     # Armed one after another, A B A B, at most five pairs at a time: their alerts come a minute
     # later, once nobody types any more (an alert takes the keyboard).
-    say "reminder: arming $runs pairs of 1-minute reminders, five pairs at a time"
+    say "reminder: arming $reminders pairs of 1-minute reminders, five pairs at a time"
     declare -A armed_line armed_ns inst_pid
     slot=0
-    for first in $(seq 1 5 "$runs"); do
-        last=$((first + 4 < runs ? first + 4 : runs))
+    for first in $(seq 1 5 "$reminders"); do
+        last=$((first + 4 < reminders ? first + 4 : reminders))
         for round in $(seq "$first" "$last"); do
             for prog in vantor qtfloor; do
                 from=$(lines "$EVENTS")
@@ -332,7 +453,7 @@ if [ "$reminder" = 1 ]; then
     done
     # Playing the alert's sound is what may bring in the audio stack: the same probe must see it.
     sleep 2
-    for round in $(seq "$runs"); do
+    for round in $(seq "$reminders"); do
         pid=${inst_pid[vantor.$round]}
         [ -n "${armed_ns[vantor.$round]:-}" ] && kill -0 "$pid" 2>/dev/null && sample multimedia_after_sound vantor "$round" "$(maps_has "$pid" libQt6Multimedia)"
     done
@@ -343,12 +464,12 @@ if [ "$reminder" = 1 ]; then
     # slept, so its alert is due at waking. The floor's plain QTimer is the design that counts
     # only waking time; it shows that the simulation can tell the two apart.
     sleep_for=3600
-    say "reminder: $runs pairs across a simulated sleep of $sleep_for s"
+    say "reminder: $reminders pairs across a simulated sleep of $sleep_for s"
     declare -A woke_file
     # Five pairs at a time: each batch's floors first, then the clocks one by one (about 40 s),
     # then the floors' alerts, a minute after their arming.
-    for first in $(seq 1 5 "$runs"); do
-        last=$((first + 4 < runs ? first + 4 : runs))
+    for first in $(seq 1 5 "$reminders"); do
+        last=$((first + 4 < reminders ? first + 4 : reminders))
         for round in $(seq "$first" "$last"); do
             slept=$WORK/slept-qtfloor-$round
             printf '%-32s' 0 >"$slept"
@@ -401,17 +522,20 @@ fi
 
 qt=$(dpkg-query -W -f='${Version}' libqt6core6 2>/dev/null || echo unknown)
 cpu=$(awk -F': ' '/^model name/ {print $2; exit}' /proc/cpuinfo)
-tree=$(git -C "$ROOT" rev-parse --short HEAD 2>/dev/null || echo unknown)
+tree=$(git -C "$ROOT" rev-parse HEAD 2>/dev/null || echo unknown)
 git -C "$ROOT" diff --quiet HEAD -- 2>/dev/null || tree="$tree with uncommitted changes"
 {
     echo "# Benchmark results"
     echo
-    echo "Measured $(date -u '+%Y-%m-%d %H:%M UTC') by \`bench/run.sh\` on $(nproc) cores ($cpu), load average $(cut -d' ' -f1-3 /proc/loadavg),"
-    echo "Qt $qt, tree at $tree, $runs runs of each program, steady memory after $steady s, idle CPU over $idle s."
+    echo "Measured $BEGAN to $(date -u '+%H:%M UTC') by \`bench/run.sh\` on $(nproc) cores ($cpu), Qt $qt, tree at"
+    echo "commit \`$tree\`: $startups start-ups of each program, $runs idle rounds (steady after $steady s, idle over $idle s),"
+    echo "$reminders reminder pairs and $reminders simulated sleeps."
+    echo "Load of the shared machine: load average $LOAD_BEGAN at the start, $(cut -d' ' -f1-3 /proc/loadavg) at the end;"
+    echo "${MACHINE_BUSY:-not measured} busy on average during the idle rounds."
     [ -n "$vantor" ] && echo "Vantor program measured: \`$vantor\`."
     echo "Figures vary between machines; the ratios, measured against baselines in the same run, hold."
     echo
-    awk -F'\t' -v idle="$idle" -v steady="$steady" -f "$ROOT/bench/summarize.awk" "$SAMPLES"
+    awk -F'\t' -v idle="$idle" -v steady="$steady" -v flips="${FLIPS:-}" -f "$ROOT/bench/summarize.awk" "$SAMPLES"
     echo
     cat "$ROOT/bench/NOTES.md"
     echo

@@ -1,7 +1,9 @@
 # Turns bench/run.sh's samples (figure, program, run, value; tab-separated) into the table of
 # results: each figure as median (min-max) per program, Vantor's ratio to each baseline taken run
 # by run (each run of Vantor against the baseline run beside it) and the target.
-#   awk -F'\t' -v idle=SECONDS -v steady=SECONDS -f summarize.awk samples.tsv
+#   awk -F'\t' -v idle=SECONDS -v steady=SECONDS -v flips=FLIPS.tsv -f summarize.awk samples.tsv
+# FLIPS.tsv holds one line per flip of a face seen from outside: program, round, milliseconds
+# after the wall clock's second.
 
 function sortnum(a, n,    i, j, t) {
     for (i = 2; i <= n; i++) {
@@ -67,7 +69,29 @@ function row_ratio(fig, label, dec, factor,    m, verdict) {
     }
     printf "| %s | %d | %s | %s | %s | %s | %s | %s | %s |\n", label, runs(fig, "vantor"), spread(fig, "vantor", dec),
         spread(fig, "qtfloor", dec), spread(fig, "xclock", dec), ratio(fig, "qtfloor"),
-        ratio(fig, "xclock"), (factor > 0 ? sprintf("<= %.1f x Qt floor", factor) : "-"), verdict
+        ratio(fig, "xclock"), (factor > 0 ? sprintf("<= %g x Qt floor", factor) : "-"), verdict
+}
+# A figure with a target of its own (limit), judged on Vantor's median.
+function row_abs(fig, label, dec, limit,    a, n, r, m, verdict) {
+    if (!((fig, "vantor") in any)) return
+    n = 0
+    for (r in seen) if ((fig, "vantor", r) in value) a[++n] = value[fig, "vantor", r]
+    sortnum(a, n)
+    m = median(a, n)
+    verdict = m <= limit ? "yes" : "**no**"
+    printf "| %s | %d | %s | %s | %s | %s | %s | <= %g | %s |\n", label, n, spread(fig, "vantor", dec),
+        spread(fig, "qtfloor", dec), spread(fig, "xclock", dec), ratio(fig, "qtfloor"),
+        ratio(fig, "xclock"), limit, verdict
+}
+# Median / 99th percentile / maximum of a program's flips, pooled over all rounds.
+function flipstats(prog,    a, n, i, p99) {
+    n = 0
+    for (i = 1; i <= nflips; i++) if (flipprog[i] == prog) a[++n] = flipms[i]
+    if (n == 0) { flipcount = 0; flipmax = 0; return "-" }
+    sortnum(a, n)
+    p99 = a[int(0.99 * (n - 1)) + 1]
+    flipmedian = median(a, n); flip99 = p99; flipcount = n; flipmax = a[n]
+    return sprintf("%.1f / %.1f / %.1f", flipmedian, p99, a[n])
 }
 function row_latency(fig, label,    m, verdict) {
     m = largest(fig, "vantor")
@@ -83,13 +107,37 @@ function row_latency(fig, label,    m, verdict) {
 }
 
 END {
+    nflips = 0
+    if (flips != "")
+        while ((getline line < flips) > 0) {
+            split(line, f, "\t")
+            nflips++; flipprog[nflips] = f[1]; flipms[nflips] = f[3]
+        }
     print "| Figure | Runs | Vantor | Qt floor | xclock | Vantor / Qt floor | Vantor / xclock | Target | Met |"
     print "|---|---|---|---|---|---|---|---|---|"
-    row_ratio("startup_ms", "Start-up to first mapped window, ms", 1, 1.1)
-    row_ratio("peak_mib", "Peak resident memory (VmHWM), MiB", 1, 1.1)
-    row_ratio("steady_mib", "Resident memory after " steady " s (VmRSS), MiB", 1, 0)
-    row_ratio("cpu_ms", "CPU time over " idle " s idle, ms", 1, 1.1)
-    row_ratio("cpu_pct", "Idle CPU, % of one core", 3, 1.1)
+    row_ratio("cpu_pct", "Idle CPU, seconds shown, colours on: % of one core", 4, 0.5)
+    row_ratio("cpu_pct_default", "Idle CPU, default options (seconds hidden, colours on): % of one core", 4, 0.1)
+    row_ratio("cpu_ms", "CPU time a " idle " s idle span, seconds shown, ms", 2, 0)
+    row_ratio("cpu_ms_default", "CPU time a " idle " s idle span, default options, ms", 2, 0)
+    row_abs("runs_s", "Main-thread runs a second, seconds shown", 2, 2)
+    row_abs("runs_min_default", "Main-thread runs a minute, default options", 1, 4)
+    row_abs("paints_min", "Label paints a minute, seconds shown", 1, 62)
+    row_ratio("paints_min_default", "Label paints a minute, default options", 1, 0)
+    row_ratio("xserver_ms", "X server CPU a minute, seconds shown, ms", 2, 0)
+    row_ratio("xserver_ms_default", "X server CPU a minute, default options, ms", 2, 0)
+    if (nflips > 0) {
+        v = flipstats("vantor"); vm = flipmedian; v99 = flip99; vn = flipcount
+        printf "| Second flip after the true second (seen from outside), ms: median / 99th percentile / maximum | %d flips | %s | %s | %s | - | - | median <= 5, 99th percentile <= 20 | %s |\n",
+            vn, v, flipstats("qtfloor"), flipstats("xclock"), (vm <= 5 && v99 <= 20) ? "yes" : "**no**"
+        v = flipstats("vantor_default")
+        if (v != "")
+            printf "| Changes of the face with the default options (minute, colour) after their second, ms: median / 99th percentile / maximum | %d changes | %s | - | - | - | - | every change <= 20 | %s |\n",
+                flipcount, v, flipmax <= 20 ? "yes" : "**no**"
+    }
+    row_ratio("startup_ms", "Start-up to the first mapped window, ms", 1, 1.0)
+    row_ratio("firstpaint_ms", "Start-up to the first painted pixels, ms", 1, 1.05)
+    row_ratio("peak_mib", "Peak resident memory (VmHWM), MiB", 2, 1.05)
+    row_ratio("steady_mib", "Resident memory after " steady " s (VmRSS), MiB", 2, 0)
     row_ratio("libs", "Shared libraries mapped", 0, 0)
     if (("multimedia", "vantor") in any) {
         k = count("multimedia", "vantor")

@@ -9,14 +9,23 @@
 // FILE starts with the seconds slept so far as decimal text, padded with blanks to a fixed length.
 // It is mapped into the program, so it must be rewritten in place (dd conv=notrunc), never
 // truncated. Only calls through the C library are seen; a direct system call is not.
+//
+// Timers that the kernel keeps on those clocks (timerfd) are part of the sleep too: after a real
+// suspend, one that fell due meanwhile fires at waking. A thread of this library watches the file
+// and, when the seconds slept grow, brings each such timer forward by as much (firing at once
+// the ones that fell due); absolute deadlines, which a program computes from the clocks it was
+// shown, are moved back into the kernel's time when they are set.
 
 #include <dlfcn.h>
+#include <pthread.h>
+#include <sys/timerfd.h>
 #include <fcntl.h>
 #include <sys/mman.h>
 #include <sys/stat.h>
 #include <sys/time.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
 #include <ctime>
@@ -25,6 +34,8 @@ namespace {
 
 const char *slept = nullptr;
 size_t sleptSize = 0;
+
+void startSleepWatch();
 
 __attribute__((constructor)) void mapSleptFile()
 {
@@ -43,6 +54,8 @@ __attribute__((constructor)) void mapSleptFile()
         }
     }
     close(fd);
+    if (slept)
+        startSleepWatch();
 }
 
 long long sleptNs()
@@ -85,7 +98,95 @@ int realClockGettime(clockid_t id, timespec *ts)
     return fn(id, ts);
 }
 
+// The clock of every timerfd the program made, by descriptor; -1: none, or not one we know.
+constexpr int maxTimers = 4096;
+int timerClock[maxTimers];
+__attribute__((constructor(101))) void clearTimers()
+{
+    for (int &c : timerClock)
+        c = -1;
+}
+
+using SettimeFn = int (*)(int, int, const itimerspec *, itimerspec *);
+SettimeFn realSettime()
+{
+    static const auto fn = reinterpret_cast<SettimeFn>(dlsym(RTLD_NEXT, "timerfd_settime"));
+    return fn;
+}
+
+long long toNs(const timespec &ts)
+{
+    return (long long)ts.tv_sec * 1000000000LL + ts.tv_nsec;
+}
+
+timespec fromNs(long long ns)
+{
+    timespec ts{};
+    ts.tv_sec = time_t(ns / 1000000000LL);
+    ts.tv_nsec = long(ns % 1000000000LL);
+    return ts;
+}
+
+// What a resume does to the timers on the sleeping clocks: each is due `ns` sooner, at once
+// when that has passed. The kernel would cancel a TFD_TIMER_CANCEL_ON_SET timer; firing it
+// tells its owner as much.
+void sleepTimers(long long ns)
+{
+    for (int fd = 0; fd < maxTimers; ++fd) {
+        if (timerClock[fd] < 0 || !sleepsWithTheMachine(clockid_t(timerClock[fd])))
+            continue;
+        itimerspec now{};
+        if (timerfd_gettime(fd, &now) != 0 || toNs(now.it_value) == 0)
+            continue;
+        itimerspec next = now;
+        next.it_value = fromNs(std::max(1LL, toNs(now.it_value) - ns));
+        realSettime()(fd, 0, &next, nullptr);
+    }
+}
+
+void *watchSleep(void *)
+{
+    long long known = sleptNs();
+    for (;;) {
+        const timespec pause{0, 2000000};
+        nanosleep(&pause, nullptr);
+        const long long current = sleptNs();
+        if (current > known)
+            sleepTimers(current - known);
+        known = current;
+    }
+    return nullptr;
+}
+
+void startSleepWatch()
+{
+    pthread_t thread;
+    if (pthread_create(&thread, nullptr, watchSleep, nullptr) == 0)
+        pthread_detach(thread);
+}
+
 } // namespace
+
+extern "C" int timerfd_create(int clockid, int flags) __THROW
+{
+    using Fn = int (*)(int, int);
+    static const auto fn = reinterpret_cast<Fn>(dlsym(RTLD_NEXT, "timerfd_create"));
+    const int fd = fn(clockid, flags);
+    if (fd >= 0 && fd < maxTimers)
+        timerClock[fd] = clockid;
+    return fd;
+}
+
+extern "C" int timerfd_settime(int fd, int flags, const itimerspec *value, itimerspec *old) __THROW
+{
+    if (!(flags & TFD_TIMER_ABSTIME) || fd < 0 || fd >= maxTimers || timerClock[fd] < 0
+        || !sleepsWithTheMachine(clockid_t(timerClock[fd])) || !value)
+        return realSettime()(fd, flags, value, old);
+    itimerspec kernel = *value;
+    if (toNs(kernel.it_value) != 0)
+        kernel.it_value = fromNs(std::max(1LL, toNs(kernel.it_value) - sleptNs()));
+    return realSettime()(fd, flags, &kernel, old);
+}
 
 extern "C" int clock_gettime(clockid_t id, timespec *ts) __THROW
 {

@@ -54,7 +54,7 @@ void makeLink(QLabel *label, const QString &target)
 } // namespace
 
 frmAbout::frmAbout()
-    : QDialog(nullptr, Qt::Dialog | Qt::FramelessWindowHint)
+    : QDialog(nullptr, globals::DraggedWindowFlags(Qt::Dialog | Qt::FramelessWindowHint))
 {
     setObjectName(QStringLiteral("frmAbout"));
     setWindowTitle(tr("About Vantor"));
@@ -179,7 +179,8 @@ bool frmAbout::eventFilter(QObject *watched, QEvent *event)
     if (event->type() == QEvent::MouseButtonPress) {
         const auto *mouse = static_cast<QMouseEvent *>(event);
         if (watched == Label1 && mouse->button() == Qt::LeftButton) {
-            globals::DragWindow(this);
+            const QPoint at = mouse->globalPosition().toPoint();
+            globals::DragWindow(this, at, at);
             return true;
         }
     }

@@ -74,7 +74,7 @@ DayHours dayHours(const CurrentSettings &s)
 } // namespace
 
 frmMain::frmMain()
-    : QWidget(nullptr, Qt::FramelessWindowHint | Qt::Tool)
+    : QWidget(nullptr, globals::DraggedWindowFlags(Qt::FramelessWindowHint | Qt::Tool))
 {
     setObjectName(QStringLiteral("frmMain"));
     setWindowTitle(tr("Vantor"));
@@ -495,12 +495,14 @@ void frmMain::mouseMoveEvent(QMouseEvent *event)
 {
     if (!m_pressedAt || !(event->buttons() & Qt::LeftButton))
         return;
-    // The first movement starts the move: the window manager measures it from where the pointer
-    // is now, so the clock trails the pointer only by that first step.
-    if (event->globalPosition().toPoint() == *m_pressedAt)
+    // The first movement starts the move, and the clock takes that first step with it: the point
+    // grabbed stays under the pointer, however far the pointer got before this event came.
+    const QPoint pointerAt = event->globalPosition().toPoint();
+    if (pointerAt == *m_pressedAt)
         return;
+    const QPoint grabbedAt = *m_pressedAt;
     m_pressedAt.reset();
-    Form_MouseDown(Qt::LeftButton);
+    Form_MouseDown(Qt::LeftButton, grabbedAt, pointerAt);
 }
 
 void frmMain::mouseReleaseEvent(QMouseEvent *)
@@ -516,9 +518,14 @@ void frmMain::mouseDoubleClickEvent(QMouseEvent *)
 
 void frmMain::Form_MouseDown(Qt::MouseButton button)
 {
+    Form_MouseDown(button, QCursor::pos(), QCursor::pos());
+}
+
+void frmMain::Form_MouseDown(Qt::MouseButton button, QPoint grabbedAt, QPoint pointerAt)
+{
     if (button == Qt::LeftButton) {
         m_movedByUser = true;
-        globals::DragWindow(this);
+        globals::DragWindow(this, grabbedAt, pointerAt);
     }
     else if (button == Qt::RightButton)
         popUpMenu();

@@ -55,6 +55,8 @@ protected:
 private:
     // Handlers of the mouse and the menu.
     void Form_MouseDown(Qt::MouseButton button);
+    // A drag from grabbedAt, where the left button went down, with the pointer now at pointerAt.
+    void Form_MouseDown(Qt::MouseButton button, QPoint grabbedAt, QPoint pointerAt);
     void Form_DblClick();
     void mnuReminder5_Click();
     void mnuReminder10_Click();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QPoint>
 #include <QString>
 
 class QWidget;
@@ -9,7 +10,12 @@ namespace globals {
 
 void SetTopMost(QWidget *window, qint16 topMost);
 QString GetPath(const QString &fileName);
-void DragWindow(QWidget *window);
+// Moves the window with the mouse while the left button is down. grabbedAt is where the button
+// went down, pointerAt where the pointer is now (the same at the press): the window first catches
+// up with the pointer, so that the point grabbed stays under it.
+void DragWindow(QWidget *window, QPoint grabbedAt, QPoint pointerAt);
+// The flags for a window without a frame that DragWindow moves.
+Qt::WindowFlags DraggedWindowFlags(Qt::WindowFlags flags);
 void OpenLink(QWidget *window, const QString &target);
 
 } // namespace globals

@@ -12,6 +12,12 @@ export HOME=$E2E_DIR/home XDG_CONFIG_HOME=$E2E_DIR/config XDG_RUNTIME_DIR=$E2E_D
 export XDG_CACHE_HOME=/tmp/vantor-e2e-cache
 mkdir -p "$HOME" "$XDG_CONFIG_HOME/Vantor" "$XDG_RUNTIME_DIR"
 chmod 700 "$XDG_RUNTIME_DIR"
+# Services the test's session bus starts on demand (the accessibility bus above all) take its
+# environment, not the test's: without this they put their sockets under the caller's home,
+# shared with every other test run on the machine, and one run's bus replaces another's.
+if [ -n "${DBUS_SESSION_BUS_ADDRESS:-}" ]; then
+    dbus-update-activation-environment HOME XDG_RUNTIME_DIR XDG_CONFIG_HOME XDG_CACHE_HOME 2>/dev/null || true
+fi
 export TZ=UTC LC_ALL=en_US.UTF-8 LANG=en_US.UTF-8
 locale -a 2>/dev/null | grep -qi '^en_US.utf8$' || { echo "en_US.UTF-8 locale missing: run scripts/deps.sh test"; exit 1; }
 unset QT_QPA_PLATFORM
@@ -168,16 +174,41 @@ wait_exit() {
     done
     return 1
 }
-# drag X Y DX DY: the left button pressed at X,Y and moved by DX,DY in small steps, as a hand
-# does; the first step is one pixel, which the window may trail by.
-drag() {
-    local x=$1 y=$2 i
-    xdotool mousemove "$x" "$y" mousedown 1 sleep 0.05 mousemove $((x + 1)) "$y"
-    sleep 0.05
-    for i in $(seq 1 20); do xdotool mousemove $((x + $3 * i / 20)) $((y + $4 * i / 20)); sleep 0.02; done
-    sleep 0.1
+# window_at ID X Y [SECONDS]: succeeds once the window's client area stands at X,Y.
+window_at() {
+    local gx gy
+    for _ in $(seq $((${4:-10} * 10))); do
+        read -r gx gy _ _ < <(geometry "$1")
+        [ "$gx,$gy" = "$2,$3" ] && return 0
+        sleep 0.1
+    done
+    echo "(the window stands at $gx,$gy)"
+    return 1
+}
+# drag_window ID DX DY [PID]: the left button pressed inside the window and moved by DX,DY (even
+# numbers) in small steps, as a hand does, the first step of several pixels, as a busy program
+# sees it; checks that the point grabbed is under the pointer half way and at the end with the
+# button down, and after the release. With PID, that process is stopped from the first step to
+# the release: the program comes back to a drag that is already over.
+drag_window() {
+    local id=$1 dx=$2 dy=$3 pid=${4:-} x y px py i lag=""
+    read -r x y _ _ < <(geometry "$id")
+    px=$((x + 35)) py=$((y + 20))
+    [ -n "$pid" ] && lag=" while the program is stopped"
+    xdotool mousemove "$px" "$py" mousedown 1 mousemove $((px + 5)) $((py + 2))
+    [ -n "$pid" ] && kill -STOP "$pid"
+    for i in $(seq 1 20); do
+        xdotool mousemove $((px + dx * i / 20)) $((py + dy * i / 20))
+        [ "$i" = 10 ] && [ -z "$pid" ] &&
+            check "half way through a drag by $dx,$dy the point grabbed is under the pointer" \
+                window_at "$id" $((x + dx / 2)) $((y + dy / 2))
+        sleep 0.02
+    done
+    [ -z "$pid" ] && check "at the end of a drag by $dx,$dy, the button still down, the point grabbed is under the pointer" \
+        window_at "$id" $((x + dx)) $((y + dy))
     xdotool mouseup 1
-    sleep 0.4
+    [ -n "$pid" ] && kill -CONT "$pid"
+    check "a drag by $dx,$dy$lag leaves the window moved by exactly that" window_at "$id" $((x + dx)) $((y + dy))
 }
 # menu_pick KEYS...: with the pop-up menu open, types the access keys of the entries.
 menu_pick() { sleep 0.3; for k in "$@"; do xdotool key "$k"; sleep 0.2; done; }

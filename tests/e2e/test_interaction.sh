@@ -6,6 +6,14 @@ start_display
 write_conf Options Splash 0
 start_vantor
 clock=$(wait_window '^Vantor$') || { fail "clock not shown"; e2e_finish; }
+# other_windows ID N: succeeds once the program shows N windows besides ID (the menu is one).
+other_windows() {
+    for _ in $(seq 50); do
+        [ "$(xdotool search --all --onlyvisible --pid "$VANTOR_PID" --name '' 2>/dev/null | grep -cvx "$1")" = "$2" ] && return 0
+        sleep 0.1
+    done
+    return 1
+}
 read -r x y w h < <(geometry "$clock")
 check_eq "starts at 100 twips" "$x,$y" "7,7"
 
@@ -33,11 +41,16 @@ xdotool key Escape
 sleep 0.3
 
 # A left-button drag moves the whole window and stores nothing.
-drag $((x + 35)) $((y + 20)) 200 100
+drag_window "$clock" 200 100
 read -r nx ny _ _ < <(geometry "$clock")
-# The window may trail or lead the pointer by a step when the machine is busy.
-check "dragging moves the window (to $nx,$ny)" test $((nx - x - 200)) -ge -15 -a $((nx - x - 200)) -le 15 -a $((ny - y - 100)) -ge -15 -a $((ny - y - 100)) -le 15
 check_eq "dragging stores nothing" "$(conf_get Position Top)" "100"
+# Released, the window stays when the pointer moves on, and the next click reaches the clock.
+xdotool mousemove $((nx + 300)) $((ny + 300)) mousemove $((nx + 35)) $((ny + 35)) click 3
+check "after a drag the right button opens the menu" other_windows "$clock" 1
+read -r cx cy _ _ < <(geometry "$clock")
+check_eq "after a drag the window stays when the pointer moves on" "$cx,$cy" "$nx,$ny"
+xdotool key Escape
+other_windows "$clock" 0
 
 # A click without a move leaves the window where it is, also when the pointer moves afterwards.
 xdotool mousemove $((nx + 35)) $((ny + 20)) click 1 sleep 0.3 mousemove $((nx + 300)) $((ny + 300)) sleep 0.3
@@ -50,8 +63,9 @@ menu_pick s
 check_eq "saved top" "$(conf_get Position Top)" "$((ny * 15))"
 check_eq "saved left" "$(conf_get Position Left)" "$((nx * 15))"
 
-# Moved again, then Exit: the new place is stored and the program ends with 0.
-drag $((nx + 35)) $((ny + 20)) 50 40
+# Moved again while the program lags behind the mouse, then Exit: the new place is stored and
+# the program ends with 0.
+drag_window "$clock" 50 40 "$VANTOR_PID"
 read -r ex ey _ _ < <(geometry "$clock")
 xdotool mousemove $((ex + 35)) $((ey + 35)) click 3
 menu_pick x

@@ -4,7 +4,8 @@
   check_translations.py LUPDATE SOURCES-LIST TRANSLATIONS-DIR [LUPDATE-OPTION...]
 
 - The template (vantor.ts) and each language's file hold exactly the texts the sources have now:
-  lupdate, run as the build target runs it, changes none of them.
+  lupdate, run as the build target runs it, changes none of them, and reads the sources without
+  a warning (a tr() outside a Q_OBJECT class, or one lupdate cannot read, would be lost).
 - Each language's file translates every text, and each translation keeps what the program
   relies on: the same %1 places, the same line breaks, one access key ("&") where the source has
   one and none where it has none, and access keys as distinct within a window as the source's.
@@ -72,6 +73,9 @@ def main(argv):
             shutil.copyfile(path, copy)
             run = subprocess.run([lupdate, *options, "@" + sources, "-ts", copy],
                                  stdout=subprocess.PIPE, stderr=subprocess.STDOUT, text=True)
+            warnings = [line for line in run.stdout.splitlines() if re.match(r"^\S+:\d+: ", line)]
+            check(not warnings, "lupdate reads the sources for %s without a warning" % os.path.basename(path),
+                  "\n  ".join(warnings))
             check(run.returncode == 0 and filecmp.cmp(path, copy, shallow=False),
                   "%s holds the sources' texts as they are now" % os.path.basename(path),
                   "run 'cmake --build BUILD --target update_translations', then translate what it marks"

@@ -87,6 +87,7 @@ private Q_SLOTS:
     void designFontsNameInstalledFamilies();
     void splashComesBeforeTheClock();
     void rightButtonAndDoubleClickOpenTheMenu();
+    void dragKeepsTheGrabbedPointUnderThePointer();
 
     void reminderRunsToDue();
     void rearmingKeepsTheRunningMinute();
@@ -480,6 +481,45 @@ void tst_frmMain::rightButtonAndDoubleClickOpenTheMenu()
     QVERIFY(menuOpensOn([&] { QTest::mouseDClick(dateLabel(clock, 2), Qt::LeftButton); }));
     QVERIFY(menuOpensOn([&] { QTest::mousePress(&clock, Qt::RightButton, {}, QPoint(2, 60)); }));
     QVERIFY(!menuEntry(clock, "mnuCancelReminder")->isEnabled());
+}
+
+void tst_frmMain::dragKeepsTheGrabbedPointUnderThePointer()
+{
+    // Offscreen there is no window manager to move the window: the program moves it itself.
+    frmMain &clock = startClock();
+    QWindow *window = clock.windowHandle();
+    QVERIFY(window);
+    const QPoint start = clock.pos();
+    const QPoint grabbed = start + QPoint(35, 20);
+    // Mouse events reach the window at a point on the screen, wherever the window is by then.
+    auto pointerTo = [&](QPoint screen) { QTest::mouseMove(window, screen - clock.pos()); };
+
+    QTest::mousePress(window, Qt::LeftButton, {}, grabbed - start);
+    pointerTo(grabbed);
+    QCOMPARE(clock.pos(), start);
+    // The first movement starts the drag, and the window takes that step too.
+    pointerTo(grabbed + QPoint(7, 3));
+    QCOMPARE(clock.pos(), start + QPoint(7, 3));
+    pointerTo(grabbed + QPoint(-40, 90));
+    QCOMPARE(clock.pos(), start + QPoint(-40, 90));
+    pointerTo(grabbed + QPoint(120, 60));
+    QCOMPARE(clock.pos(), start + QPoint(120, 60));
+    QTest::mouseRelease(window, Qt::LeftButton, {}, grabbed + QPoint(120, 60) - clock.pos());
+    QCOMPARE(clock.pos(), start + QPoint(120, 60));
+
+    // Released, the window stays where it was put.
+    pointerTo(grabbed + QPoint(300, 200));
+    QCOMPARE(clock.pos(), start + QPoint(120, 60));
+    // A click without a movement moves nothing, and a later drag starts from where the window is.
+    const QPoint moved = clock.pos();
+    QTest::mouseClick(window, Qt::LeftButton, {}, QPoint(20, 30));
+    pointerTo(moved + QPoint(60, 60));
+    QCOMPARE(clock.pos(), moved);
+    QTest::mousePress(window, Qt::LeftButton, {}, QPoint(20, 30));
+    pointerTo(moved + QPoint(20, 30) + QPoint(-15, -25));
+    QCOMPARE(clock.pos(), moved + QPoint(-15, -25));
+    QTest::mouseRelease(window, Qt::LeftButton, {}, QPoint(20, 30));
+    QCOMPARE(clock.pos(), moved + QPoint(-15, -25));
 }
 
 void tst_frmMain::reminderRunsToDue()

@@ -63,18 +63,31 @@ clock_window() {
     done
     return 1
 }
-# menu_exit ID: right-click on the clock, then the Exit entry's access key.
-menu_exit() {
+# visible_windows: how many windows are shown.
+visible_windows() { xdotool search --onlyvisible --name '' 2>/dev/null | wc -l; }
+# menu_open ID: right-clicks the clock and succeeds once the menu, one more window, is shown.
+menu_open() {
     local x y w h before
     read -r x y w h < <(geometry "$1")
-    before=$(xdotool search --onlyvisible --name '' 2>/dev/null | wc -l)
+    before=$(visible_windows)
     xdotool mousemove $((x + w / 2)) $((y + h / 2)) click 3
-    # The menu is one more mapped window.
     for _ in $(seq 100); do
-        [ "$(xdotool search --onlyvisible --name '' 2>/dev/null | wc -l)" -gt "$before" ] && break
+        [ "$(visible_windows)" -gt "$before" ] && return 0
         sleep 0.1
     done
-    sleep 0.3
+    return 1
+}
+# menu_closed COUNT: succeeds once no more than COUNT windows are shown.
+menu_closed() {
+    for _ in $(seq 100); do
+        [ "$(visible_windows)" -le "$1" ] && return 0
+        sleep 0.1
+    done
+    return 1
+}
+# menu_exit ID: the menu's Exit, by its access key.
+menu_exit() {
+    menu_open "$1" || return 1
     xdotool key x
 }
 
@@ -86,10 +99,26 @@ if clock=$(clock_window); then
     check_eq "client area 70 x 84 with the time row" "$w,$h" "70,84"
     check_eq "placed at 100 twips from the top left" "$x,$y" "7,7"
 
-    # The left button drags the window that has no title bar; it may trail the first pixel.
-    drag $((x + 35)) $((y + 20)) 100 50
+    # The left button drags the window that has no title bar; the point grabbed stays under the
+    # pointer.
+    drag_window "$clock" 100 50
     read -r x y w h < <(geometry "$clock")
-    check "dragged by 100, 50 pixels (now at $x,$y)" test "$y" = 57 -a "$x" -ge 106 -a "$x" -le 107
+    # Released, the window stays when the pointer moves on, and the next click reaches the clock.
+    shown=$(visible_windows)
+    xdotool mousemove $((x + 300)) $((y + 300))
+    check "after a drag the right button opens the menu" menu_open "$clock"
+    read -r nx ny _ _ < <(geometry "$clock")
+    check_eq "after a drag the window stays when the pointer moves on" "$nx,$ny" "$x,$y"
+    xdotool key Escape
+    menu_closed "$shown"
+    # A drag that the program comes back to only after the release: it ends where the pointer
+    # let go, and the program goes on.
+    if program=$(wine_process vantor.exe); then
+        drag_window "$clock" 40 30 "$program"
+    else
+        fail "no vantor.exe process in the prefix"
+    fi
+    read -r x y w h < <(geometry "$clock")
     moved_top=$((y * 15)) moved_left=$((x * 15))
 
     menu_exit "$clock"
@@ -130,13 +159,32 @@ playwav() {
     printf '%s\n' "${out//$'\r'/}"
     return $rc
 }
+# recorded FILE: the bytes the recorder has written so far.
+recorded() { stat -c %s "$1" 2>/dev/null || echo 0; }
+# listen_grown FILE SIZE: succeeds once the recording holds a tenth of a second more than SIZE
+# bytes: the recorder writes the monitor's samples in order, silence included, so everything
+# played before then is in the file.
+listen_grown() {
+    for _ in $(seq 100); do
+        [ "$(recorded "$1")" -gt $(($2 + 17640)) ] && return 0
+        sleep 0.05
+    done
+    return 1
+}
+# listen_start FILE: records the null sink, once samples reach the file.
 listen_start() {
     parecord --latency-msec=20 --device=nul.monitor --file-format=wav "$1" &
     E2E_LISTEN_PID=$!
     E2E_PIDS+=("$E2E_LISTEN_PID")
-    sleep 1
+    E2E_LISTEN_FILE=$1
+    listen_grown "$1" 44
 }
-listen_stop() { sleep 0.5; kill -INT "$E2E_LISTEN_PID" 2>/dev/null; wait "$E2E_LISTEN_PID" 2>/dev/null; }
+# listen_stop: stops the recorder once what was played is in the file.
+listen_stop() {
+    listen_grown "$E2E_LISTEN_FILE" "$(recorded "$E2E_LISTEN_FILE")"
+    kill -INT "$E2E_LISTEN_PID" 2>/dev/null
+    wait "$E2E_LISTEN_PID" 2>/dev/null
+}
 # audible_seconds FILE: the length from the first to the last sound above 1 % amplitude.
 audible_seconds() {
     sox "$1" "$1.trimmed.wav" silence 1 0.01 1% reverse silence 1 0.01 1% reverse 2>/dev/null

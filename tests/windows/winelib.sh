@@ -48,6 +48,16 @@ wine_dll_path() {
     export WINEPATH=$path
 }
 
+# wine_process NAME: the process id of the program NAME (vantor.exe) running in this prefix.
+wine_process() {
+    local pid
+    for pid in $(pgrep -x "$1"); do
+        tr '\0' '\n' <"/proc/$pid/environ" 2>/dev/null | grep -qxF "WINEPREFIX=$WINEPREFIX" &&
+            { echo "$pid"; return 0; }
+    done
+    return 1
+}
+
 # wine_end: stops what is still running in the prefix and waits until the registry is written.
 wine_end() {
     [ -n "${WINEPREFIX:-}" ] && [ -d "$WINEPREFIX" ] && wineserver -k 2>/dev/null
