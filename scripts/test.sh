@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Builds everything and runs every test: unit, widget and end-to-end in a Debug build, then the
-# unit and widget tests again with AddressSanitizer and UndefinedBehaviorSanitizer.
+# unit and widget tests again with AddressSanitizer and UndefinedBehaviorSanitizer, the fuzzers
+# for a short run, and the Windows build under Wine.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/deps.sh test
@@ -17,6 +18,15 @@ cmake --build build-asan -j "$jobs"
 ASAN_OPTIONS=detect_leaks=1:abort_on_error=0 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
 LSAN_OPTIONS=suppressions=$PWD/tests/lsan.supp \
     ctest --test-dir build-asan --output-on-failure -j "$jobs" -LE e2e
+
+# The fuzzers, a short fixed run each from their committed corpus (scripts/fuzz.sh runs them long).
+if command -v clang++ >/dev/null; then
+    cmake -S tests/fuzz -B build-fuzz -G Ninja -DCMAKE_CXX_COMPILER=clang++ >/dev/null
+    cmake --build build-fuzz -j "$jobs"
+    ctest --test-dir build-fuzz --output-on-failure -j "$jobs"
+else
+    echo "clang++ not found: the fuzzers are not built (scripts/deps.sh test installs it)"
+fi
 
 # The Windows program and its tests, cross-built and run under Wine.
 scripts/windows.sh

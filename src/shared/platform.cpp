@@ -128,13 +128,61 @@ void beep()
     QApplication::beep();
 }
 
+namespace {
+
+// The top-left corner that puts the window's frame, title bar included, in the screen's centre.
+QPoint frameCentredOn(const QScreen *screen, const QWidget *window)
+{
+    const QSize frame = window->frameGeometry().size();
+    const QRect area = screen->geometry();
+    return area.topLeft() + QPoint((area.width() - frame.width()) / 2, (area.height() - frame.height()) / 2);
+}
+
+// Until the window manager has framed a window, Qt knows only its client area, so a window
+// centred before its first showing stands off centre by half its title bar. Once the frame is
+// known (it arrives as a move of the client inside it), the frame is centred instead.
+class FrameCentring : public QObject
+{
+public:
+    explicit FrameCentring(QWidget *window) : QObject(window), m_window(window)
+    {
+        window->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (watched != m_window)
+            return false;
+        if (event->type() == QEvent::Hide) {
+            deleteLater();
+        } else if ((event->type() == QEvent::Move || event->type() == QEvent::Resize)
+                   && m_window->isVisible() && m_window->frameGeometry() != m_window->geometry()) {
+            m_window->removeEventFilter(this);
+            if (const QScreen *screen = m_window->screen())
+                m_window->move(frameCentredOn(screen, m_window));
+            deleteLater();
+        }
+        return false;
+    }
+
+private:
+    QWidget *m_window;
+};
+
+} // namespace
+
 void centreOnceOnScreen(QWidget *window)
 {
     constexpr char placedProperty[] = "vantorCentred";
     if (window->property(placedProperty).toBool())
         return;
-    if (const QScreen *screen = QGuiApplication::primaryScreen())
-        window->move(screen->geometry().center() - QPoint(window->width() / 2, window->height() / 2));
+    if (const QScreen *screen = QGuiApplication::primaryScreen()) {
+        window->move(frameCentredOn(screen, window));
+        const bool framed = !window->windowFlags().testFlag(Qt::FramelessWindowHint);
+        if (framed && window->frameGeometry() == window->geometry())
+            new FrameCentring(window);
+    }
     window->setProperty(placedProperty, true);
 }
 

@@ -6,6 +6,7 @@
 #include <QSettings>
 #include <QString>
 #include <functional>
+#include <optional>
 
 // The per-user store: the registry on Windows, ~/.config/Vantor/Vantor.conf elsewhere.
 // Every value goes in and comes out as text. Writes reach the disk at commit() or when the
@@ -31,11 +32,12 @@ public:
 
 private:
     void remember(const QString &path);
+    std::optional<QString> text(const QString &path) const;
 
     QSettings m_settings;
     // What each key held before this store first changed it. Every store object of the process
     // shares the file's unwritten changes, so a commit that fails takes its own back: otherwise
     // the next store to reach the disk would write them, long after the user was told they
     // were not stored.
-    QHash<QString, QVariant> m_before;
+    QHash<QString, std::optional<QString>> m_before;
 };

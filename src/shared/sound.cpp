@@ -6,8 +6,10 @@
 #include <QApplication>
 #include <QCoreApplication>
 #include <QDir>
+#include <QFileInfo>
 #include <QLoggingCategory>
 #include <QPluginLoader>
+#include <QPointer>
 
 #ifdef Q_OS_WIN
 #include <qt_windows.h>
@@ -24,34 +26,58 @@ void setSoundForTest(SoundCalls calls)
     TestSeams::active().stopSound = std::move(calls.stop);
 }
 
-#ifndef Q_OS_WIN
 namespace {
 
+// Only a regular, readable file is handed to the player: opening a FIFO blocks the audio stack's
+// loader thread for good (Exit then waits for it, and no later sound plays), and a device or a
+// folder is no sound either. Says why not, or nothing when the file can be tried.
+QString unplayable(const QString &fileName)
+{
+    if (fileName.isEmpty())
+        return QStringLiteral("no file is named");
+    const QFileInfo info(fileName);
+    if (!info.exists())
+        return QStringLiteral("the file does not exist");
+    if (!info.isFile())
+        return QStringLiteral("it is not a regular file");
+    if (!info.isReadable())
+        return QStringLiteral("the file cannot be read");
+    return {};
+}
+
+#ifndef Q_OS_WIN
 bool soundPluginAsked = false;
 
 SoundPlayer *soundPlugin()
 {
     soundPluginAsked = true;
-    static SoundPlayer *player = [] () -> SoundPlayer * {
+    static QPointer<QObject> player = []() -> QObject * {
         const QStringList folders{QCoreApplication::applicationDirPath(),
                                   QCoreApplication::applicationDirPath()
                                       + QStringLiteral("/../lib/vantor")};
         for (const QString &folder : folders) {
             QPluginLoader loader(QDir(folder).filePath(QStringLiteral("vantorsound")));
-            if (QObject *instance = loader.instance()) {
-                if (auto *player = qobject_cast<SoundPlayer *>(instance))
-                    return player;
+            QObject *instance = loader.instance();
+            if (instance && qobject_cast<SoundPlayer *>(instance)) {
+                // The plugin's instance would otherwise live until the library is unloaded,
+                // after main() has returned, and a sound still playing then takes the audio
+                // stack down with it, long after the application it needs is gone.
+                QObject::connect(qApp, &QCoreApplication::aboutToQuit, instance, [instance] {
+                    qobject_cast<SoundPlayer *>(instance)->stop();
+                    delete instance;
+                });
+                return instance;
             }
         }
         qCWarning(lcSound) << "the sound plugin vantorsound was not found beside"
-                             << QCoreApplication::applicationDirPath() << "- beeping instead";
+                           << QCoreApplication::applicationDirPath() << "- beeping instead";
         return nullptr;
     }();
-    return player;
+    return qobject_cast<SoundPlayer *>(player.data());
 }
+#endif
 
 } // namespace
-#endif
 
 qint16 PlayWav(const QString &fileName)
 {
@@ -59,13 +85,23 @@ qint16 PlayWav(const QString &fileName)
         play(fileName);
         return 1;
     }
+    const QString why = unplayable(fileName);
+    if (!why.isEmpty())
+        qCWarning(lcSound).noquote() << "cannot play" << fileName << "-" << why << "- beeping instead";
 #ifdef Q_OS_WIN
     // SND_ASYNC alone: a name the system cannot play gives its default sound.
-    return qint16(sndPlaySoundW(reinterpret_cast<LPCWSTR>(fileName.utf16()), SND_ASYNC) ? 1 : 0);
+    const bool played = sndPlaySoundW(reinterpret_cast<LPCWSTR>(fileName.utf16()), SND_ASYNC);
+    if (!played && why.isEmpty())
+        qCWarning(lcSound).noquote() << "cannot play" << fileName << "- the system refused it";
+    return qint16(played ? 1 : 0);
 #else
-    if (SoundPlayer *player = soundPlugin()) {
-        player->play(fileName);
-        return 1;
+    if (why.isEmpty()) {
+        if (SoundPlayer *player = soundPlugin()) {
+            player->play(fileName);
+            return 1;
+        }
+    } else {
+        StopWav(); // a new play replaces the sound that is playing, also when it cannot play
     }
     QApplication::beep();
     return 0;

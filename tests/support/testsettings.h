@@ -1,12 +1,26 @@
 #pragma once
 
 #include "shared/globals.h"
+#include "shared/settingsfile.h"
 
 #include <QDir>
 #include <QFile>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
+
+// The settings store as the program opens it, for a test to look at or to prepare: through the
+// program's own file format, since QSettings keeps one parsed copy of a file per process and a
+// reader of another format would share it.
+inline QSettings programSettings()
+{
+#ifdef Q_OS_WIN
+    const QSettings::Format format = QSettings::NativeFormat;
+#else
+    const QSettings::Format format = SettingsFile::format();
+#endif
+    return QSettings(format, QSettings::UserScope, QStringLiteral("Vantor"), QStringLiteral("Vantor"));
+}
 
 // A private settings store for one test: a temporary folder on Linux, the (per-run, fresh)
 // registry key on Windows, emptied at the start and at the end.
@@ -53,10 +67,6 @@ public:
     QString folder() const { return m_dir.path(); }
 
 private:
-    static QSettings store()
-    {
-        return QSettings(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("Vantor"),
-                         QStringLiteral("Vantor"));
-    }
+    static QSettings store() { return programSettings(); }
     QTemporaryDir m_dir;
 };

@@ -76,7 +76,11 @@ void tst_optionsFields::hourRule_data()
     QTest::newRow("pasted 08") << "txtNight" << "0" << "paste" << "08" << "8" << 0 << true;
     QTest::newRow("pasted -5 keeps its sign") << "txtMorning" << "0" << "paste" << "-5" << "-5" << 0 << true;
     QTest::newRow("pasted 99 beeps once") << "txtAfternoon" << "0" << "paste" << "99" << "15" << 1 << true;
-    QTest::newRow("pasted three characters are refused") << "txtMorning" << "0" << "paste" << "123" << "" << 0 << false;
+    // What fits of a longer paste is inserted, and the field's rule then applies.
+    QTest::newRow("pasted 123 inserts 12") << "txtMorning" << "0" << "paste" << "123" << "12" << 0 << true;
+    QTest::newRow("pasted 123 over 8 gives 12") << "txtMorning" << "8" << "paste" << "123" << "12" << 0 << true;
+    QTest::newRow("pasted 345 over 8: 34, reset to 8") << "txtMorning" << "8" << "paste" << "345" << "8" << 1 << true;
+    QTest::newRow("pasted 3.5 over 20 gives 3") << "txtNight" << "20" << "paste" << "3.5" << "3" << 0 << true;
     // What the clock cannot read as an hour the dialog shows as the clock reads it: the default.
     QTest::newRow("held 030 is above 24: opens as the default 8") << "txtMorning" << "030" << "open" << "" << "8" << 0 << false;
     QTest::newRow("held 1e1 opens as 10") << "txtNight" << "1e1" << "open" << "" << "10" << 0 << false;

@@ -3,6 +3,7 @@
 #include "shared/platform.h"
 #include "shared/quickreminder.h"
 #include "shared/settingsstore.h"
+#include "support/testsettings.h"
 #include "reminder/frmalarm.h"
 #include "reminder/frmalarmcustom.h"
 #include "support/clockcontrols.h"
@@ -199,8 +200,7 @@ void tst_ReminderWindows::initTestCase()
 
 void tst_ReminderWindows::writeStore(const QMap<QString, QString> &values)
 {
-    QSettings settings(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("Vantor"),
-                       QStringLiteral("Vantor"));
+    QSettings settings = programSettings();
     settings.clear();
     // Without this the clock's start-up would show the About window modally.
     settings.setValue(QStringLiteral("Options/Splash"), QStringLiteral("0"));
@@ -284,7 +284,12 @@ void tst_ReminderWindows::fieldRule_data()
     QTest::newRow("pasted 07 is 7") << false << QStringList{"paste:07"} << "7";
     QTest::newRow("pasted -5 stays") << true << QStringList{"paste:-5"} << "-5";
     QTest::newRow("pasted .5 is 0.5") << true << QStringList{"paste:.5"} << "0.5";
-    QTest::newRow("pasted 3 characters are refused") << true << QStringList{"paste:1.5"} << "";
+    // What fits of a longer paste is inserted, and the field's rule then applies.
+    QTest::newRow("pasted 1.5 inserts 1.") << true << QStringList{"paste:1.5"} << "1";
+    QTest::newRow("pasted 123 in minutes inserts 12") << false << QStringList{"paste:123"} << "12";
+    QTest::newRow("pasted 789 in minutes: 78 is 59") << false << QStringList{"paste:789"} << "59";
+    QTest::newRow("pasted 34 after a typed 1") << true << QStringList{"type:1", "paste:34"} << "13";
+    QTest::newRow("pasted 34 before a typed 1") << true << QStringList{"type:1", "home", "paste:34"} << "31";
     QTest::newRow("pasted text with a letter") << false << QStringList{"paste:7x"} << "7";
     QTest::newRow("typed point then 5 is 5") << true << QStringList{"type:.5"} << "5";
     QTest::newRow("typed minus then 5 is 5") << true << QStringList{"type:-5"} << "5";
@@ -508,8 +513,7 @@ void tst_ReminderWindows::soundBox()
                  qPrintable(window.name + ": played " + m_played.join(u',')));
     }
     // The reminder windows only switch the sound for this run; they never store it.
-    QSettings settings(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("Vantor"),
-                       QStringLiteral("Vantor"));
+    QSettings settings = programSettings();
     QCOMPARE(settings.value(QStringLiteral("Options/PlaySound")).toString(), stored);
 }
 

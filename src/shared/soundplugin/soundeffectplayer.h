@@ -19,7 +19,7 @@ public:
     void stop() override;
 
 private:
-    void giveUp(QSoundEffect *effect);
+    void giveUp(QSoundEffect *effect, const QString &fileName, const QString &why);
 
     QPointer<QSoundEffect> m_effect;
 };

@@ -1,0 +1,121 @@
+#!/usr/bin/env bash
+# Sound in the real program when it goes wrong: Exit while a WAV still plays, a WAV name that is
+# a FIFO, a text file or no file at all, and no audio server. Whatever cannot be played gives the beep and one
+# line in the log naming the cause; nothing hangs, later sounds still play, Exit ends with 0.
+. "$(dirname "$0")/lib.sh"
+start_display
+start_pulse
+LONG=$E2E_DIR/long.wav
+sox -n -r 44100 -c 2 -b 16 "$LONG" synth 20.0 sine 660 vol 0.5
+FIFO=$E2E_DIR/sound.fifo
+mkfifo "$FIFO"
+TEXT=$E2E_DIR/text.wav
+echo "no sound in here" >"$TEXT"
+OPTIONS='^Vantor Options$'
+
+heard() { awk -v a="$(max_amplitude "$1")" 'BEGIN {exit !(a > 0)}'; }
+# log_lines REGEX: how many lines of the program's log match, once at least one does (or 10 s
+# have passed: a busy machine may take its time).
+log_lines() {
+    for _ in $(seq 100); do grep -qE "$1" "$E2E_DIR/vantor.log" && break; sleep 0.1; done
+    sleep 0.5
+    grep -cE "$1" "$E2E_DIR/vantor.log"
+}
+right_click_clock() {
+    local x y w h
+    read -r x y w h < <(geometry "$clock")
+    xdotool mousemove $((x + 35)) $((y + 40)) click 3
+}
+# play_in_options: on the options dialog's Quick Reminder page, Play with the WAV field's name.
+# (The check box's access key ticks it off and on again and takes the focus; Play is two tabs on.)
+play_in_options() {
+    xdotool key --window "$options" alt+q; sleep 0.3
+    xdotool key --window "$options" alt+w; sleep 0.3
+    xdotool key --window "$options" alt+w; sleep 0.3
+    xdotool key --window "$options" Tab Tab; sleep 0.3
+    xdotool key --window "$options" space
+    sleep 0.5
+}
+# exit_clock: the menu's Exit, while whatever plays goes on playing.
+exit_clock() {
+    right_click_clock
+    menu_pick x
+    if wait_exit 15; then check_eq "$1: Exit ends the program with 0" "$EXIT_CODE" "0"
+    else fail "$1: program still running 15 s after Exit"; kill -9 "$VANTOR_PID"; fi
+}
+
+# open_options_with WAV: the program with sound on and that WAV name, and its options dialog.
+open_options_with() {
+    write_conf Options Splash 0 Options PlaySound 1 Options WAVname "$1"
+    start_vantor
+    clock=$(wait_window '^Vantor$' 20) || { fail "clock not shown"; e2e_finish; }
+    right_click_clock
+    menu_pick o
+    options=$(wait_window "$OPTIONS") && pass "options dialog opened with $(basename "$1")" || fail "no options dialog"
+}
+
+# ---- A WAV still playing at Exit ----
+open_options_with "$LONG"
+record_start "$E2E_DIR/long-rec.wav"
+play_in_options
+# The WAV lasts 20 s: a busy machine may take a few seconds to load the audio stack.
+sleep 4
+record_stop
+check "the options dialog's Play is heard" heard "$E2E_DIR/long-rec.wav"
+xdotool key --window "$options" alt+c
+window_gone "$OPTIONS" 5
+exit_clock "while a WAV plays"
+
+# ---- A FIFO as the WAV: the beep and one log line; Exit and later sounds are not held up ----
+open_options_with "$FIFO"
+play_in_options
+check_eq "one log line names the FIFO" "$(log_lines "sound.fifo.*not a regular file")" 1
+# The WAV field is one tab back from Play: a real file there is heard.
+xdotool key --window "$options" shift+Tab; sleep 0.3
+xdotool key --window "$options" ctrl+a
+xdotool type --delay 5 "$LONG"
+record_start "$E2E_DIR/after-fifo.wav"
+xdotool key --window "$options" Tab; sleep 0.3
+xdotool key --window "$options" space
+sleep 4
+record_stop
+check "a sound after the FIFO is heard" heard "$E2E_DIR/after-fifo.wav"
+# A regular file that is no WAV reaches the audio stack, which cannot decode it.
+xdotool key --window "$options" shift+Tab; sleep 0.3
+xdotool key --window "$options" ctrl+a
+xdotool type --delay 5 "$TEXT"
+xdotool key --window "$options" Tab; sleep 0.3
+xdotool key --window "$options" space
+check_eq "one log line says a text file is no sound" "$(log_lines "text.wav.*(decoded|did not load)")" 1
+xdotool key --window "$options" alt+c
+window_gone "$OPTIONS" 5
+exit_clock "after a FIFO"
+
+# ---- No audio server, and a missing file: the alert still opens; beep and one log line ----
+for case in "no server" "missing file"; do
+    if [ "$case" = "no server" ]; then
+        wav=$LONG
+        export PULSE_SERVER=unix:$E2E_DIR/no-such-server
+        cause="no audio output"
+    else
+        wav=$E2E_DIR/missing.wav
+        unset PULSE_SERVER
+        cause="missing.wav.*does not exist"
+    fi
+    write_conf Options Splash 0 Options PlaySound 1 Options WAVname "$wav"
+    start_vantor '@2026-12-22 10:00:00 x10'
+    clock=$(wait_window '^Vantor$' 20) || { fail "$case: clock not shown"; e2e_finish; }
+    right_click_clock
+    menu_pick r c
+    dialog=$(wait_window '^Vantor Quick Reminder$') || fail "$case: no custom dialog"
+    xdotool type 1
+    xdotool key Return
+    window_gone '^Vantor Quick Reminder$' 5
+    alert=$(wait_window '^Vantor Quick Reminder$' 90) && pass "$case: the alert opens" || fail "$case: no alert"
+    check_eq "$case: one log line names the cause" "$(log_lines "$cause")" 1
+    xdotool key Return
+    window_gone '^Vantor Quick Reminder$' 5
+    exit_clock "$case"
+done
+unset PULSE_SERVER
+e2e_finish
