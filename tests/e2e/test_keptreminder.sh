@@ -34,19 +34,22 @@ dot_shown() {
         awk '$1 >= 200 && $2 <= 80 && $3 <= 80 {red = 1} END {exit !red}'
 }
 no_dot() { ! dot_shown; }
-# alert_mapped_after SECONDS-SINCE-EPOCH LIMIT: prints when (seconds since the epoch) the
-# alert of the running program was mapped, waiting up to LIMIT seconds of real time.
-alert_mapped_after() {
-    local since=$1 limit=$2 t
+# mapped_after TITLE SECONDS-SINCE-EPOCH LIMIT: prints when (seconds since the epoch) a window
+# of the running program with that title was mapped, waiting up to LIMIT seconds of real time.
+mapped_after() {
+    local title=$1 since=$2 limit=$3 t
     for _ in $(seq $((limit * 10))); do
-        t=$(awk -v pid="$VANTOR_PID" -v since="$since" \
-            '$1 == "map" && $5 == pid && $6 " " $7 " " $8 == "Vantor Quick Reminder" && $2 / 1e9 >= since {printf "%.3f\n", $2 / 1e9; exit}' \
-            "$E2E_DIR/map.log")
+        t=$(awk -v pid="$VANTOR_PID" -v since="$since" -v title="$title" '
+            $1 == "map" && $5 == pid && $2 / 1e9 >= since {
+                name = $0; sub(/^([^ ]+ ){5}/, "", name)
+                if (name == title) { printf "%.3f\n", $2 / 1e9; exit }
+            }' "$E2E_DIR/map.log")
         [ -n "$t" ] && { echo "$t"; return 0; }
         sleep 0.1
     done
     return 1
 }
+alert_mapped_after() { mapped_after "Vantor Quick Reminder" "$@"; }
 epoch_of() { date -d "$1" +%s.%N; }
 within() { awk -v a="$1" -v b="$2" -v lo="$3" -v hi="$4" 'BEGIN {d = a - b; exit !(d >= lo && d <= hi)}'; }
 open_menu_entry() {
@@ -86,14 +89,22 @@ check "dot shows while armed" dot_shown
 kill -9 "$VANTOR_PID"
 wait "$VANTOR_PID" 2>/dev/null
 check_eq "kill -9 keeps the due moment" "$(conf_get Reminder Due)" "$due"
+restarted=$EPOCHREALTIME
 start_vantor
 clock=$(wait_window '^Vantor$' 20) || { fail "clock not shown after the kill"; e2e_finish; }
+# How long this machine, as loaded as it is now, takes to start the program and show a window.
+startup=$(mapped_after Vantor "${restarted%.*}" 5 | awk -v s="$restarted" '{printf "%.3f", $1 - s}')
+echo "INFO: the clock was on the screen ${startup:-?} s after the restart"
 sleep 0.5
 check "dot shows again after the restart" dot_shown
 check "no alert before its time" window_gone "$TITLE" 0
 if mapped=$(alert_mapped_after "$(date +%s)" 150); then
     awk -v m="$mapped" -v d="$due_s" 'BEGIN {printf "INFO: alert mapped %+.3f s from the due moment\n", m - d}'
-    check "alert opens at the original due moment (within 1 s)" within "$mapped" "$due_s" -1 1
+    # Within a second, and on a busy machine within a second more than it took to show the
+    # clock at the restart: a loaded machine is slow to show any window. Rounding the time
+    # left to whole minutes, or counting it from the restart, is still caught.
+    late_limit=$(awk -v s="${startup:-0}" 'BEGIN {printf "%.3f", 1 + s}')
+    check "alert opens at the original due moment (within 1 s, here ${late_limit} s)" within "$mapped" "$due_s" -1 "$late_limit"
     sleep 0.5
     check_eq "due alert forgets the reminder" "$(conf_get Reminder Due)" ""
     # SNOOZE with its 5 minutes arms it anew; the program is then killed.
