@@ -41,7 +41,7 @@ mapped_after() {
     for _ in $(seq $((limit * 10))); do
         t=$(awk -v pid="$VANTOR_PID" -v since="$since" -v title="$title" '
             $1 == "map" && $5 == pid && $2 / 1e9 >= since {
-                name = $0; sub(/^([^ ]+ ){5}/, "", name)
+                name = $6; for (i = 7; i <= NF; i++) name = name " " $i
                 if (name == title) { printf "%.3f\n", $2 / 1e9; exit }
             }' "$E2E_DIR/map.log")
         [ -n "$t" ] && { echo "$t"; return 0; }
