@@ -21,16 +21,6 @@ public:
     // Shown modally without owner; returns when OK hides it.
     void showModal();
 
-    QLabel *Label1 = nullptr;
-    QLabel *Label4 = nullptr;
-    QLabel *lblVersion = nullptr;
-    QGroupBox *Frame1 = nullptr;
-    QLabel *Label3 = nullptr;
-    QLabel *Label2 = nullptr;
-    QLabel *mailLabel = nullptr;
-    QPushButton *Command1 = nullptr;
-    QCheckBox *chkShowAtStart = nullptr;
-
     static QString homePageAddress();
     static QString mailLink();
     static QString versionText(const QLocale &locale);
@@ -44,4 +34,16 @@ protected:
     void showEvent(QShowEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
+
+private:
+    // The controls; tests find them by object name.
+    QLabel *Label1 = nullptr;
+    QLabel *Label4 = nullptr;
+    QLabel *lblVersion = nullptr;
+    QGroupBox *Frame1 = nullptr;
+    QLabel *Label3 = nullptr;
+    QLabel *Label2 = nullptr;
+    QLabel *mailLabel = nullptr;
+    QPushButton *Command1 = nullptr;
+    QCheckBox *chkShowAtStart = nullptr;
 };

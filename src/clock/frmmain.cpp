@@ -3,6 +3,7 @@
 #include "about/frmabout.h"
 #include "clock/clockface.h"
 #include "clock/daycolors.h"
+#include "clock/placement.h"
 #include "shared/globals.h"
 #include "shared/keptreminder.h"
 #include "shared/linewidget.h"
@@ -49,16 +50,6 @@ QLabel *makeLabel(QWidget *parent, const char *name, const QString &caption, QRe
     label->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     label->setFont(font);
     return label;
-}
-
-// A stored position is the decimal text of a number of twips; text that is no number at all
-// (an outside edit) stands for the same default as a position off the screen.
-float positionTwips(const QString &text, const SettingKey &key)
-{
-    const std::optional<double> value = strictNumber(text);
-    if (!value || *value < key.minimum || *value > key.maximum)
-        return -1;
-    return float(*value);
 }
 
 DayHours dayHours(const CurrentSettings &s)
@@ -197,31 +188,14 @@ void frmMain::Form_Load()
 void frmMain::LoadSettings()
 {
     SettingsStore store;
-    float top = positionTwips(store.read(Catalogue::Top), Catalogue::Top);
-    float left = positionTwips(store.read(Catalogue::Left), Catalogue::Left);
-
-    // A position that lies wholly on one of several screens is kept as it is; otherwise each
-    // edge is held against the primary screen, which on a single screen is the whole rule.
-    // Everything is compared in twips, so one twip past the edge is past it.
-    const float windowWidth = float(width()) * 15;
-    const float windowHeight = float(height()) * 15;
-    bool onOneScreen = false;
-    const auto screens = QGuiApplication::screens();
-    for (const QScreen *screen : screens) {
-        const QRect g = screen->geometry();
-        onOneScreen = onOneScreen
-                      || (left >= float(g.left()) * 15 && top >= float(g.top()) * 15
-                          && left + windowWidth <= float(g.left() + g.width()) * 15
-                          && top + windowHeight <= float(g.top() + g.height()) * 15);
-    }
-    if (!onOneScreen) {
-        const QScreen *primary = QGuiApplication::primaryScreen();
-        const QSize screen = primary ? primary->geometry().size() : QSize(1024, 768);
-        if (top > float(screen.height()) * 15 - windowHeight || top < 0)
-            top = float(Catalogue::Top.defaultValue);
-        if (left > float(screen.width()) * 15 - windowWidth || left < 0)
-            left = float(Catalogue::Left.defaultValue);
-    }
+    QList<QRect> screens;
+    for (const QScreen *screen : QGuiApplication::screens())
+        screens << screen->geometry();
+    const QScreen *primary = QGuiApplication::primaryScreen();
+    const QPointF place = startPlace(store.read(Catalogue::Top), store.read(Catalogue::Left),
+                                     size(), screens, primary ? primary->geometry() : QRect());
+    const float top = float(place.y());
+    const float left = float(place.x());
     m_placedTop = top;
     m_placedLeft = left;
     m_placedAt = QPoint(px(left), px(top));

@@ -3,6 +3,7 @@
 #include "shared/activation.h"
 #include "options/buttonicons.h"
 #include "options/colorbox.h"
+#include "shared/fieldrules.h"
 #include "shared/globals.h"
 #include "shared/linewidget.h"
 #include "shared/numberfield.h"
@@ -826,13 +827,13 @@ void frmOptions::btnStop_Click()
 
 void frmOptions::hourRule(QLineEdit *field, const SettingKey &key)
 {
-    normalizeNumberField(field);
-    // The nested runs of the rewrites above have settled the text; this run goes on with it, so
-    // an hour out of range beeps once.
-    if (leadingNumber(field->text()) > key.maximum) {
+    // The rewrite raises the rule again, nested, and that run finds the text settled: an hour
+    // out of range beeps once.
+    const FieldRules::HourField rule = FieldRules::hourField(field->text(), key);
+    if (rule.beep)
         Platform::beep();
-        field->setText(key.defaultText());
-    }
+    if (rule.text != field->text())
+        field->setText(rule.text);
     MarkChanged();
 }
 

@@ -40,60 +40,6 @@ public:
     // An option control was edited since the dialog was last shown or applied.
     bool Changed = false;
 
-    TabStrip *TabStrip1 = nullptr;
-    std::array<QWidget *, 5> frameOpt{}; // pages 1..4; [0] is unused
-    QPushButton *btnOK = nullptr;
-    QPushButton *btnCancel = nullptr;
-    QPushButton *btnApply = nullptr;
-    QPushButton *btnDefault = nullptr;
-
-    // General
-    QCheckBox *chkChangeColor = nullptr;
-    std::array<QLabel *, 4> lblChColor{};
-    QLineEdit *txtMorning = nullptr;
-    QLineEdit *txtMidday = nullptr;
-    QLineEdit *txtAfternoon = nullptr;
-    QLineEdit *txtNight = nullptr;
-    UpDown *UDMorning = nullptr;
-    UpDown *UDMidday = nullptr;
-    UpDown *UDAfternoon = nullptr;
-    UpDown *UDNight = nullptr;
-    LineWidget *Line1 = nullptr;
-    LineWidget *Line2 = nullptr;
-    LineWidget *Line3 = nullptr;
-    LineWidget *Line4 = nullptr;
-    QLabel *Label2 = nullptr;
-    QCheckBox *chkAlwaysOnTop = nullptr;
-    QCheckBox *chkThinBorder = nullptr;
-
-    // Time
-    QCheckBox *chkShowTime = nullptr;
-    QCheckBox *chk24 = nullptr;
-    QCheckBox *chkSeconds = nullptr;
-
-    // Quick Reminder
-    QCheckBox *chkSound = nullptr;
-    QLineEdit *txtWAVname = nullptr;
-    QPushButton *btnPlay = nullptr;
-    QPushButton *btnStop = nullptr;
-    QPushButton *btnBrowse = nullptr;
-
-    // Colors
-    QGroupBox *Frame1 = nullptr;
-    QGroupBox *Frame2 = nullptr;
-    QLabel *lblFG = nullptr;
-    ColorBox *boxFGcolor = nullptr;
-    QLabel *lblBG = nullptr;
-    ColorBox *boxBGcolor = nullptr;
-    QLabel *lblSwapBGFG = nullptr;
-    QLabel *lblM2A = nullptr;
-    ColorBox *boxM2Acolor = nullptr;
-    QLabel *lblA2M = nullptr;
-    ColorBox *boxA2Mcolor = nullptr;
-    QLabel *lblSwapAM = nullptr;
-    QLabel *lblDot = nullptr;
-    ColorBox *boxDotcolor = nullptr;
-
     // A check box's value as the store and the current settings know it: 0 clear, 1 checked,
     // 2 greyed.
     static int boxValue(const QCheckBox *box);
@@ -207,4 +153,52 @@ private:
     void showDefault(const Binding &binding);
     void showCurrent(const Binding &binding);
     void copyToCurrent(const Binding &binding) const;
+
+private:
+    // The controls; tests find them by object name.
+    TabStrip *TabStrip1 = nullptr;
+    std::array<QWidget *, 5> frameOpt{}; // pages 1..4; [0] is unused
+    QPushButton *btnOK = nullptr;
+    QPushButton *btnCancel = nullptr;
+    QPushButton *btnApply = nullptr;
+    QPushButton *btnDefault = nullptr;
+    QCheckBox *chkChangeColor = nullptr;
+    std::array<QLabel *, 4> lblChColor{};
+    QLineEdit *txtMorning = nullptr;
+    QLineEdit *txtMidday = nullptr;
+    QLineEdit *txtAfternoon = nullptr;
+    QLineEdit *txtNight = nullptr;
+    UpDown *UDMorning = nullptr;
+    UpDown *UDMidday = nullptr;
+    UpDown *UDAfternoon = nullptr;
+    UpDown *UDNight = nullptr;
+    LineWidget *Line1 = nullptr;
+    LineWidget *Line2 = nullptr;
+    LineWidget *Line3 = nullptr;
+    LineWidget *Line4 = nullptr;
+    QLabel *Label2 = nullptr;
+    QCheckBox *chkAlwaysOnTop = nullptr;
+    QCheckBox *chkThinBorder = nullptr;
+    QCheckBox *chkShowTime = nullptr;
+    QCheckBox *chk24 = nullptr;
+    QCheckBox *chkSeconds = nullptr;
+    QCheckBox *chkSound = nullptr;
+    QLineEdit *txtWAVname = nullptr;
+    QPushButton *btnPlay = nullptr;
+    QPushButton *btnStop = nullptr;
+    QPushButton *btnBrowse = nullptr;
+    QGroupBox *Frame1 = nullptr;
+    QGroupBox *Frame2 = nullptr;
+    QLabel *lblFG = nullptr;
+    ColorBox *boxFGcolor = nullptr;
+    QLabel *lblBG = nullptr;
+    ColorBox *boxBGcolor = nullptr;
+    QLabel *lblSwapBGFG = nullptr;
+    QLabel *lblM2A = nullptr;
+    ColorBox *boxM2Acolor = nullptr;
+    QLabel *lblA2M = nullptr;
+    ColorBox *boxA2Mcolor = nullptr;
+    QLabel *lblSwapAM = nullptr;
+    QLabel *lblDot = nullptr;
+    ColorBox *boxDotcolor = nullptr;
 };

@@ -23,18 +23,6 @@ public:
     // Shown modally without owner; returns when OK or SNOOZE hides it.
     void showModal();
 
-    QPlainTextEdit *txtMessage = nullptr;
-    QPushButton *btnOK = nullptr;
-    QGroupBox *Frame1 = nullptr;
-    QLineEdit *txtHour = nullptr;
-    UpDown *UpDownHour = nullptr;
-    QLabel *Label1 = nullptr;
-    QLineEdit *txtMinute = nullptr;
-    UpDown *UpDownMinute = nullptr;
-    QLabel *Label2 = nullptr;
-    QPushButton *btnSnooze = nullptr;
-    QCheckBox *chkSound = nullptr;
-
     void Form_Activate();
     void btnOK_Click();
     void btnSnooze_Click();
@@ -52,4 +40,17 @@ protected:
 private:
     void PlayAlarmSound();
 
+private:
+    // The controls; tests find them by object name.
+    QPlainTextEdit *txtMessage = nullptr;
+    QPushButton *btnOK = nullptr;
+    QGroupBox *Frame1 = nullptr;
+    QLineEdit *txtHour = nullptr;
+    UpDown *UpDownHour = nullptr;
+    QLabel *Label1 = nullptr;
+    QLineEdit *txtMinute = nullptr;
+    UpDown *UpDownMinute = nullptr;
+    QLabel *Label2 = nullptr;
+    QPushButton *btnSnooze = nullptr;
+    QCheckBox *chkSound = nullptr;
 };

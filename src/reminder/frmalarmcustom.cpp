@@ -1,6 +1,7 @@
 #include "reminder/frmalarmcustom.h"
 
 #include "shared/activation.h"
+#include "shared/fieldrules.h"
 #include "shared/globals.h"
 #include "shared/numbertext.h"
 #include "shared/platform.h"
@@ -36,9 +37,9 @@ QLabel *makeLabel(QWidget *parent, const char *name, const QString &caption, int
 // The field's present text as the plain text of its number, and nothing for 0.
 void settle(QLineEdit *field)
 {
-    field->setText(plainNumberText(leadingNumber(field->text())));
-    if (field->text() == QLatin1String("0"))
-        field->setText(QString());
+    const QString settled = FieldRules::settled(field->text());
+    if (settled != field->text())
+        field->setText(settled);
 }
 
 } // namespace

@@ -27,18 +27,6 @@ public:
     void presetMinutes(int minutes);
     void presetHours(int hours);
 
-    QLabel *Label3 = nullptr;
-    QPlainTextEdit *txtMessage = nullptr;
-    QPushButton *btnOK = nullptr;
-    QPushButton *btnCancel = nullptr;
-    QLineEdit *txtHour = nullptr;
-    UpDown *UpDownHour = nullptr;
-    QLabel *Label1 = nullptr;
-    QLineEdit *txtMinute = nullptr;
-    UpDown *UpDownMinute = nullptr;
-    QLabel *Label2 = nullptr;
-    QCheckBox *chkSound = nullptr;
-
     void Form_Activate();
     void btnOK_Click();
     void btnCancel_Click();
@@ -54,4 +42,18 @@ public:
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    // The controls; tests find them by object name.
+    QLabel *Label3 = nullptr;
+    QPlainTextEdit *txtMessage = nullptr;
+    QPushButton *btnOK = nullptr;
+    QPushButton *btnCancel = nullptr;
+    QLineEdit *txtHour = nullptr;
+    UpDown *UpDownHour = nullptr;
+    QLabel *Label1 = nullptr;
+    QLineEdit *txtMinute = nullptr;
+    UpDown *UpDownMinute = nullptr;
+    QLabel *Label2 = nullptr;
+    QCheckBox *chkSound = nullptr;
 };

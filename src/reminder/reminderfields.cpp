@@ -1,5 +1,6 @@
 #include "reminder/reminderfields.h"
 
+#include "shared/fieldrules.h"
 #include "shared/globals.h"
 #include "shared/numberfield.h"
 #include "shared/numbertext.h"
@@ -17,10 +18,10 @@ namespace ReminderFields {
 
 void applyFieldRule(QLineEdit *field, int maximum)
 {
-    // Each rewrite raises the rule again, nested; so every step reads the field afresh.
-    normalizeNumberField(field);
-    if (leadingNumber(field->text()) > maximum)
-        field->setText(QString::number(maximum));
+    // The rewrite raises the rule again, nested, and that run finds the text settled.
+    const QString settled = FieldRules::reminderField(field->text(), maximum);
+    if (settled != field->text())
+        field->setText(settled);
 }
 
 void setUpNumberField(QLineEdit *field)
@@ -94,16 +95,7 @@ void selectWholeText(QWidget *field)
 
 std::optional<qint32> intervalMinutes(QStringView hours, QStringView minutes)
 {
-    const double h = leadingNumber(hours);
-    const double m = leadingNumber(minutes);
-    if (h == 0 && m == 0)
-        return std::nullopt;
-    const std::optional<qint32> total = roundToInt32(m + h * 60);
-    // A pasted negative or fractional entry can come to less than a minute: the count of
-    // minutes starts at 0 and counts up, so such a reminder would never ring.
-    if (!total || *total < 1)
-        return std::nullopt;
-    return total;
+    return FieldRules::reminderMinutes(hours, minutes);
 }
 
 bool refreshSoundBox(QCheckBox *box)

@@ -1,16 +1,15 @@
 #include "shared/numberfield.h"
 
-#include "shared/numbertext.h"
+#include "shared/fieldrules.h"
 
 #include <QLineEdit>
 #include <QValidator>
 
 void normalizeNumberField(QLineEdit *field)
 {
-    if (!field->text().isEmpty())
-        field->setText(plainNumberText(leadingNumber(field->text())));
-    if (field->text() == QLatin1String("0"))
-        field->setText(QString());
+    const QString settled = FieldRules::settled(field->text());
+    if (settled != field->text())
+        field->setText(settled);
 }
 
 namespace {

@@ -3,8 +3,10 @@
 
   atspi.py tree [--all]          every object of the program that is showing (with --all, every
                                  one), one a line: depth, role, name and value (for a value)
-  atspi.py press ROLE NAME       does the first action (a button's or link's press) of the first
-                                 showing object with that role and name
+  atspi.py press ROLE NAME [WINDOW]
+                                 does the first action (a button's or link's press) of the first
+                                 showing object with that role and name, in the showing window of
+                                 that name when one is named (a chooser has its own Cancel button)
   atspi.py wait ROLE NAME [S]    waits up to S seconds (default 10) until such an object shows
 
 Exit code 0 on success, 1 when the program or the object is not found.
@@ -20,9 +22,12 @@ APP = "vantor"
 def application():
     desktop = pyatspi.Registry.getDesktop(0)
     for i in range(desktop.childCount):
-        app = desktop.getChildAtIndex(i)
-        if app is not None and app.name == APP:
-            return app
+        try:
+            app = desktop.getChildAtIndex(i)
+            if app is not None and app.name == APP:
+                return app
+        except Exception:  # an application that went away while being asked
+            continue
     return None
 
 
@@ -33,9 +38,16 @@ def showing(acc):
 
 def walk(acc, depth=0, everything=False):
     """Showing objects under acc, depth first, with their depth."""
-    for i in range(acc.childCount):
-        child = acc.getChildAtIndex(i)
-        if child is None or not (everything or showing(child)):
+    try:
+        count = acc.childCount
+    except Exception:  # gone: a window that closed while being read
+        return
+    for i in range(count):
+        try:
+            child = acc.getChildAtIndex(i)
+            if child is None or not (everything or showing(child)):
+                continue
+        except Exception:
             continue
         yield depth, child
         yield from walk(child, depth + 1, everything)
@@ -50,11 +62,18 @@ def describe(acc):
     return "\t".join(parts)
 
 
-def find(role, name):
+def find(role, name, window=None):
     app = application()
     if app is None:
         return None
-    for _, acc in walk(app):
+    for depth, acc in walk(app):
+        if depth == 0 and window is not None and acc.name != window:
+            continue
+        if window is not None and depth == 0:
+            for _, inner in walk(acc):
+                if inner.getRoleName() == role and inner.name == name:
+                    return inner
+            continue
         if acc.getRoleName() == role and acc.name == name:
             return acc
     return None
@@ -70,8 +89,8 @@ def main(argv):
         for depth, acc in walk(app, everything=argv[2:] == ["--all"]):
             print("%d\t%s" % (depth, describe(acc)))
         return 0
-    if command == "press" and len(argv) == 4:
-        acc = find(argv[2], argv[3])
+    if command == "press" and len(argv) in (4, 5):
+        acc = find(argv[2], argv[3], argv[4] if len(argv) == 5 else None)
         if acc is None:
             print("no showing %s named %r" % (argv[2], argv[3]), file=sys.stderr)
             return 1
@@ -84,8 +103,11 @@ def main(argv):
     if command == "wait" and len(argv) in (4, 5):
         limit = time.time() + (float(argv[4]) if len(argv) == 5 else 10.0)
         while time.time() < limit:
-            if find(argv[2], argv[3]) is not None:
-                return 0
+            try:
+                if find(argv[2], argv[3]) is not None:
+                    return 0
+            except Exception:  # asked while the tree changed; ask again
+                pass
             time.sleep(0.2)
         print("no showing %s named %r appeared" % (argv[2], argv[3]), file=sys.stderr)
         return 1

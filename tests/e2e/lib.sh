@@ -210,5 +210,50 @@ drag_window() {
     [ -n "$pid" ] && kill -CONT "$pid"
     check "a drag by $dx,$dy$lag leaves the window moved by exactly that" window_at "$id" $((x + dx)) $((y + dy))
 }
-# menu_pick KEYS...: with the pop-up menu open, types the access keys of the entries.
-menu_pick() { sleep 0.3; for k in "$@"; do xdotool key "$k"; sleep 0.2; done; }
+# wait_until SECONDS COMMAND...: succeeds as soon as COMMAND does; fails when SECONDS ran out.
+# Tests wait for what they need to see, never for a fixed time that a busy machine may overrun.
+wait_until() {
+    local limit=$1 _
+    shift
+    for _ in $(seq $((limit * 20))); do
+        "$@" && return 0
+        sleep 0.05
+    done
+    return 1
+}
+# eventually SECONDS EXPECTED COMMAND...: prints the output of COMMAND as soon as it is EXPECTED,
+# or the last output when SECONDS ran out, for check_eq to judge.
+eventually() {
+    local limit=$1 expected=$2 out _
+    shift 2
+    for _ in $(seq $((limit * 20))); do
+        out=$("$@")
+        [ "$out" = "$expected" ] && break
+        sleep 0.05
+    done
+    printf '%s\n' "$out"
+}
+# popup_menus: how many pop-up menus the program shows now: its shown windows that the window
+# manager does not take in (Qt marks its menus as normal windows, but makes them override the
+# window manager; the clock and the dialogs are managed).
+popup_menus() {
+    local n=0 id
+    for id in $(xdotool search --all --onlyvisible --pid "$VANTOR_PID" --name '' 2>/dev/null); do
+        xwininfo -id "$id" 2>/dev/null | grep -q 'Override Redirect State: yes' && n=$((n + 1))
+    done
+    echo "$n"
+}
+menu_shown() { [ "$(popup_menus)" -ge 1 ]; }
+no_menu_shown() { [ "$(popup_menus)" -eq 0 ]; }
+menus_other_than() { [ "$(popup_menus)" != "$1" ]; }
+# menu_pick KEYS...: once the pop-up menu is open, types the access keys of the entries, each
+# when the last has taken effect: a submenu opened (one menu more) or an entry ran (all closed).
+menu_pick() {
+    local k shown
+    wait_until 10 menu_shown || { echo "INFO: no pop-up menu opened for keys $*"; return 1; }
+    for k in "$@"; do
+        shown=$(popup_menus)
+        xdotool key "$k"
+        wait_until 10 menus_other_than "$shown" || true
+    done
+}

@@ -4,7 +4,7 @@
 # without the mouse, and the texts of the options dialog and of Qt's colour chooser. (A pop-up menu
 # is not a child of the application in AT-SPI; the widget tests read the menu's texts.)
 . "$(dirname "$0")/lib.sh"
-ATSPI="/usr/bin/python3 $(dirname "$0")/atspi.py"
+ATSPI_PY="$(dirname "$0")/atspi.py"
 /usr/bin/python3 -c 'import pyatspi' 2>/dev/null || { echo "python3-pyatspi missing: run scripts/deps.sh test"; exit 1; }
 start_display
 export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
@@ -18,7 +18,23 @@ SCRIPT
 chmod +x "$E2E_DIR/bin/xdg-open"
 export PATH=$E2E_DIR/bin:$PATH
 
-tree() { $ATSPI tree "$@" 2>>"$E2E_DIR/atspi.log"; }
+# ATSPI ARGS...: the helper. A client that gets no answer from the accessibility bus in time (a
+# loaded machine) aborts; that is no answer about the program, so it asks again, for up to 30 s.
+# A real answer (found, or not found: exit 1) is final.
+ATSPI() {
+    local deadline=$((SECONDS + 30)) rc out
+    while :; do
+        out=$(/usr/bin/python3 "$ATSPI_PY" "$@" 2>>"$E2E_DIR/atspi.log")
+        rc=$?
+        if [ "$rc" -le 2 ] || [ "$SECONDS" -ge "$deadline" ]; then
+            [ -n "$out" ] && printf '%s\n' "$out"
+            return "$rc"
+        fi
+        echo "atspi.py $* ended with $rc; asking again" >>"$E2E_DIR/atspi.log"
+        sleep 0.5
+    done
+}
+tree() { ATSPI tree "$@"; }
 # children_of ROLE NAME: "role<TAB>name" of each child, shown or not, of the first such object.
 children_of() {
     tree --all | awk -F'\t' -v role="$1" -v name="$2" '
@@ -49,14 +65,16 @@ run_language() {
         local checks="Change background color according to time|Make Vantor always on top|Thin borders"
         local boxes="Text color|Background color|Day time text color|Night time text color|Reminder dot color"
         local chooser="Select Color" cancel="Cancel" home="Go to Vantor Homepage" ok="OK"
-        local key_options=o key_about=a key_exit=x ;;
+        local reminder_title="Vantor Quick Reminder" reminder_spins="Reminder hours|Reminder minutes"
+        local key_options=o key_about=a key_exit=x key_reminder=r key_custom=c ;;
     de_DE)
         local clock_name="Vantor-Uhr" options_title="Vantor-Optionen" about_title="Über Vantor"
         local tabs="Allgemein|Uhrzeit|Schnellerinnerung|Farben" spins="Morgen:|Mittag:|Nachmittag:|Nacht:"
         local checks="Hintergrundfarbe nach der Tageszeit ändern|Vantor immer im Vordergrund|Dünne Ränder"
         local boxes="Textfarbe|Hintergrundfarbe|Textfarbe tagsüber|Textfarbe nachts|Farbe des Erinnerungspunkts"
         local chooser="Farbauswahl" cancel="Abbrechen" home="Zur Vantor-Homepage" ok="OK"
-        local key_options=o key_about=i key_exit=b ;;
+        local reminder_title="Vantor-Schnellerinnerung" reminder_spins="Erinnerung: Stunden|Erinnerung: Minuten"
+        local key_options=o key_about=i key_exit=b key_reminder=e key_custom=g ;;
     esac
     export LC_ALL=$locale.UTF-8 LANG=$locale.UTF-8
     unset LANGUAGE
@@ -64,7 +82,7 @@ run_language() {
     start_vantor
     local clock
     clock=$(wait_window '^Vantor$') && pass "$locale: clock shown" || { fail "$locale: clock not shown"; return; }
-    $ATSPI wait frame "$clock_name" 20 && pass "$locale: the clock is a window named '$clock_name'" \
+    ATSPI wait frame "$clock_name" 20 && pass "$locale: the clock is a window named '$clock_name'" \
         || { fail "$locale: no clock in the accessible tree"; return; }
 
     # The face's four texts and the reminder dot (hidden, as no reminder is armed); the four
@@ -74,7 +92,7 @@ run_language() {
 
     open_menu "$clock"
     menu_pick "$key_options"
-    $ATSPI wait dialog "$options_title" 10 && pass "$locale: the options dialog is '$options_title'" \
+    ATSPI wait dialog "$options_title" 10 && pass "$locale: the options dialog is '$options_title'" \
         || { fail "$locale: no options dialog"; return; }
     check_eq "$locale: the tabs" "$(tree | awk -F'\t' '$2 == "page tab" { print $3 }' | paste -sd'|')" "$tabs"
     check_eq "$locale: the first page's check boxes" \
@@ -96,7 +114,7 @@ run_language() {
     # The Colors page: five colour boxes, each a button; pressing one opens Qt's chooser.
     check_eq "$locale: the colour boxes are buttons" \
         "$(tree | awk -F'\t' -v b="|$boxes|" '$2 == "push button" && index(b, "|" $3 "|") { print $3 }' | paste -sd'|')" "$boxes"
-    $ATSPI press "push button" "$(cut -d'|' -f5 <<<"$boxes")"
+    ATSPI press "push button" "$(cut -d'|' -f5 <<<"$boxes")" "$options_title"
     if wait_window "^$chooser\$" 10 >/dev/null; then
         pass "$locale: pressing a colour box opens '$chooser'"
         xdotool key Escape
@@ -104,20 +122,33 @@ run_language() {
     else
         fail "$locale: no '$chooser' window after pressing a colour box"
     fi
-    $ATSPI press "push button" "$cancel" || fail "$locale: no '$cancel' button"
+    ATSPI press "push button" "$cancel" "$options_title" || fail "$locale: no '$cancel' button"
     window_gone "^$options_title\$" 5 || fail "$locale: the options dialog did not close"
+
+    # The custom reminder's hour and minute fields: spin boxes too, empty at the first showing.
+    open_menu "$clock"
+    menu_pick "$key_reminder" "$key_custom"
+    if ATSPI wait dialog "$reminder_title" 10; then
+        check_eq "$locale: the reminder's hour and minute fields are spin boxes" \
+            "$(tree | awk -F'\t' '$2 == "spin button" { print $3 "=" $4 }' | paste -sd'|')" \
+            "$(cut -d'|' -f1 <<<"$reminder_spins")=0|$(cut -d'|' -f2 <<<"$reminder_spins")=0"
+        ATSPI press "push button" "$cancel" "$reminder_title" || fail "$locale: no '$cancel' button in the reminder dialog"
+        window_gone "^$reminder_title\$" 5 || fail "$locale: the reminder dialog did not close"
+    else
+        fail "$locale: no custom reminder dialog"
+    fi
 
     # The About window's links: links, followed when pressed.
     open_menu "$clock"
     menu_pick "$key_about"
-    if $ATSPI wait dialog "$about_title" 10; then
+    if ATSPI wait dialog "$about_title" 10; then
         check_eq "$locale: the About window's links" \
             "$(tree | awk -F'\t' '$2 == "link" { print $3 }' | paste -sd'|')" "$home|vantor@example.org"
-        $ATSPI press link "$home"
+        ATSPI press link "$home" "$about_title"
         for _ in $(seq 50); do [ -s "$E2E_DIR/opened" ] && break; sleep 0.1; done
         check_eq "$locale: pressing the link opens the home page" "$(cat "$E2E_DIR/opened" 2>/dev/null)" \
             "https://vantor.example.org/"
-        $ATSPI press "push button" "$ok" || fail "$locale: no '$ok' button in the About window"
+        ATSPI press "push button" "$ok" "$about_title" || fail "$locale: no '$ok' button in the About window"
         window_gone "^$about_title\$" 5 || fail "$locale: the About window did not close"
     else
         fail "$locale: no About window"

@@ -20,14 +20,14 @@ check_eq "starts at 100 twips" "$x,$y" "7,7"
 # Saved before any move: exactly the twips it was placed at.
 xdotool mousemove $((x + 35)) $((y + 35)) click 3
 menu_pick s
-check_eq "unmoved window saves its top" "$(conf_get Position Top)" "100"
-check_eq "unmoved window saves its left" "$(conf_get Position Left)" "100"
+check_eq "unmoved window saves its top" "$(eventually 5 100 conf_get Position Top)" "100"
+check_eq "unmoved window saves its left" "$(eventually 5 100 conf_get Position Left)" "100"
 read -r x y w h < <(geometry "$clock")
 check_eq "still at 100 twips" "$x,$y" "7,7"
 
 # A right-button press on the day number opens the menu at the pointer.
 xdotool mousemove $((x + 35)) $((y + 35)) click 3
-sleep 0.5
+wait_until 10 menu_shown
 menu=$(xdotool search --all --onlyvisible --pid "$VANTOR_PID" --name '' 2>/dev/null | while read -r id; do
     [ "$id" != "$clock" ] && echo "$id"; done | head -1)
 if [ -n "$menu" ]; then
@@ -38,7 +38,7 @@ else
     fail "right button opens a menu"
 fi
 xdotool key Escape
-sleep 0.3
+wait_until 10 no_menu_shown
 
 # A left-button drag moves the whole window and stores nothing.
 drag_window "$clock" 200 100
@@ -60,8 +60,8 @@ check_eq "a click does not move the window" "$cx,$cy" "$nx,$ny"
 # Double-click opens the menu too; "&Save position now" stores where the window is.
 xdotool mousemove $((nx + 35)) $((ny + 60)) click --repeat 2 --delay 80 1
 menu_pick s
-check_eq "saved top" "$(conf_get Position Top)" "$((ny * 15))"
-check_eq "saved left" "$(conf_get Position Left)" "$((nx * 15))"
+check_eq "saved top" "$(eventually 5 $((ny * 15)) conf_get Position Top)" "$((ny * 15))"
+check_eq "saved left" "$(eventually 5 $((nx * 15)) conf_get Position Left)" "$((nx * 15))"
 
 # Moved again while the program lags behind the mouse, then Exit: the new place is stored and
 # the program ends with 0.

@@ -32,7 +32,8 @@ if [ -n "${options:-}" ]; then
     sleep 0.3
     xdotool key --window "$options" alt+o
     check "OK closes the dialog" window_gone '^Vantor Options$'
-    sleep 0.3
+    # OK's writes reach the file; ThinBorder is the last key it writes and was not there before.
+    wait_until 5 grep -q '^ThinBorder=' "$CONF" || true
     expected="ChangeColor=1 Morning=8 Midday=12 Afternoon=15 Night=20 OnTop=0 ShowTime=1 24hour=0 ShowSeconds=0 PlaySound=0 WAVname= M2A=0 A2M=16777215 BGcolor=16777215 FGcolor=0 DotColor=255 ThinBorder=0"
     stored=""
     for pair in $expected; do
@@ -72,8 +73,7 @@ if [ -n "${options:-}" ]; then
     sleep 0.3
     check_eq "nothing changes on the clock before Apply" "$(background "$clock")" "124,104,33"
     xdotool key --window "$options" alt+a
-    sleep 0.5
-    check_eq "Apply paints the clock green at once" "$(background "$clock")" "0,255,0"
+    check_eq "Apply paints the clock green at once" "$(eventually 5 0,255,0 background "$clock")" "0,255,0"
     check "the dialog stays open after Apply" wait_window '^Vantor Options$' 1
     check_eq "Apply stores nothing" "$(conf_get Options BGcolor)" "16777215"
     xdotool key --window "$options" alt+c

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "support/controls.h"
 #include "clock/frmmain.h"
 #include "shared/globals.h"
 #include "options/colorbox.h"
@@ -7,6 +8,7 @@
 #include "options/tabstrip.h"
 #include "shared/platform.h"
 #include "shared/settingsstore.h"
+#include "support/modal.h"
 #include "support/seamguard.h"
 #include "support/testsettings.h"
 
@@ -104,14 +106,11 @@ public:
     {
         frmOptions &dialog = frmOptions::instance();
         bool ran = false;
-        QTimer::singleShot(0, &dialog, [&] {
-            // Focus and typing need the dialog to be the active window, as it is for the user.
-            if (QApplication::activeModalWidget() == &dialog && QTest::qWaitForWindowActive(&dialog)) {
-                ran = true;
-                act(dialog);
-            }
+        Modal::whenModal(&dialog, [&] {
+            ran = true;
+            act(dialog);
             if (dialog.isVisible())
-                QTest::mouseClick(dialog.btnCancel, Qt::LeftButton);
+                QTest::mouseClick(control<QPushButton>(dialog, "btnCancel"), Qt::LeftButton);
         });
         dialog.showModal();
         return ran;
@@ -131,7 +130,7 @@ public:
 
     static void clickTab(frmOptions &dialog, int index)
     {
-        QTabBar *tabs = dialog.TabStrip1->tabBar();
+        QTabBar *tabs = control<TabStrip>(dialog, "TabStrip1")->tabBar();
         QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(index - 1).center());
     }
 

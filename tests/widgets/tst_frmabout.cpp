@@ -1,3 +1,4 @@
+#include "support/controls.h"
 #include "about/frmabout.h"
 #include "support/testsettings.h"
 
@@ -70,7 +71,7 @@ void tst_frmAbout::showAndDo(const std::function<void(frmAbout &)> &act)
     QTimer::singleShot(0, this, [&] {
         act(about);
         if (about.isVisible())
-            QTest::mouseClick(about.Command1, Qt::LeftButton);
+            QTest::mouseClick(control<QPushButton>(about, "Command1"), Qt::LeftButton);
     });
     about.showModal();
 }
@@ -89,21 +90,21 @@ void tst_frmAbout::versionText()
     QFETCH(QString, expected);
     QLocale::setDefault(QLocale(locale));
     QCOMPARE(frmAbout::versionText(QLocale(locale)), expected);
-    QCOMPARE(frmAbout::instance().lblVersion->text(), expected);
+    QCOMPARE(control<QLabel>(frmAbout::instance(), "lblVersion")->text(), expected);
 }
 
 void tst_frmAbout::loadFillsTheLabels()
 {
     frmAbout &about = frmAbout::instance();
-    QCOMPARE(about.Label4->text(), QStringLiteral("13-Jan-1998"));
-    QCOMPARE(about.Label1->text(), QStringLiteral("Vantor"));
-    QCOMPARE(about.Label2->text(), QStringLiteral("Go to Vantor Homepage"));
-    QCOMPARE(about.Label2->toolTip(), frmAbout::homePageAddress());
-    QVERIFY(about.mailLabel->toolTip().startsWith(QStringLiteral("mailto:")));
-    QCOMPARE(about.mailLabel->toolTip(), QStringLiteral("mailto:") + about.mailLabel->text());
-    QCOMPARE(about.Label2->cursor().shape(), Qt::PointingHandCursor);
-    QCOMPARE(about.Label1->cursor().shape(), Qt::OpenHandCursor);
-    QVERIFY(!about.Command1->isDefault());
+    QCOMPARE(control<QLabel>(about, "Label4")->text(), QStringLiteral("13-Jan-1998"));
+    QCOMPARE(control<QLabel>(about, "Label1")->text(), QStringLiteral("Vantor"));
+    QCOMPARE(control<QLabel>(about, "Label2")->text(), QStringLiteral("Go to Vantor Homepage"));
+    QCOMPARE(control<QLabel>(about, "Label2")->toolTip(), frmAbout::homePageAddress());
+    QVERIFY(control<QLabel>(about, "mailLabel")->toolTip().startsWith(QStringLiteral("mailto:")));
+    QCOMPARE(control<QLabel>(about, "mailLabel")->toolTip(), QStringLiteral("mailto:") + control<QLabel>(about, "mailLabel")->text());
+    QCOMPARE(control<QLabel>(about, "Label2")->cursor().shape(), Qt::PointingHandCursor);
+    QCOMPARE(control<QLabel>(about, "Label1")->cursor().shape(), Qt::OpenHandCursor);
+    QVERIFY(!control<QPushButton>(about, "Command1")->isDefault());
 }
 
 void tst_frmAbout::checkBoxFollowsTheStore_data()
@@ -124,36 +125,36 @@ void tst_frmAbout::checkBoxFollowsTheStore()
     QFETCH(QString, afterLoad);
     if (!stored.isNull())
         TestSettings::set(QStringLiteral("Options"), QStringLiteral("Splash"), stored);
-    QCOMPARE(frmAbout::instance().chkShowAtStart->isChecked(), ticked);
+    QCOMPARE(control<QCheckBox>(frmAbout::instance(), "chkShowAtStart")->isChecked(), ticked);
     QCOMPARE(TestSettings::value(QStringLiteral("Options"), QStringLiteral("Splash")), afterLoad);
 }
 
 void tst_frmAbout::boxWritesAtOnceAndAtOK()
 {
     showAndDo([](frmAbout &about) {
-        QTest::mouseClick(about.chkShowAtStart, Qt::LeftButton);
+        QTest::mouseClick(control<QCheckBox>(about, "chkShowAtStart"), Qt::LeftButton);
         // Written at the click, before OK.
         QCOMPARE(TestSettings::value(QStringLiteral("Options"), QStringLiteral("Splash")), QStringLiteral("0"));
         TestSettings::set(QStringLiteral("Options"), QStringLiteral("Splash"), QStringLiteral("stale"));
     });
     // And again at OK.
     QCOMPARE(TestSettings::value(QStringLiteral("Options"), QStringLiteral("Splash")), QStringLiteral("0"));
-    showAndDo([](frmAbout &about) { QTest::keyClick(about.chkShowAtStart, Qt::Key_Space); });
+    showAndDo([](frmAbout &about) { QTest::keyClick(control<QCheckBox>(about, "chkShowAtStart"), Qt::Key_Space); });
     QCOMPARE(TestSettings::value(QStringLiteral("Options"), QStringLiteral("Splash")), QStringLiteral("1"));
 }
 
 void tst_frmAbout::secondShowingKeepsTheBoxAndFocusesOK()
 {
     showAndDo([](frmAbout &about) {
-        about.chkShowAtStart->setFocus();
-        about.chkShowAtStart->setChecked(false);
+        control<QCheckBox>(about, "chkShowAtStart")->setFocus();
+        control<QCheckBox>(about, "chkShowAtStart")->setChecked(false);
     });
     bool focusOnOK = false, stillUnticked = false;
     showAndDo([&](frmAbout &about) {
-        focusOnOK = about.focusWidget() == about.Command1;
-        stillUnticked = !about.chkShowAtStart->isChecked();
+        focusOnOK = about.focusWidget() == control<QPushButton>(about, "Command1");
+        stillUnticked = !control<QCheckBox>(about, "chkShowAtStart")->isChecked();
         // Enter presses OK because it holds the focus.
-        QTest::keyClick(about.Command1, Qt::Key_Return);
+        QTest::keyClick(control<QPushButton>(about, "Command1"), Qt::Key_Return);
     });
     QVERIFY(focusOnOK);
     QVERIFY(stillUnticked);
@@ -173,9 +174,9 @@ void tst_frmAbout::escapeDoesNothing()
 void tst_frmAbout::linksOpenTheirTargets()
 {
     showAndDo([](frmAbout &about) {
-        QTest::mouseClick(about.Label2, Qt::LeftButton);
-        QTest::mouseClick(about.mailLabel, Qt::LeftButton);
-        QTest::mouseClick(about.Label4, Qt::LeftButton); // not a link
+        QTest::mouseClick(control<QLabel>(about, "Label2"), Qt::LeftButton);
+        QTest::mouseClick(control<QLabel>(about, "mailLabel"), Qt::LeftButton);
+        QTest::mouseClick(control<QLabel>(about, "Label4"), Qt::LeftButton); // not a link
     });
     QCOMPARE(m_links.opened, (QList<QUrl>{QUrl(frmAbout::homePageAddress()), QUrl(frmAbout::mailLink())}));
 }
@@ -189,11 +190,11 @@ void tst_frmAbout::linksFollowFromTheKeyboard()
             focusSeen << about.focusWidget()->objectName();
             QTest::keyClick(about.focusWidget(), Qt::Key_Tab);
         }
-        about.Label2->setFocus();
-        QTest::keyClick(about.Label2, Qt::Key_Return);
-        about.mailLabel->setFocus();
-        QTest::keyClick(about.mailLabel, Qt::Key_Space);
-        about.Command1->setFocus();
+        control<QLabel>(about, "Label2")->setFocus();
+        QTest::keyClick(control<QLabel>(about, "Label2"), Qt::Key_Return);
+        control<QLabel>(about, "mailLabel")->setFocus();
+        QTest::keyClick(control<QLabel>(about, "mailLabel"), Qt::Key_Space);
+        control<QPushButton>(about, "Command1")->setFocus();
     });
     QCOMPARE(focusSeen, (QStringList{"Command1", "chkShowAtStart", "Label2", "mailLabel"}));
     QCOMPARE(m_links.opened, (QList<QUrl>{QUrl(frmAbout::homePageAddress()), QUrl(frmAbout::mailLink())}));

@@ -1,3 +1,4 @@
+#include "support/controls.h"
 #include "about/frmabout.h"
 #include "clock/frmmain.h"
 #include "shared/clockchangewatch.h"
@@ -454,7 +455,7 @@ void tst_frmMain::splashComesBeforeTheClock()
         aboutWasModal = modal && modal == frmAbout::existing();
         clockHidden = frmMain::existing() && !frmMain::existing()->isVisible();
         if (frmAbout::existing())
-            QTest::mouseClick(frmAbout::existing()->Command1, Qt::LeftButton);
+            QTest::mouseClick(control<QPushButton>(frmAbout::existing(), "Command1"), Qt::LeftButton);
     });
     frmMain &clock = frmMain::instance();
     QVERIFY(aboutWasModal);

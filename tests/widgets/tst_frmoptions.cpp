@@ -1,3 +1,4 @@
+#include "support/controls.h"
 #include "shared/linewidget.h"
 #include "shared/numbertext.h"
 #include "support/clockcontrols.h"
@@ -97,15 +98,15 @@ void tst_frmOptions::okWithoutEditsStoresWhatIsShown()
     QString shown;
     bool hidden = false;
     QVERIFY(OptionsFixture::whileOpen([&](frmOptions &d) {
-        applyEnabled = d.btnApply->isEnabled() || d.Changed;
-        hoursEnabled = d.txtMorning->isEnabled();
-        time24Enabled = d.chk24->isEnabled();
-        soundEnabled = d.txtWAVname->isEnabled() && d.btnBrowse->isEnabled() && d.btnPlay->isEnabled();
-        shown = QStringList{QString::number(frmOptions::boxValue(d.chkAlwaysOnTop)), d.txtNight->text(),
-                            QString::number(frmOptions::boxValue(d.chk24)), d.txtWAVname->text(),
-                            QString::number(d.boxDotcolor->color())}
+        applyEnabled = control<QPushButton>(d, "btnApply")->isEnabled() || d.Changed;
+        hoursEnabled = control<QLineEdit>(d, "txtMorning")->isEnabled();
+        time24Enabled = control<QCheckBox>(d, "chk24")->isEnabled();
+        soundEnabled = control<QLineEdit>(d, "txtWAVname")->isEnabled() && control<QPushButton>(d, "btnBrowse")->isEnabled() && control<QPushButton>(d, "btnPlay")->isEnabled();
+        shown = QStringList{QString::number(frmOptions::boxValue(control<QCheckBox>(d, "chkAlwaysOnTop"))), control<QLineEdit>(d, "txtNight")->text(),
+                            QString::number(frmOptions::boxValue(control<QCheckBox>(d, "chk24"))), control<QLineEdit>(d, "txtWAVname")->text(),
+                            QString::number(control<ColorBox>(d, "boxDotcolor")->color())}
                     .join(u',');
-        QTest::mouseClick(d.btnOK, Qt::LeftButton);
+        QTest::mouseClick(control<QPushButton>(d, "btnOK"), Qt::LeftButton);
         hidden = !d.isVisible();
     }));
     // Filling raised the controls' handlers, and still the dialog opens unchanged.
@@ -156,15 +157,15 @@ void tst_frmOptions::emptyHourFieldIsRefused()
     bool open = false, editKept = false;
     QVERIFY(OptionsFixture::whileOpen([&](frmOptions &d) {
         auto *edit = d.findChild<QLineEdit *>(field);
-        QTest::mouseClick(d.chkThinBorder, Qt::LeftButton);
+        QTest::mouseClick(control<QCheckBox>(d, "chkThinBorder"), Qt::LeftButton);
         if (edit->isEnabled()) {
             edit->setFocus();
             QTest::keyClick(edit, Qt::Key_Delete);
         }
-        QTest::mouseClick(byOK ? d.btnOK : d.btnApply, Qt::LeftButton);
+        QTest::mouseClick(byOK ? control<QPushButton>(d, "btnOK") : control<QPushButton>(d, "btnApply"), Qt::LeftButton);
         open = d.isVisible();
-        editKept = d.findChild<QLineEdit *>(field)->text().isEmpty() && d.chkThinBorder->isChecked()
-                   && d.btnApply->isEnabled();
+        editKept = d.findChild<QLineEdit *>(field)->text().isEmpty() && control<QCheckBox>(d, "chkThinBorder")->isChecked()
+                   && control<QPushButton>(d, "btnApply")->isEnabled();
     }));
     QVERIFY(open);
     QVERIFY(editKept);
@@ -191,9 +192,9 @@ void tst_frmOptions::soundWithoutNameIsRefused()
     bool open = false;
     QVERIFY(OptionsFixture::whileOpen([&](frmOptions &d) {
         OptionsFixture::clickTab(d, 3);
-        QTest::mouseClick(d.chkSound, Qt::LeftButton);
-        QTest::mouseClick(byOK ? d.btnOK : d.btnApply, Qt::LeftButton);
-        open = d.isVisible() && d.chkSound->isChecked() && d.btnApply->isEnabled();
+        QTest::mouseClick(control<QCheckBox>(d, "chkSound"), Qt::LeftButton);
+        QTest::mouseClick(byOK ? control<QPushButton>(d, "btnOK") : control<QPushButton>(d, "btnApply"), Qt::LeftButton);
+        open = d.isVisible() && control<QCheckBox>(d, "chkSound")->isChecked() && control<QPushButton>(d, "btnApply")->isEnabled();
     }));
     QVERIFY(open);
     QCOMPARE(f.messages.size(), 1);
@@ -210,14 +211,14 @@ void tst_frmOptions::applyThenCancel()
     const QMap<QString, QString> storedBefore = f.storedKeys();
     bool appliedInEffect = false;
     QVERIFY(OptionsFixture::whileOpen([&](frmOptions &d) {
-        QTest::mouseClick(d.chkThinBorder, Qt::LeftButton);
+        QTest::mouseClick(control<QCheckBox>(d, "chkThinBorder"), Qt::LeftButton);
         OptionsFixture::clickTab(d, 2);
-        QTest::mouseClick(d.chkShowTime, Qt::LeftButton);
-        QTest::mouseClick(d.btnApply, Qt::LeftButton);
+        QTest::mouseClick(control<QCheckBox>(d, "chkShowTime"), Qt::LeftButton);
+        QTest::mouseClick(control<QPushButton>(d, "btnApply"), Qt::LeftButton);
         // In effect at once, while the dialog is still open.
         appliedInEffect = !borderLine(clock, 0)->isVisibleTo(&clock) && clock.height() == 72
-                          && !d.btnApply->isEnabled() && !d.Changed;
-        QTest::mouseClick(d.btnCancel, Qt::LeftButton);
+                          && !control<QPushButton>(d, "btnApply")->isEnabled() && !d.Changed;
+        QTest::mouseClick(control<QPushButton>(d, "btnCancel"), Qt::LeftButton);
     }));
     QVERIFY(appliedInEffect);
     QCOMPARE(globals::Current.ThinBorder.number(), 1.0);
@@ -226,8 +227,8 @@ void tst_frmOptions::applyThenCancel()
 
     bool reopenedApplied = false, applyEnabled = true;
     QVERIFY(OptionsFixture::whileOpen([&](frmOptions &d) {
-        reopenedApplied = d.chkThinBorder->isChecked() && !d.chkShowTime->isChecked();
-        applyEnabled = d.btnApply->isEnabled();
+        reopenedApplied = control<QCheckBox>(d, "chkThinBorder")->isChecked() && !control<QCheckBox>(d, "chkShowTime")->isChecked();
+        applyEnabled = control<QPushButton>(d, "btnApply")->isEnabled();
     }));
     QVERIFY(reopenedApplied);
     QVERIFY(!applyEnabled);
@@ -240,12 +241,12 @@ void tst_frmOptions::useDefaultThenCancel()
     const QMap<QString, QString> storedBefore = f.storedKeys();
     bool defaultsShown = false;
     QVERIFY(OptionsFixture::whileOpen([&](frmOptions &d) {
-        QTest::mouseClick(d.btnDefault, Qt::LeftButton);
+        QTest::mouseClick(control<QPushButton>(d, "btnDefault"), Qt::LeftButton);
         // The handlers followed: sound off took its controls along, colouring on its fields.
-        defaultsShown = d.txtMorning->text() == u"8" && d.txtMorning->isEnabled()
-                        && !d.txtWAVname->isEnabled() && !d.btnPlay->isEnabled()
-                        && d.boxBGcolor->color() == 16777215 && d.btnApply->isEnabled();
-        QTest::mouseClick(d.btnCancel, Qt::LeftButton);
+        defaultsShown = control<QLineEdit>(d, "txtMorning")->text() == u"8" && control<QLineEdit>(d, "txtMorning")->isEnabled()
+                        && !control<QLineEdit>(d, "txtWAVname")->isEnabled() && !control<QPushButton>(d, "btnPlay")->isEnabled()
+                        && control<ColorBox>(d, "boxBGcolor")->color() == 16777215 && control<QPushButton>(d, "btnApply")->isEnabled();
+        QTest::mouseClick(control<QPushButton>(d, "btnCancel"), Qt::LeftButton);
     }));
     QVERIFY(defaultsShown);
     QCOMPARE(OptionsFixture::describe(globals::Current), currentBefore);
@@ -253,8 +254,8 @@ void tst_frmOptions::useDefaultThenCancel()
 
     QString reopened;
     QVERIFY(OptionsFixture::whileOpen([&](frmOptions &d) {
-        reopened = d.txtMorning->text() + u',' + d.txtWAVname->text() + u',' + QString::number(d.boxBGcolor->color())
-                   + u',' + (d.btnApply->isEnabled() ? QStringLiteral("apply") : QStringLiteral("no apply"));
+        reopened = control<QLineEdit>(d, "txtMorning")->text() + u',' + control<QLineEdit>(d, "txtWAVname")->text() + u',' + QString::number(control<ColorBox>(d, "boxBGcolor")->color())
+                   + u',' + (control<QPushButton>(d, "btnApply")->isEnabled() ? QStringLiteral("apply") : QStringLiteral("no apply"));
     }));
     QCOMPARE(reopened, QStringLiteral("7,/sounds/chime.wav,3,no apply"));
 }
@@ -263,8 +264,8 @@ void tst_frmOptions::useDefaultThenOkStoresTheDefaultsInOrder()
 {
     holdNonDefaults();
     QVERIFY(OptionsFixture::whileOpen([&](frmOptions &d) {
-        QTest::mouseClick(d.btnDefault, Qt::LeftButton);
-        QTest::mouseClick(d.btnOK, Qt::LeftButton);
+        QTest::mouseClick(control<QPushButton>(d, "btnDefault"), Qt::LeftButton);
+        QTest::mouseClick(control<QPushButton>(d, "btnOK"), Qt::LeftButton);
     }));
     const QList<QPair<QString, QString>> expected{
         {"ChangeColor", "1"}, {"Morning", "8"}, {"Midday", "12"}, {"Afternoon", "15"}, {"Night", "20"},
@@ -278,7 +279,7 @@ void tst_frmOptions::useDefaultThenOkStoresTheDefaultsInOrder()
     QCOMPARE(f.storedOptions(), inFile);
 
     bool applyEnabled = true;
-    QVERIFY(OptionsFixture::whileOpen([&](frmOptions &d) { applyEnabled = d.btnApply->isEnabled(); }));
+    QVERIFY(OptionsFixture::whileOpen([&](frmOptions &d) { applyEnabled = control<QPushButton>(d, "btnApply")->isEnabled(); }));
     QVERIFY(!applyEnabled);
 }
 
@@ -318,17 +319,17 @@ void tst_frmOptions::applyActsOnTheClock()
         line->setVisible(linesVisibleBefore);
 
     QVERIFY(OptionsFixture::whileOpen([&](frmOptions &d) {
-        frmOptions::setBoxValue(d.chkChangeColor, changeColor);
-        frmOptions::setBoxValue(d.chkThinBorder, thinBorder);
-        frmOptions::setBoxValue(d.chkShowTime, showTime);
-        frmOptions::setBoxValue(d.chkAlwaysOnTop, onTop);
-        d.boxBGcolor->setColor(255);
-        d.boxFGcolor->setColor(65280);
-        d.boxDotcolor->setColor(16711680);
-        frmOptions::setBoxValue(d.chk24, 1);
-        frmOptions::setBoxValue(d.chkSeconds, 1);
+        frmOptions::setBoxValue(control<QCheckBox>(d, "chkChangeColor"), changeColor);
+        frmOptions::setBoxValue(control<QCheckBox>(d, "chkThinBorder"), thinBorder);
+        frmOptions::setBoxValue(control<QCheckBox>(d, "chkShowTime"), showTime);
+        frmOptions::setBoxValue(control<QCheckBox>(d, "chkAlwaysOnTop"), onTop);
+        control<ColorBox>(d, "boxBGcolor")->setColor(255);
+        control<ColorBox>(d, "boxFGcolor")->setColor(65280);
+        control<ColorBox>(d, "boxDotcolor")->setColor(16711680);
+        frmOptions::setBoxValue(control<QCheckBox>(d, "chk24"), 1);
+        frmOptions::setBoxValue(control<QCheckBox>(d, "chkSeconds"), 1);
         // OK applies even where nothing counts as changed and Apply is disabled.
-        QTest::mouseClick(d.btnOK, Qt::LeftButton);
+        QTest::mouseClick(control<QPushButton>(d, "btnOK"), Qt::LeftButton);
     }));
     // At once, not at the face's next change, which may be a minute away.
     QCOMPARE(dateLabel(clock, 3)->text(), showTime ? QStringLiteral("17:30:00") : QString());
@@ -348,15 +349,15 @@ void tst_frmOptions::lastTabSurvivesAClose()
 {
     QVERIFY(OptionsFixture::whileOpen([&](frmOptions &d) {
         OptionsFixture::clickTab(d, 2);
-        QTest::mouseClick(d.btnOK, Qt::LeftButton);
+        QTest::mouseClick(control<QPushButton>(d, "btnOK"), Qt::LeftButton);
     }));
     int tab = 0, selected = 0;
     QList<bool> pagesShown;
     QVERIFY(OptionsFixture::whileOpen([&](frmOptions &d) {
         tab = d.CurrentTab;
-        selected = d.TabStrip1->selectedIndex();
+        selected = control<TabStrip>(d, "TabStrip1")->selectedIndex();
         for (int i = 1; i <= 4; ++i)
-            pagesShown << d.frameOpt[i]->isVisible();
+            pagesShown << control<QWidget>(d, QStringLiteral("frameOpt%1").arg(i))->isVisible();
     }));
     QCOMPARE(tab, 2);
     QCOMPARE(selected, 2);
@@ -379,11 +380,11 @@ void tst_frmOptions::colorsTabFocus()
     QString focus;
     QList<bool> pagesShown;
     QVERIFY(OptionsFixture::whileOpen([&](frmOptions &d) {
-        d.chkThinBorder->setFocus();
+        control<QCheckBox>(d, "chkThinBorder")->setFocus();
         OptionsFixture::clickTab(d, 4);
         focus = QApplication::focusWidget() ? QApplication::focusWidget()->objectName() : QString();
         for (int i = 1; i <= 4; ++i)
-            pagesShown << d.frameOpt[i]->isVisible();
+            pagesShown << control<QWidget>(d, QStringLiteral("frameOpt%1").arg(i))->isVisible();
     }));
     QCOMPARE(focus, focused);
     QCOMPARE(pagesShown, QList<bool>({false, false, false, true}));
@@ -395,7 +396,7 @@ void tst_frmOptions::clickingTheShownTabChangesNothing()
     QLineEdit *field = nullptr;
     int tab = 0;
     QVERIFY(OptionsFixture::whileOpen([&](frmOptions &d) {
-        field = d.txtMidday;
+        field = control<QLineEdit>(d, "txtMidday");
         field->setFocus();
         OptionsFixture::clickTab(d, 1);
         focusAfter = QApplication::focusWidget();
@@ -409,7 +410,7 @@ void tst_frmOptions::enterAndEscapeCloseNothing()
 {
     QList<bool> stillOpen;
     QVERIFY(OptionsFixture::whileOpen([&](frmOptions &d) {
-        for (QWidget *focus : std::initializer_list<QWidget *>{d.btnOK, d.btnCancel, d.chkThinBorder, d.txtMorning}) {
+        for (QWidget *focus : std::initializer_list<QWidget *>{control<QPushButton>(d, "btnOK"), control<QPushButton>(d, "btnCancel"), control<QCheckBox>(d, "chkThinBorder"), control<QLineEdit>(d, "txtMorning")}) {
             focus->setFocus();
             QTest::keyClick(focus, Qt::Key_Return);
             QTest::keyClick(focus, Qt::Key_Enter);
@@ -472,7 +473,7 @@ void tst_frmOptions::okWithoutAnEditKeepsWhatTheClockShows()
 
     bool closed = false;
     QVERIFY(OptionsFixture::whileOpen([&](frmOptions &d) {
-        QTest::mouseClick(d.btnOK, Qt::LeftButton);
+        QTest::mouseClick(control<QPushButton>(d, "btnOK"), Qt::LeftButton);
         closed = !d.isVisible();
     }));
     QVERIFY(closed);
@@ -523,11 +524,11 @@ void tst_frmOptions::unreadableHeldFlags()
         *flag = HeldValue::fromText(text);
     };
     auto box = [&key](frmOptions &d) {
-        return key == u"OnTop"        ? d.chkAlwaysOnTop
-               : key == u"ShowTime"   ? d.chkShowTime
-               : key == u"ThinBorder" ? d.chkThinBorder
-               : key == u"ChangeColor" ? d.chkChangeColor
-                                       : d.chkSound;
+        return key == u"OnTop"        ? control<QCheckBox>(d, "chkAlwaysOnTop")
+               : key == u"ShowTime"   ? control<QCheckBox>(d, "chkShowTime")
+               : key == u"ThinBorder" ? control<QCheckBox>(d, "chkThinBorder")
+               : key == u"ChangeColor" ? control<QCheckBox>(d, "chkChangeColor")
+                                       : control<QCheckBox>(d, "chkSound");
     };
     // The wav name makes the sound controls' state tell which step set it.
     globals::Current.WAVname = QStringLiteral("/sounds/chime.wav");
@@ -541,10 +542,10 @@ void tst_frmOptions::unreadableHeldFlags()
     bool laterStepsRan = false, applyEnabled = true, enablingMatches = false;
     QVERIFY(OptionsFixture::whileOpen([&](frmOptions &d) {
         value = frmOptions::boxValue(box(d));
-        laterStepsRan = d.txtMorning->text() == u"6" && d.boxDotcolor->color() == 4242;
-        applyEnabled = d.btnApply->isEnabled();
-        enablingMatches = d.txtMorning->isEnabled() == d.chkChangeColor->isChecked()
-                          && d.txtWAVname->isEnabled() == d.chkSound->isChecked();
+        laterStepsRan = control<QLineEdit>(d, "txtMorning")->text() == u"6" && control<ColorBox>(d, "boxDotcolor")->color() == 4242;
+        applyEnabled = control<QPushButton>(d, "btnApply")->isEnabled();
+        enablingMatches = control<QLineEdit>(d, "txtMorning")->isEnabled() == control<QCheckBox>(d, "chkChangeColor")->isChecked()
+                          && control<QLineEdit>(d, "txtWAVname")->isEnabled() == control<QCheckBox>(d, "chkSound")->isChecked();
     }));
     QCOMPARE(value, boxValue);
     // One reading: the box is on exactly where the clock takes the flag as on.
@@ -582,13 +583,14 @@ void tst_frmOptions::hostileHeldValuesOpenSanely()
     s.WAVname = text;
     bool applyEnabled = true, hoursSettled = false, closed = false;
     QVERIFY(OptionsFixture::whileOpen([&](frmOptions &d) {
-        applyEnabled = d.btnApply->isEnabled();
-        hoursSettled = std::all_of(d.lblChColor.cbegin(), d.lblChColor.cend(), [](QLabel *label) {
+        applyEnabled = control<QPushButton>(d, "btnApply")->isEnabled();
+        const std::array<QLabel *, 4> captions = controls<QLabel, 4>(d, "lblChColor");
+        hoursSettled = std::all_of(captions.cbegin(), captions.cend(), [](QLabel *label) {
             const QString hour = static_cast<QLineEdit *>(label->buddy())->text();
             return hour.isEmpty() || leadingNumber(hour) <= 24;
         });
-        QTest::mouseClick(d.btnDefault, Qt::LeftButton);
-        QTest::mouseClick(d.btnOK, Qt::LeftButton);
+        QTest::mouseClick(control<QPushButton>(d, "btnDefault"), Qt::LeftButton);
+        QTest::mouseClick(control<QPushButton>(d, "btnOK"), Qt::LeftButton);
         closed = !d.isVisible();
     }));
     QVERIFY(!applyEnabled);
@@ -615,12 +617,12 @@ void tst_frmOptions::missingComponent()
     });
     bool open = false, changedKept = false;
     QVERIFY(OptionsFixture::whileOpen([&](frmOptions &d) {
-        d.txtNight->setFocus();
-        QTest::keyClicks(d.txtNight, QStringLiteral("22"));
-        d.boxDotcolor->setColor(77);
-        QTest::mouseClick(byOK ? d.btnOK : d.btnApply, Qt::LeftButton);
+        control<QLineEdit>(d, "txtNight")->setFocus();
+        QTest::keyClicks(control<QLineEdit>(d, "txtNight"), QStringLiteral("22"));
+        control<ColorBox>(d, "boxDotcolor")->setColor(77);
+        QTest::mouseClick(byOK ? control<QPushButton>(d, "btnOK") : control<QPushButton>(d, "btnApply"), Qt::LeftButton);
         open = d.isVisible();
-        changedKept = d.Changed && d.btnApply->isEnabled();
+        changedKept = d.Changed && control<QPushButton>(d, "btnApply")->isEnabled();
     }));
     QCOMPARE(f.messages.size(), 1);
     QCOMPARE(f.messages[0].title, QStringLiteral("Vantor is missing its component(s)"));
@@ -648,9 +650,9 @@ void tst_frmOptions::missingClockControlIsAMissingComponent()
             throw frmOptions::ComponentMissing("test");
     });
     QVERIFY(OptionsFixture::whileOpen([&](frmOptions &d) {
-        QTest::mouseClick(d.chkThinBorder, Qt::LeftButton);
-        d.boxDotcolor->setColor(77);
-        QTest::mouseClick(d.btnApply, Qt::LeftButton);
+        QTest::mouseClick(control<QCheckBox>(d, "chkThinBorder"), Qt::LeftButton);
+        control<ColorBox>(d, "boxDotcolor")->setColor(77);
+        QTest::mouseClick(control<QPushButton>(d, "btnApply"), Qt::LeftButton);
     }));
     QCOMPARE(f.messages.size(), 1);
     QCOMPARE(f.messages[0].title, QStringLiteral("Vantor is missing its component(s)"));
@@ -689,8 +691,8 @@ void tst_frmOptions::fatalFailure()
     });
     bool stillShown = false;
     QVERIFY(OptionsFixture::whileOpen([&](frmOptions &d) {
-        QTest::mouseClick(d.chkThinBorder, Qt::LeftButton);
-        QTest::mouseClick(byOK ? d.btnOK : d.btnApply, Qt::LeftButton);
+        QTest::mouseClick(control<QCheckBox>(d, "chkThinBorder"), Qt::LeftButton);
+        QTest::mouseClick(byOK ? control<QPushButton>(d, "btnOK") : control<QPushButton>(d, "btnApply"), Qt::LeftButton);
         stillShown = d.isVisible();
     }));
     QCOMPARE(f.messages.size(), 1);
@@ -713,7 +715,7 @@ void tst_frmOptions::unwritableStore()
     QSKIP("a full registry cannot be made from a test");
 #else
     // The options as an earlier OK left them.
-    QVERIFY(OptionsFixture::whileOpen([](frmOptions &d) { QTest::mouseClick(d.btnOK, Qt::LeftButton); }));
+    QVERIFY(OptionsFixture::whileOpen([](frmOptions &d) { QTest::mouseClick(control<QPushButton>(d, "btnOK"), Qt::LeftButton); }));
     const QString earlier = f.settings->fileText();
     QVERIFY(earlier.contains(u"ThinBorder=0"));
 
@@ -726,14 +728,14 @@ void tst_frmOptions::unwritableStore()
 
     bool open = false, editsKept = false, applyEnabled = true;
     QVERIFY(OptionsFixture::whileOpen([&](frmOptions &d) {
-        QTest::mouseClick(d.chkThinBorder, Qt::LeftButton);
-        d.boxDotcolor->setColor(77);
+        QTest::mouseClick(control<QCheckBox>(d, "chkThinBorder"), Qt::LeftButton);
+        control<ColorBox>(d, "boxDotcolor")->setColor(77);
         setrlimit(RLIMIT_FSIZE, &full);
-        QTest::mouseClick(d.btnOK, Qt::LeftButton);
+        QTest::mouseClick(control<QPushButton>(d, "btnOK"), Qt::LeftButton);
         setrlimit(RLIMIT_FSIZE, &limit);
         open = d.isVisible();
-        editsKept = d.chkThinBorder->isChecked() && d.boxDotcolor->color() == 77;
-        applyEnabled = d.btnApply->isEnabled();
+        editsKept = control<QCheckBox>(d, "chkThinBorder")->isChecked() && control<ColorBox>(d, "boxDotcolor")->color() == 77;
+        applyEnabled = control<QPushButton>(d, "btnApply")->isEnabled();
     }));
     std::signal(SIGXFSZ, oldHandler);
 
@@ -751,7 +753,7 @@ void tst_frmOptions::unwritableStore()
     QCOMPARE(files, QStringList{QStringLiteral("Vantor.conf")});
 
     // With room again, OK stores and closes.
-    QVERIFY(OptionsFixture::whileOpen([](frmOptions &d) { QTest::mouseClick(d.btnOK, Qt::LeftButton); }));
+    QVERIFY(OptionsFixture::whileOpen([](frmOptions &d) { QTest::mouseClick(control<QPushButton>(d, "btnOK"), Qt::LeftButton); }));
     QCOMPARE(f.storedOptions().value(QStringLiteral("ThinBorder")), QStringLiteral("1"));
 #endif
 }
@@ -778,8 +780,8 @@ void tst_frmOptions::refillOnActivation()
     if (visit == u"form")
         Platform::markAsForm(&other);
     QVERIFY(OptionsFixture::whileOpen([&](frmOptions &d) {
-        QTest::mouseClick(d.chkThinBorder, Qt::LeftButton);
-        editShownBefore = d.chkThinBorder->isChecked() && d.btnApply->isEnabled();
+        QTest::mouseClick(control<QCheckBox>(d, "chkThinBorder"), Qt::LeftButton);
+        editShownBefore = control<QCheckBox>(d, "chkThinBorder")->isChecked() && control<QPushButton>(d, "btnApply")->isEnabled();
         if (visit == u"program") {
             // What Qt does when the desktop hands the focus to another program and back.
             QApplication::setActiveWindow(nullptr);
@@ -794,8 +796,8 @@ void tst_frmOptions::refillOnActivation()
             d.activateWindow();
         }
         backActive = QTest::qWaitFor([&] { return d.isActiveWindow(); });
-        editKept = d.chkThinBorder->isChecked();
-        applyEnabled = d.btnApply->isEnabled();
+        editKept = control<QCheckBox>(d, "chkThinBorder")->isChecked();
+        applyEnabled = control<QPushButton>(d, "btnApply")->isEnabled();
     }));
     QVERIFY(editShownBefore);
     QVERIFY(otherWasActive);

@@ -1,3 +1,4 @@
+#include "support/controls.h"
 #include "clock/frmmain.h"
 #include "shared/globals.h"
 #include "shared/platform.h"
@@ -5,6 +6,7 @@
 #include "reminder/frmalarm.h"
 #include "reminder/frmalarmcustom.h"
 #include "support/clockcontrols.h"
+#include "support/modal.h"
 #include "support/seamguard.h"
 #include "support/testsettings.h"
 
@@ -24,27 +26,7 @@
 // closed window, on whatever control had the focus there.
 namespace {
 
-// Runs `act` inside the exec() of `window` once it is the active modal window.
-void whenModal(QWidget *window, std::function<void()> act)
-{
-    auto *timer = new QTimer(qApp);
-    const QDeadlineTimer deadline(5000);
-    QObject::connect(timer, &QTimer::timeout, qApp, [=] {
-        if (QApplication::activeModalWidget() == window && !window->isActiveWindow())
-            QApplication::setActiveWindow(window);
-        if (QApplication::activeModalWidget() == window && window->isActiveWindow()) {
-            timer->stop();
-            timer->deleteLater();
-            act();
-        } else if (deadline.hasExpired()) {
-            timer->stop();
-            timer->deleteLater();
-            while (QWidget *modal = QApplication::activeModalWidget())
-                modal->hide();
-        }
-    });
-    timer->start(10);
-}
+using Modal::whenModal;
 
 } // namespace
 
@@ -112,7 +94,7 @@ void tst_HiddenWindowKeys::keysToAClosedReminderWindow()
         frmAlarm &alert = frmAlarm::instance();
         dialog = &alert;
         whenModal(&alert, [&] {
-            alert.btnSnooze->setFocus();
+            control<QPushButton>(alert, "btnSnooze")->setFocus();
             alert.close();
         });
         alert.showModal();
@@ -120,7 +102,7 @@ void tst_HiddenWindowKeys::keysToAClosedReminderWindow()
         frmAlarmCustom &custom = frmAlarmCustom::instance();
         dialog = &custom;
         whenModal(&custom, [&] {
-            custom.txtMessage->setFocus();
+            control<QPlainTextEdit>(custom, "txtMessage")->setFocus();
             custom.btnCancel_Click();
         });
         ClockControls::menuEntry(clock, "mnuReminderCustom")->trigger();

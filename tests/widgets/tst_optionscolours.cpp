@@ -1,3 +1,4 @@
+#include "support/controls.h"
 #include "widgets/optionsfixture.h"
 
 #include <QLabel>
@@ -63,12 +64,12 @@ void tst_optionsColours::chooserOutcome()
     bool apply = false, focused = false;
     QVERIFY(OptionsFixture::whileOpen([&](frmOptions &d) {
         OptionsFixture::clickTab(d, 4);
-        d.btnOK->setFocus();
+        control<QPushButton>(d, "btnOK")->setFocus();
         // The label takes no focus, so where the focus ends up is the handler's doing.
-        QTest::mouseClick(d.lblDot, Qt::LeftButton);
-        colour = d.boxDotcolor->color();
-        apply = d.btnApply->isEnabled();
-        focused = d.boxDotcolor->hasFocus();
+        QTest::mouseClick(control<QLabel>(d, "lblDot"), Qt::LeftButton);
+        colour = control<ColorBox>(d, "boxDotcolor")->color();
+        apply = control<QPushButton>(d, "btnApply")->isEnabled();
+        focused = control<ColorBox>(d, "boxDotcolor")->hasFocus();
     }));
     QCOMPARE(f.colorRequests, QList<qint32>{0x123456});
     QCOMPARE(colour, expected);
@@ -97,8 +98,8 @@ void tst_optionsColours::keysOnAFocusedBox()
     bool open = false;
     QVERIFY(OptionsFixture::whileOpen([&](frmOptions &d) {
         OptionsFixture::clickTab(d, 4);
-        d.boxDotcolor->setFocus();
-        QTest::keyClick(d.boxDotcolor, Qt::Key(key));
+        control<ColorBox>(d, "boxDotcolor")->setFocus();
+        QTest::keyClick(control<ColorBox>(d, "boxDotcolor"), Qt::Key(key));
         open = d.isVisible();
     }));
     QCOMPARE(f.colorRequests.size(), opens ? 1 : 0);
@@ -138,16 +139,16 @@ void tst_optionsColours::labelClickOpensForItsBox()
     bool highlighted = false, apply = false;
     QVERIFY(OptionsFixture::whileOpen([&](frmOptions &d) {
         OptionsFixture::clickTab(d, 4);
-        d.btnOK->setFocus();
+        control<QPushButton>(d, "btnOK")->setFocus();
         auto *caption = d.findChild<QLabel *>(label);
         QTest::mouseClick(caption, Qt::LeftButton);
-        for (ColorBox *b : {d.boxFGcolor, d.boxBGcolor, d.boxM2Acolor, d.boxA2Mcolor, d.boxDotcolor}) {
+        for (ColorBox *b : {control<ColorBox>(d, "boxFGcolor"), control<ColorBox>(d, "boxBGcolor"), control<ColorBox>(d, "boxM2Acolor"), control<ColorBox>(d, "boxA2Mcolor"), control<ColorBox>(d, "boxDotcolor")}) {
             if (b->color() == 0x00FF00)
                 recoloured << b->objectName();
         }
         focused = QApplication::focusWidget()->objectName();
         highlighted = caption->autoFillBackground();
-        apply = d.btnApply->isEnabled();
+        apply = control<QPushButton>(d, "btnApply")->isEnabled();
     }));
     if (box.isEmpty()) {
         QVERIFY(f.colorRequests.isEmpty());
@@ -192,15 +193,15 @@ void tst_optionsColours::swapTwice()
         tooltip = swap->toolTip();
         focusBefore = QApplication::focusWidget()->objectName();
         auto colours = [&] {
-            return QList<qint32>{d.boxFGcolor->color(), d.boxBGcolor->color(), d.boxM2Acolor->color(),
-                                 d.boxA2Mcolor->color()};
+            return QList<qint32>{control<ColorBox>(d, "boxFGcolor")->color(), control<ColorBox>(d, "boxBGcolor")->color(), control<ColorBox>(d, "boxM2Acolor")->color(),
+                                 control<ColorBox>(d, "boxA2Mcolor")->color()};
         };
         QTest::mouseClick(swap, Qt::LeftButton);
         once = colours();
-        applyOnce = d.btnApply->isEnabled();
+        applyOnce = control<QPushButton>(d, "btnApply")->isEnabled();
         QTest::mouseClick(swap, Qt::LeftButton);
         twice = colours();
-        applyTwice = d.btnApply->isEnabled();
+        applyTwice = control<QPushButton>(d, "btnApply")->isEnabled();
         focusAfter = QApplication::focusWidget()->objectName();
     }));
     QCOMPARE(tooltip, QStringLiteral("Swap colors"));
@@ -240,7 +241,7 @@ void tst_optionsColours::focusHighlightMovesWithTab()
         OptionsFixture::clickTab(d, 4);
         for (int step = 0; step < boxes.size(); ++step) {
             focusSeen << QApplication::focusWidget()->objectName();
-            for (QLabel *label : {d.lblFG, d.lblBG, d.lblM2A, d.lblA2M, d.lblDot}) {
+            for (QLabel *label : {control<QLabel>(d, "lblFG"), control<QLabel>(d, "lblBG"), control<QLabel>(d, "lblM2A"), control<QLabel>(d, "lblA2M"), control<QLabel>(d, "lblDot")}) {
                 // Lit: on the selection band; plain: button text on the page.
                 if (label->autoFillBackground())
                     litSeen << label->objectName();
@@ -261,7 +262,7 @@ void tst_optionsColours::boxPaintsItsColour()
     QColor painted;
     QVERIFY(OptionsFixture::whileOpen([&](frmOptions &d) {
         OptionsFixture::clickTab(d, 4);
-        const QImage image = d.boxDotcolor->grab().toImage();
+        const QImage image = control<ColorBox>(d, "boxDotcolor")->grab().toImage();
         painted = image.pixelColor(image.width() / 2, image.height() / 2);
     }));
     QCOMPARE(painted, QColor(0, 255, 0));

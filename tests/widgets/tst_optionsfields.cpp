@@ -1,3 +1,4 @@
+#include "support/controls.h"
 #include "shared/linewidget.h"
 #include "widgets/optionsfixture.h"
 #include "shared/updown.h"
@@ -116,7 +117,7 @@ void tst_optionsFields::hourRule()
             edit->paste();
         }
         text = edit->text();
-        apply = d.btnApply->isEnabled() && d.Changed;
+        apply = control<QPushButton>(d, "btnApply")->isEnabled() && d.Changed;
     }));
     QCOMPARE(text, expected);
     QCOMPARE(f.beeps, beeps);
@@ -145,13 +146,13 @@ void tst_optionsFields::spinControl()
     QString text;
     bool apply = false;
     QVERIFY(OptionsFixture::whileOpen([&](frmOptions &d) {
-        const QList<QToolButton *> arrows = d.UDAfternoon->findChildren<QToolButton *>();
+        const QList<QToolButton *> arrows = control<UpDown>(d, "UDAfternoon")->findChildren<QToolButton *>();
         for (QToolButton *arrow : arrows) {
             if (arrow->arrowType() == (up ? Qt::UpArrow : Qt::DownArrow))
                 QTest::mouseClick(arrow, Qt::LeftButton);
         }
-        text = d.txtAfternoon->text();
-        apply = d.btnApply->isEnabled();
+        text = control<QLineEdit>(d, "txtAfternoon")->text();
+        apply = control<QPushButton>(d, "btnApply")->isEnabled();
     }));
     QCOMPARE(text, expected);
     QCOMPARE(apply, applyEnabled);
@@ -198,23 +199,23 @@ void tst_optionsFields::changeColorSwitchesTheControls()
     // Every control that follows the box, as "enabled/colour" texts, for one state of the box.
     auto snapshot = [&](frmOptions &d) {
         QStringList states;
-        for (QLineEdit *field : {d.txtMorning, d.txtMidday, d.txtAfternoon, d.txtNight}) {
+        for (QLineEdit *field : {control<QLineEdit>(d, "txtMorning"), control<QLineEdit>(d, "txtMidday"), control<QLineEdit>(d, "txtAfternoon"), control<QLineEdit>(d, "txtNight")}) {
             const QColor base = field->palette().color(QPalette::Disabled, QPalette::Base);
             states << QStringLiteral("%1 %2 %3").arg(field->objectName(), field->isEnabled() ? "on" : "off",
                                                      base == window ? "window" : base == buttonFace ? "face" : "other");
         }
-        for (UpDown *upDown : {d.UDMorning, d.UDMidday, d.UDAfternoon, d.UDNight})
+        for (UpDown *upDown : {control<UpDown>(d, "UDMorning"), control<UpDown>(d, "UDMidday"), control<UpDown>(d, "UDAfternoon"), control<UpDown>(d, "UDNight")})
             states << upDown->objectName() + (upDown->isEnabled() ? QStringLiteral(" on") : QStringLiteral(" off"));
-        for (QLabel *label : d.lblChColor)
+        for (QLabel *label : controls<QLabel, 4>(d, "lblChColor"))
             states << label->objectName() + (label->isEnabled() ? QStringLiteral(" on") : QStringLiteral(" off"));
-        for (LineWidget *line : {d.Line1, d.Line2, d.Line3, d.Line4})
+        for (LineWidget *line : {control<LineWidget>(d, "Line1"), control<LineWidget>(d, "Line2"), control<LineWidget>(d, "Line3"), control<LineWidget>(d, "Line4")})
             states << line->objectName()
                           + (line->color() == buttonText ? QStringLiteral(" text") : line->color() == grayText ? QStringLiteral(" grey") : QStringLiteral(" other"));
-        for (QWidget *w : std::initializer_list<QWidget *>{d.Label2, d.lblSwapAM, d.lblM2A, d.lblA2M, d.boxM2Acolor,
-                                                           d.boxA2Mcolor, d.lblSwapBGFG, d.lblFG, d.lblBG,
-                                                           d.boxFGcolor, d.boxBGcolor, d.boxDotcolor, d.lblDot})
+        for (QWidget *w : std::initializer_list<QWidget *>{control<QLabel>(d, "Label2"), control<QLabel>(d, "lblSwapAM"), control<QLabel>(d, "lblM2A"), control<QLabel>(d, "lblA2M"), control<ColorBox>(d, "boxM2Acolor"),
+                                                           control<ColorBox>(d, "boxA2Mcolor"), control<QLabel>(d, "lblSwapBGFG"), control<QLabel>(d, "lblFG"), control<QLabel>(d, "lblBG"),
+                                                           control<ColorBox>(d, "boxFGcolor"), control<ColorBox>(d, "boxBGcolor"), control<ColorBox>(d, "boxDotcolor"), control<QLabel>(d, "lblDot")})
             states << w->objectName() + (w->isEnabled() ? QStringLiteral(" on") : QStringLiteral(" off"));
-        states << d.txtMorning->text() + u',' + d.txtNight->text();
+        states << control<QLineEdit>(d, "txtMorning")->text() + u',' + control<QLineEdit>(d, "txtNight")->text();
         return states;
     };
     auto expected = [](bool on) {
@@ -242,11 +243,11 @@ void tst_optionsFields::changeColorSwitchesTheControls()
     bool focusable = true;
     QVERIFY(OptionsFixture::whileOpen([&](frmOptions &d) {
         opened = snapshot(d);
-        QTest::mouseClick(d.chkChangeColor, Qt::LeftButton);
+        QTest::mouseClick(control<QCheckBox>(d, "chkChangeColor"), Qt::LeftButton);
         cleared = snapshot(d);
-        d.txtMorning->setFocus();
-        focusable = d.txtMorning->hasFocus();
-        QTest::mouseClick(d.chkChangeColor, Qt::LeftButton);
+        control<QLineEdit>(d, "txtMorning")->setFocus();
+        focusable = control<QLineEdit>(d, "txtMorning")->hasFocus();
+        QTest::mouseClick(control<QCheckBox>(d, "chkChangeColor"), Qt::LeftButton);
         checkedAgain = snapshot(d);
     }));
     QCOMPARE(opened, expected(true));
@@ -277,11 +278,11 @@ void tst_optionsFields::eachBoxEnablesApplyEvenWhenClickedBack()
         OptionsFixture::clickTab(d, tab);
         auto *check = d.findChild<QCheckBox *>(box);
         before = check->isChecked();
-        applyBefore = d.btnApply->isEnabled();
+        applyBefore = control<QPushButton>(d, "btnApply")->isEnabled();
         QTest::mouseClick(check, Qt::LeftButton);
         QTest::mouseClick(check, Qt::LeftButton);
         after = check->isChecked();
-        applyAfter = d.btnApply->isEnabled() && d.Changed;
+        applyAfter = control<QPushButton>(d, "btnApply")->isEnabled() && d.Changed;
     }));
     QVERIFY(!applyBefore);
     QCOMPARE(after, before);
@@ -294,12 +295,12 @@ void tst_optionsFields::greyedBoxIsLeftByTheFirstClick()
     globals::Current.OnTop = HeldValue::fromText(QStringLiteral("2"));
     QList<int> values;
     QVERIFY(OptionsFixture::whileOpen([&](frmOptions &d) {
-        values << frmOptions::boxValue(d.chkAlwaysOnTop);
+        values << frmOptions::boxValue(control<QCheckBox>(d, "chkAlwaysOnTop"));
         for (int click = 0; click < 3; ++click) {
-            QTest::mouseClick(d.chkAlwaysOnTop, Qt::LeftButton);
-            values << frmOptions::boxValue(d.chkAlwaysOnTop);
+            QTest::mouseClick(control<QCheckBox>(d, "chkAlwaysOnTop"), Qt::LeftButton);
+            values << frmOptions::boxValue(control<QCheckBox>(d, "chkAlwaysOnTop"));
         }
-        QTest::mouseClick(d.btnOK, Qt::LeftButton);
+        QTest::mouseClick(control<QPushButton>(d, "btnOK"), Qt::LeftButton);
     }));
     QCOMPARE(values, QList<int>({2, 1, 0, 1}));
     QCOMPARE(f.storedOptions().value(QStringLiteral("OnTop")), QStringLiteral("1"));
@@ -311,10 +312,10 @@ void tst_optionsFields::showTimeDisablesItsDependants()
     QList<bool> off, on;
     QVERIFY(OptionsFixture::whileOpen([&](frmOptions &d) {
         OptionsFixture::clickTab(d, 2);
-        QTest::mouseClick(d.chkShowTime, Qt::LeftButton);
-        off = {d.chk24->isEnabled(), d.chkSeconds->isEnabled(), d.chk24->isChecked(), d.chkSeconds->isChecked()};
-        QTest::mouseClick(d.chkShowTime, Qt::LeftButton);
-        on = {d.chk24->isEnabled(), d.chkSeconds->isEnabled(), d.chk24->isChecked(), d.chkSeconds->isChecked()};
+        QTest::mouseClick(control<QCheckBox>(d, "chkShowTime"), Qt::LeftButton);
+        off = {control<QCheckBox>(d, "chk24")->isEnabled(), control<QCheckBox>(d, "chkSeconds")->isEnabled(), control<QCheckBox>(d, "chk24")->isChecked(), control<QCheckBox>(d, "chkSeconds")->isChecked()};
+        QTest::mouseClick(control<QCheckBox>(d, "chkShowTime"), Qt::LeftButton);
+        on = {control<QCheckBox>(d, "chk24")->isEnabled(), control<QCheckBox>(d, "chkSeconds")->isEnabled(), control<QCheckBox>(d, "chk24")->isChecked(), control<QCheckBox>(d, "chkSeconds")->isChecked()};
     }));
     QCOMPARE(off, QList<bool>({false, false, true, false}));
     QCOMPARE(on, QList<bool>({true, true, true, false}));
@@ -347,8 +348,8 @@ void tst_optionsFields::soundControlsAfterFilling()
     QList<bool> states;
     QString shown;
     QVERIFY(OptionsFixture::whileOpen([&](frmOptions &d) {
-        states = {d.txtWAVname->isEnabled(), d.btnBrowse->isEnabled(), d.btnStop->isEnabled(), d.btnPlay->isEnabled()};
-        shown = d.txtWAVname->text();
+        states = {control<QLineEdit>(d, "txtWAVname")->isEnabled(), control<QPushButton>(d, "btnBrowse")->isEnabled(), control<QPushButton>(d, "btnStop")->isEnabled(), control<QPushButton>(d, "btnPlay")->isEnabled()};
+        shown = control<QLineEdit>(d, "txtWAVname")->text();
     }));
     QCOMPARE(shown, name);
     QCOMPARE(states, QList<bool>({fieldEnabled, fieldEnabled, fieldEnabled, playEnabled}));
@@ -359,16 +360,16 @@ void tst_optionsFields::soundBoxSwitchesItsControls()
     const QColor window = Platform::systemColor(Platform::SystemColor::Window);
     const QColor buttonFace = Platform::systemColor(Platform::SystemColor::ButtonFace);
     auto states = [&](frmOptions &d) {
-        const QColor base = d.txtWAVname->palette().color(QPalette::Disabled, QPalette::Base);
-        return QList<int>{d.txtWAVname->isEnabled(), d.btnBrowse->isEnabled(), d.btnPlay->isEnabled(),
-                          d.btnStop->isEnabled(), base == window ? 1 : base == buttonFace ? 2 : 0};
+        const QColor base = control<QLineEdit>(d, "txtWAVname")->palette().color(QPalette::Disabled, QPalette::Base);
+        return QList<int>{control<QLineEdit>(d, "txtWAVname")->isEnabled(), control<QPushButton>(d, "btnBrowse")->isEnabled(), control<QPushButton>(d, "btnPlay")->isEnabled(),
+                          control<QPushButton>(d, "btnStop")->isEnabled(), base == window ? 1 : base == buttonFace ? 2 : 0};
     };
     QList<int> on, off;
     QVERIFY(OptionsFixture::whileOpen([&](frmOptions &d) {
         OptionsFixture::clickTab(d, 3);
-        QTest::mouseClick(d.chkSound, Qt::LeftButton);
+        QTest::mouseClick(control<QCheckBox>(d, "chkSound"), Qt::LeftButton);
         on = states(d);
-        QTest::mouseClick(d.chkSound, Qt::LeftButton);
+        QTest::mouseClick(control<QCheckBox>(d, "chkSound"), Qt::LeftButton);
         off = states(d);
     }));
     QCOMPARE(on, QList<int>({1, 1, 1, 1, 1}));
@@ -382,12 +383,12 @@ void tst_optionsFields::clearingTheNameDisablesPlay()
     bool playWhenCleared = true, playWhenTyped = false, soundStillOn = false;
     QVERIFY(OptionsFixture::whileOpen([&](frmOptions &d) {
         OptionsFixture::clickTab(d, 3);
-        d.txtWAVname->setFocus();
-        QTest::keyClick(d.txtWAVname, Qt::Key_Delete);
-        playWhenCleared = d.btnPlay->isEnabled();
-        soundStillOn = d.chkSound->isChecked() && d.btnBrowse->isEnabled();
-        QTest::keyClicks(d.txtWAVname, QStringLiteral("x"));
-        playWhenTyped = d.btnPlay->isEnabled();
+        control<QLineEdit>(d, "txtWAVname")->setFocus();
+        QTest::keyClick(control<QLineEdit>(d, "txtWAVname"), Qt::Key_Delete);
+        playWhenCleared = control<QPushButton>(d, "btnPlay")->isEnabled();
+        soundStillOn = control<QCheckBox>(d, "chkSound")->isChecked() && control<QPushButton>(d, "btnBrowse")->isEnabled();
+        QTest::keyClicks(control<QLineEdit>(d, "txtWAVname"), QStringLiteral("x"));
+        playWhenTyped = control<QPushButton>(d, "btnPlay")->isEnabled();
     }));
     QVERIFY(soundStillOn);
     QVERIFY(!playWhenCleared);
@@ -413,7 +414,7 @@ void tst_optionsFields::browseInitialFolder()
     f.fileAnswer.outcome = Platform::Choice<QString>::Cancelled;
     QVERIFY(OptionsFixture::whileOpen([&](frmOptions &d) {
         OptionsFixture::clickTab(d, 3);
-        QTest::mouseClick(d.btnBrowse, Qt::LeftButton);
+        QTest::mouseClick(control<QPushButton>(d, "btnBrowse"), Qt::LeftButton);
     }));
     QCOMPARE(f.fileRequests.size(), 1);
     QCOMPARE(f.fileRequests[0].initialFolder, folder);
@@ -450,10 +451,10 @@ void tst_optionsFields::browseOutcome()
     QVERIFY(OptionsFixture::whileOpen([&](frmOptions &d) {
         OptionsFixture::clickTab(d, 3);
         if (editFirst)
-            QTest::mouseClick(d.chkThinBorder, Qt::LeftButton);
-        QTest::mouseClick(d.btnBrowse, Qt::LeftButton);
-        shown = d.txtWAVname->text();
-        apply = d.btnApply->isEnabled();
+            QTest::mouseClick(control<QCheckBox>(d, "chkThinBorder"), Qt::LeftButton);
+        QTest::mouseClick(control<QPushButton>(d, "btnBrowse"), Qt::LeftButton);
+        shown = control<QLineEdit>(d, "txtWAVname")->text();
+        apply = control<QPushButton>(d, "btnApply")->isEnabled();
     }));
     QCOMPARE(f.fileRequests.size(), 1);
     QCOMPARE(shown, name);
@@ -468,9 +469,9 @@ void tst_optionsFields::playAndStop()
     bool apply = true;
     QVERIFY(OptionsFixture::whileOpen([&](frmOptions &d) {
         OptionsFixture::clickTab(d, 3);
-        QTest::mouseClick(d.btnPlay, Qt::LeftButton);
-        QTest::mouseClick(d.btnStop, Qt::LeftButton);
-        apply = d.btnApply->isEnabled();
+        QTest::mouseClick(control<QPushButton>(d, "btnPlay"), Qt::LeftButton);
+        QTest::mouseClick(control<QPushButton>(d, "btnStop"), Qt::LeftButton);
+        apply = control<QPushButton>(d, "btnApply")->isEnabled();
     }));
     // The name goes to the player as it stands; neither button is an edit.
     QCOMPARE(f.played, QStringList{QStringLiteral("/no/such.wav")});

@@ -1,3 +1,4 @@
+#include "support/controls.h"
 #include "clock/frmmain.h"
 #include "shared/globals.h"
 #include "shared/platform.h"
@@ -7,6 +8,7 @@
 #include "reminder/frmalarm.h"
 #include "reminder/frmalarmcustom.h"
 #include "support/clockcontrols.h"
+#include "support/modal.h"
 #include "support/seamguard.h"
 
 #include <QApplication>
@@ -40,42 +42,8 @@ void setReminderMessage(const QString &message)
 }
 
 qint64 fakeBootMs = 0;
-int windowsLeftOpen = 0;
 
-// Runs `act` from inside the exec() of `window` once it is the active modal window. Should the
-// window not come, or `act` leave it open, it is closed, so that a failing test cannot hang.
-void whenModal(QWidget *window, std::function<void()> act, bool *came = nullptr)
-{
-    auto *timer = new QTimer(qApp);
-    const QDeadlineTimer deadline(5000);
-    QObject::connect(timer, &QTimer::timeout, qApp, [=] {
-        if (QApplication::activeModalWidget() == window && window->isVisible()
-            && !window->isActiveWindow() && QGuiApplication::focusWindow() == window->windowHandle()) {
-            // The offscreen platform keeps a hidden window as its focus window, so showing it
-            // again activates nothing; a window manager would activate it.
-            QApplication::setActiveWindow(window);
-        }
-        if (QApplication::activeModalWidget() == window && window->isActiveWindow()) {
-            timer->stop();
-            timer->deleteLater();
-            if (came)
-                *came = true;
-            act();
-            if (window->isVisible()) {
-                ++windowsLeftOpen;
-                window->hide();
-            }
-        } else if (deadline.hasExpired()) {
-            timer->stop();
-            timer->deleteLater();
-            while (QWidget *modal = QApplication::activeModalWidget()) {
-                ++windowsLeftOpen;
-                modal->hide();
-            }
-        }
-    });
-    timer->start(10);
-}
+using Modal::whenModal;
 
 QWidget *focused()
 {
@@ -122,8 +90,8 @@ struct Window
 Window alertWindow()
 {
     frmAlarm &w = frmAlarm::instance();
-    return {QStringLiteral("alert"), &w, {w.txtHour, w.txtMinute, w.UpDownHour, w.UpDownMinute},
-            [] { frmAlarm::instance().showModal(); }, w.btnSnooze, w.btnOK, w.chkSound,
+    return {QStringLiteral("alert"), &w, {control<QLineEdit>(w, "txtHour"), control<QLineEdit>(w, "txtMinute"), control<UpDown>(w, "UpDownHour"), control<UpDown>(w, "UpDownMinute")},
+            [] { frmAlarm::instance().showModal(); }, control<QPushButton>(w, "btnSnooze"), control<QPushButton>(w, "btnOK"), control<QCheckBox>(w, "chkSound"),
             QStringLiteral("Please specify SNOOZE interval")};
 }
 
@@ -131,9 +99,9 @@ Window customWindow()
 {
     frmAlarmCustom &w = frmAlarmCustom::instance();
     return {QStringLiteral("custom dialog"), &w,
-            {w.txtHour, w.txtMinute, w.UpDownHour, w.UpDownMinute},
-            [] { menuEntry(frmMain::instance(), "mnuReminderCustom")->trigger(); }, w.btnOK, w.btnCancel,
-            w.chkSound, QStringLiteral("Please specify reminder interval")};
+            {control<QLineEdit>(w, "txtHour"), control<QLineEdit>(w, "txtMinute"), control<UpDown>(w, "UpDownHour"), control<UpDown>(w, "UpDownMinute")},
+            [] { menuEntry(frmMain::instance(), "mnuReminderCustom")->trigger(); }, control<QPushButton>(w, "btnOK"), control<QPushButton>(w, "btnCancel"),
+            control<QCheckBox>(w, "chkSound"), QStringLiteral("Please specify reminder interval")};
 }
 
 } // namespace
@@ -217,7 +185,7 @@ void tst_ReminderWindows::init()
     writeStore({});
     m_guard.emplace();
     fakeBootMs = 1000000;
-    windowsLeftOpen = 0;
+    Modal::leftOpen() = 0;
     globals::setSuspendAwareClockForTest([] { return fakeBootMs; });
 
     m_boxes.clear();
@@ -243,7 +211,7 @@ void tst_ReminderWindows::init()
 
 void tst_ReminderWindows::cleanup()
 {
-    QCOMPARE(windowsLeftOpen, 0);
+    QCOMPARE(Modal::leftOpen(), 0);
     const auto windows = QApplication::topLevelWidgets();
     for (QWidget *window : windows)
         QVERIFY2(!window->isVisible(), qPrintable(window->objectName() + " left open"));
@@ -359,24 +327,24 @@ void tst_ReminderWindows::focusSelectsWholeText()
         pressKey(Qt::Key_Tab); // from OK to the hours field
         pressKey(Qt::Key_Tab); // and on to minutes, which hold 5
         QApplication::processEvents();
-        afterTab = alert.txtMinute->selectedText();
-        QTest::mouseClick(alert.txtHour, Qt::LeftButton);
-        QTest::mouseClick(alert.txtMinute, Qt::LeftButton, {}, QPoint(2, 5));
+        afterTab = control<QLineEdit>(alert, "txtMinute")->selectedText();
+        QTest::mouseClick(control<QLineEdit>(alert, "txtHour"), Qt::LeftButton);
+        QTest::mouseClick(control<QLineEdit>(alert, "txtMinute"), Qt::LeftButton, {}, QPoint(2, 5));
         QApplication::processEvents();
-        afterClick = alert.txtMinute->selectedText();
-        QTest::mouseClick(alert.txtMessage->viewport(), Qt::LeftButton, {}, QPoint(10, 5));
+        afterClick = control<QLineEdit>(alert, "txtMinute")->selectedText();
+        QTest::mouseClick(control<QPlainTextEdit>(alert, "txtMessage")->viewport(), Qt::LeftButton, {}, QPoint(10, 5));
         QApplication::processEvents();
-        messageAfterClick = alert.txtMessage->textCursor().selectedText();
+        messageAfterClick = control<QPlainTextEdit>(alert, "txtMessage")->textCursor().selectedText();
         // The text field keeps its selection while another control has the focus; a click
         // into that old selection, its button released only after a while as a person's is,
         // must not end up clearing it.
-        QTest::mouseClick(alert.txtHour, Qt::LeftButton);
-        QTest::mousePress(alert.txtMessage->viewport(), Qt::LeftButton, {}, QPoint(10, 5));
+        QTest::mouseClick(control<QLineEdit>(alert, "txtHour"), Qt::LeftButton);
+        QTest::mousePress(control<QPlainTextEdit>(alert, "txtMessage")->viewport(), Qt::LeftButton, {}, QPoint(10, 5));
         QApplication::processEvents();
-        QTest::mouseRelease(alert.txtMessage->viewport(), Qt::LeftButton, {}, QPoint(10, 5), 80);
+        QTest::mouseRelease(control<QPlainTextEdit>(alert, "txtMessage")->viewport(), Qt::LeftButton, {}, QPoint(10, 5), 80);
         QApplication::processEvents();
-        messageAfterSecondClick = alert.txtMessage->textCursor().selectedText();
-        alert.btnOK->click();
+        messageAfterSecondClick = control<QPlainTextEdit>(alert, "txtMessage")->textCursor().selectedText();
+        control<QPushButton>(alert, "btnOK")->click();
     });
     alert.showModal();
     QCOMPARE(afterTab, QStringLiteral("5"));
@@ -387,11 +355,11 @@ void tst_ReminderWindows::focusSelectsWholeText()
     frmAlarmCustom &custom = frmAlarmCustom::instance();
     QString message;
     whenModal(&custom, [&] {
-        QTest::mouseClick(custom.txtMessage->viewport(), Qt::LeftButton, {}, QPoint(30, 5));
+        QTest::mouseClick(control<QPlainTextEdit>(custom, "txtMessage")->viewport(), Qt::LeftButton, {}, QPoint(30, 5));
         QApplication::processEvents();
         QTest::keyClicks(focused(), QStringLiteral("Call Ann"));
-        message = custom.txtMessage->toPlainText();
-        custom.btnCancel->click();
+        message = control<QPlainTextEdit>(custom, "txtMessage")->toPlainText();
+        control<QPushButton>(custom, "btnCancel")->click();
     });
     menuEntry(frmMain::instance(), "mnuReminderCustom")->trigger();
     QCOMPARE(message, QStringLiteral("Call Ann"));
@@ -524,16 +492,16 @@ void tst_ReminderWindows::customFirstShowing()
     QString hours = "unseen", minutes = "unseen", message;
     QWidget *focus = nullptr;
     whenModal(&custom, [&] {
-        hours = custom.txtHour->text();
-        minutes = custom.txtMinute->text();
-        message = custom.txtMessage->toPlainText();
+        hours = control<QLineEdit>(custom, "txtHour")->text();
+        minutes = control<QLineEdit>(custom, "txtMinute")->text();
+        message = control<QPlainTextEdit>(custom, "txtMessage")->toPlainText();
         focus = focused();
         pressKey(Qt::Key_Escape);
     });
     menuEntry(clock, "mnuReminderCustom")->trigger();
     QCOMPARE(hours, QString());
     QCOMPARE(minutes, QString());
-    QCOMPARE(focus, custom.txtMinute);
+    QCOMPARE(focus, control<QLineEdit>(custom, "txtMinute"));
     QCOMPARE(message, QStringLiteral("Hey, time's up!\n"));
     QVERIFY(!reminder().isArmed());
     QCOMPARE(custom.parentWidget(), &clock);
@@ -572,8 +540,8 @@ void tst_ReminderWindows::customPresets()
         QWidget *focus = nullptr;
         bool came = false;
         whenModal(&custom, [&] {
-            preset = (hours ? custom.txtHour : custom.txtMinute)->text();
-            other = (hours ? custom.txtMinute : custom.txtHour)->text();
+            preset = (hours ? control<QLineEdit>(custom, "txtHour") : control<QLineEdit>(custom, "txtMinute"))->text();
+            other = (hours ? control<QLineEdit>(custom, "txtMinute") : control<QLineEdit>(custom, "txtHour"))->text();
             focus = focused();
             pressKey(Qt::Key_Return);
         }, &came);
@@ -581,13 +549,13 @@ void tst_ReminderWindows::customPresets()
         QVERIFY(came);
         QCOMPARE(preset, shown);
         QCOMPARE(other, QString());
-        QCOMPARE(focus, custom.btnOK);
+        QCOMPARE(focus, control<QPushButton>(custom, "btnOK"));
         QVERIFY(reminder().isArmed());
         QVERIFY(reminderDot(clock)->isVisibleTo(&clock));
         QCOMPARE(reminder().ReminderInterval(), armed);
         QCOMPARE(reminder().ReminderMessage(), QStringLiteral("Hey, time's up!\n"));
-        QCOMPARE(custom.txtHour->text(), QString());
-        QCOMPARE(custom.txtMinute->text(), QString());
+        QCOMPARE(control<QLineEdit>(custom, "txtHour")->text(), QString());
+        QCOMPARE(control<QLineEdit>(custom, "txtMinute")->text(), QString());
     }
 }
 
@@ -608,12 +576,12 @@ void tst_ReminderWindows::customLeaveWithoutArming()
     advanceMinutes(3);
 
     whenModal(&custom, [&] {
-        custom.txtHour->setText(QStringLiteral("2"));
-        custom.txtMessage->setPlainText(QStringLiteral("edited"));
+        control<QLineEdit>(custom, "txtHour")->setText(QStringLiteral("2"));
+        control<QPlainTextEdit>(custom, "txtMessage")->setPlainText(QStringLiteral("edited"));
         if (way == QLatin1String("esc"))
             pressKey(Qt::Key_Escape);
         else if (way == QLatin1String("cancel"))
-            QTest::mouseClick(custom.btnCancel, Qt::LeftButton);
+            QTest::mouseClick(control<QPushButton>(custom, "btnCancel"), Qt::LeftButton);
         else
             custom.close();
     });
@@ -626,10 +594,10 @@ void tst_ReminderWindows::customLeaveWithoutArming()
 
     QString hours = "unseen", minutes = "unseen", message;
     whenModal(&custom, [&] {
-        hours = custom.txtHour->text();
-        minutes = custom.txtMinute->text();
-        message = custom.txtMessage->toPlainText();
-        custom.btnCancel->click();
+        hours = control<QLineEdit>(custom, "txtHour")->text();
+        minutes = control<QLineEdit>(custom, "txtMinute")->text();
+        message = control<QPlainTextEdit>(custom, "txtMessage")->toPlainText();
+        control<QPushButton>(custom, "btnCancel")->click();
     });
     menuEntry(clock, "mnuReminderCustom")->trigger();
     QCOMPARE(hours, QString());
@@ -657,7 +625,7 @@ void tst_ReminderWindows::customMessageReachesAlert()
         pressKey(Qt::Key_Return);
     });
     menuEntry(clock, "mnuReminderCustom")->trigger();
-    QCOMPARE(typedInto, custom.txtMessage);
+    QCOMPARE(typedInto, control<QPlainTextEdit>(custom, "txtMessage"));
     QVERIFY(!custom.isVisible());
     QCOMPARE(reminder().ReminderInterval(), 1);
     QCOMPARE(reminder().ReminderMessage(), QStringLiteral("Call Bob\nnow\n"));
@@ -666,13 +634,13 @@ void tst_ReminderWindows::customMessageReachesAlert()
     QString shown;
     bool came = false;
     whenModal(&alert, [&] {
-        shown = alert.txtMessage->toPlainText();
-        alert.btnOK->click();
+        shown = control<QPlainTextEdit>(alert, "txtMessage")->toPlainText();
+        control<QPushButton>(alert, "btnOK")->click();
     }, &came);
     advanceMinutes(1);
     QVERIFY(came);
     QCOMPARE(shown, QStringLiteral("Call Bob\nnow\n"));
-    QCOMPARE(custom.txtMessage->toPlainText(), QStringLiteral("Call Bob\nnow\n"));
+    QCOMPARE(control<QPlainTextEdit>(custom, "txtMessage")->toPlainText(), QStringLiteral("Call Bob\nnow\n"));
 }
 
 void tst_ReminderWindows::alertEveryShowing()
@@ -689,10 +657,10 @@ void tst_ReminderWindows::alertEveryShowing()
 
     setReminderMessage(QStringLiteral("first"));
     whenModal(&alert, [&] {
-        first = {alert.txtMessage->toPlainText(), alert.txtHour->text(), alert.txtMinute->text(),
+        first = {control<QPlainTextEdit>(alert, "txtMessage")->toPlainText(), control<QLineEdit>(alert, "txtHour")->text(), control<QLineEdit>(alert, "txtMinute")->text(),
                  focused(), alert.windowFlags().testFlag(Qt::WindowStaysOnTopHint)};
-        alert.txtHour->setText(QStringLiteral("3"));
-        alert.txtMinute->clear();
+        control<QLineEdit>(alert, "txtHour")->setText(QStringLiteral("3"));
+        control<QLineEdit>(alert, "txtMinute")->clear();
         pressKey(Qt::Key_Return);
     });
     alert.showModal();
@@ -701,14 +669,14 @@ void tst_ReminderWindows::alertEveryShowing()
     QCOMPARE(first.message, QStringLiteral("first"));
     QCOMPARE(first.hours, QString());
     QCOMPARE(first.minutes, QStringLiteral("5"));
-    QCOMPARE(first.focus, alert.btnOK);
+    QCOMPARE(first.focus, control<QPushButton>(alert, "btnOK"));
     QVERIFY(first.onTop);
 
     setReminderMessage(QStringLiteral("second"));
     whenModal(&alert, [&] {
-        second = {alert.txtMessage->toPlainText(), alert.txtHour->text(), alert.txtMinute->text(),
+        second = {control<QPlainTextEdit>(alert, "txtMessage")->toPlainText(), control<QLineEdit>(alert, "txtHour")->text(), control<QLineEdit>(alert, "txtMinute")->text(),
                   focused(), alert.windowFlags().testFlag(Qt::WindowStaysOnTopHint)};
-        alert.btnOK->click();
+        control<QPushButton>(alert, "btnOK")->click();
     });
     alert.showModal();
     QCOMPARE(second.message, QStringLiteral("second"));
@@ -724,7 +692,7 @@ void tst_ReminderWindows::alertSnoozeRearmsWithSameMessage()
     QVERIFY(reminder().SetAlarm(1, QStringLiteral("Stand up\n")));
 
     bool came = false;
-    whenModal(&alert, [&] { QTest::mouseClick(alert.btnSnooze, Qt::LeftButton); }, &came);
+    whenModal(&alert, [&] { QTest::mouseClick(control<QPushButton>(alert, "btnSnooze"), Qt::LeftButton); }, &came);
     advanceMinutes(1);
     QVERIFY(came);
     QVERIFY(reminder().isArmed());
@@ -734,8 +702,8 @@ void tst_ReminderWindows::alertSnoozeRearmsWithSameMessage()
     QString shown;
     came = false;
     whenModal(&alert, [&] {
-        shown = alert.txtMessage->toPlainText();
-        alert.btnOK->click();
+        shown = control<QPlainTextEdit>(alert, "txtMessage")->toPlainText();
+        control<QPushButton>(alert, "btnOK")->click();
     }, &came);
     advanceMinutes(4);
     QVERIFY(!came);
@@ -771,8 +739,8 @@ void tst_ReminderWindows::alertUntickedSoundSilencesTheNextAlert()
     frmAlarm &alert = frmAlarm::instance();
 
     whenModal(&alert, [&] {
-        QTest::mouseClick(alert.chkSound, Qt::LeftButton);
-        alert.btnOK->click();
+        QTest::mouseClick(control<QCheckBox>(alert, "chkSound"), Qt::LeftButton);
+        control<QPushButton>(alert, "btnOK")->click();
     });
     alert.showModal();
     QCOMPARE(m_played, QStringList{"/sounds/bell.wav"});
@@ -783,9 +751,9 @@ void tst_ReminderWindows::alertUntickedSoundSilencesTheNextAlert()
     bool ticked = true;
     bool enabled = false;
     whenModal(&alert, [&] {
-        ticked = alert.chkSound->isChecked();
-        enabled = alert.chkSound->isEnabled();
-        alert.btnOK->click();
+        ticked = control<QCheckBox>(alert, "chkSound")->isChecked();
+        enabled = control<QCheckBox>(alert, "chkSound")->isEnabled();
+        control<QPushButton>(alert, "btnOK")->click();
     });
     alert.showModal();
     QCOMPARE(m_played.size(), 1);
@@ -811,11 +779,11 @@ void tst_ReminderWindows::dueWhileCustomDialogOpen()
     QWidget *focusAfter = nullptr;
     bool reactivated = false;
     whenModal(&custom, [&] {
-        QTest::keyClicks(custom.txtHour, QStringLiteral("2"));
+        QTest::keyClicks(control<QLineEdit>(custom, "txtHour"), QStringLiteral("2"));
         whenModal(&alert, [&] {
             dialogUnder = custom.isVisible();
-            alertMessage = alert.txtMessage->toPlainText();
-            alert.btnOK->click();
+            alertMessage = control<QPlainTextEdit>(alert, "txtMessage")->toPlainText();
+            control<QPushButton>(alert, "btnOK")->click();
         }, &alertCame);
         advanceMinutes(1);
         modalAfter = QApplication::activeModalWidget();
@@ -823,7 +791,7 @@ void tst_ReminderWindows::dueWhileCustomDialogOpen()
         // Offscreen there is no window manager to hand the activation back; openbox does.
         custom.activateWindow();
         reactivated = QTest::qWaitFor([&] { return custom.isActiveWindow(); }, 2000);
-        hoursAfter = custom.txtHour->text();
+        hoursAfter = control<QLineEdit>(custom, "txtHour")->text();
         focusAfter = focused();
         pressKey(Qt::Key_Escape);
     });
@@ -837,7 +805,7 @@ void tst_ReminderWindows::dueWhileCustomDialogOpen()
     QVERIFY(reactivated);
     // Back from another of the program's windows, the dialog runs its activation again: with
     // a field filled, OK has the focus.
-    QCOMPARE(focusAfter, custom.btnOK);
+    QCOMPARE(focusAfter, control<QPushButton>(custom, "btnOK"));
     QVERIFY(!custom.isVisible());
     QVERIFY(!reminder().isArmed());
 }
