@@ -8,6 +8,7 @@
 #include "shared/quickreminder.h"
 #include "shared/settingsstore.h"
 #include "support/clockcontrols.h"
+#include "support/controls.h"
 #include "support/hostiletexts.h"
 #include "support/seamguard.h"
 #include "support/testsettings.h"
@@ -135,12 +136,12 @@ AlertSeen tst_KeptReminder::alertDuring(const std::function<void()> &step, bool 
         if (!alert || QApplication::activeModalWidget() != alert)
             return;
         ++seen.count;
-        seen.message = alert->txtMessage->toPlainText();
+        seen.message = control<QPlainTextEdit>(alert, "txtMessage")->toPlainText();
         seen.keptWhileOpen = keptAnything();
         if (snooze)
-            alert->btnSnooze->click();
+            control<QPushButton>(alert, "btnSnooze")->click();
         else
-            alert->btnOK->click();
+            control<QPushButton>(alert, "btnOK")->click();
     });
     watcher.start(0);
     step();
@@ -426,11 +427,11 @@ void tst_KeptReminder::keptReminderRunsUnderTheStartUpSplash()
             reminder().deliverDueTicks();
         } else if (modal && modal == frmAlarm::existing()) {
             ++alerts;
-            shown = frmAlarm::existing()->txtMessage->toPlainText();
-            frmAlarm::existing()->btnOK->click();
+            shown = control<QPlainTextEdit>(frmAlarm::existing(), "txtMessage")->toPlainText();
+            control<QPushButton>(frmAlarm::existing(), "btnOK")->click();
         } else if (modal && modal == frmAbout::existing() && (alerts > 0 || ++waited > 200)) {
             watcher.stop();
-            frmAbout::existing()->Command1->click();
+            control<QPushButton>(frmAbout::existing(), "Command1")->click();
         }
     });
     watcher.start(10);
