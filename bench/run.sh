@@ -359,7 +359,11 @@ start_instance() {
     vantor_settings "$dir/config" seconds "PlaySound=1" "WAVname=$WORK/beep.wav" "[Position]" "Left=$((x * 15))" "Top=$((y * 15))"
     [ -n "$slept" ] && env=(LD_PRELOAD="$SLEEPCLOCK" BENCH_SLEPT_FILE="$slept")
     case $prog in
-        vantor) env XDG_CONFIG_HOME="$dir/config" "${env[@]}" "$VANTOR" >"$dir.log" 2>&1 & ;;
+        # Several clocks at once: each is the clock of a session of its own (only one runs per
+        # session), all playing through the one sound server.
+        vantor) mkdir -p -m 700 "$dir/run"
+                env XDG_CONFIG_HOME="$dir/config" XDG_RUNTIME_DIR="$dir/run" \
+                    PULSE_SERVER="unix:$XDG_RUNTIME_DIR/pulse/native" "${env[@]}" "$VANTOR" >"$dir.log" 2>&1 & ;;
         qtfloor) env XDG_CONFIG_HOME="$dir/config" "${env[@]}" "$FLOOR" --reminder 60 >"$dir.log" 2>&1 & ;;
     esac
     echo $!

@@ -4,11 +4,12 @@
 set -euo pipefail
 
 build=(cmake ninja-build g++ qt6-base-dev qt6-base-dev-tools qt6-multimedia-dev qt6-qpa-plugins
-       libgl-dev libx11-dev libxdamage-dev fonts-dejavu-core fonts-liberation
+       libgl-dev libx11-dev libxcb1-dev libxdamage-dev fonts-dejavu-core fonts-liberation
        qt6-tools-dev qt6-l10n-tools qt6-translations-l10n)
 test=(xvfb xauth openbox xdotool x11-utils imagemagick pulseaudio pulseaudio-utils sox faketime
       dbus-x11 time locales x11-apps python3 python3-pyatspi at-spi2-core clang libclang-rt-14-dev
-      dbus-bin)
+      desktop-file-utils appstream librsvg2-bin groff-base man-db dpkg-dev weston xwayland
+      qt6-wayland dbus-bin)
 windows=(g++-mingw-w64-x86-64-posix mingw-w64-tools wine wine64 xz-utils zip)
 
 wanted=("${build[@]}")

@@ -9,7 +9,8 @@ jobs=$(nproc)
 # The test command's builds treat warnings as errors; users' builds (scripts/run.sh) only show them.
 export VANTOR_WERROR=ON
 
-cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=Debug -DVANTOR_WERROR=ON >/dev/null
+# Installed under /usr, as a distribution does: the install test then sees Debian's library folder.
+cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=Debug -DCMAKE_INSTALL_PREFIX=/usr -DVANTOR_WERROR=ON >/dev/null
 cmake --build build -j "$jobs"
 ctest --test-dir build --output-on-failure -j "$jobs"
 

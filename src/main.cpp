@@ -1,28 +1,47 @@
 #include "clock/frmmain.h"
+#include "session/commandline.h"
+#include "session/platformchoice.h"
+#include "session/settingsleftovers.h"
+#include "session/singleinstance.h"
+#include "shared/settingsstore.h"
 #include "shared/translations.h"
 
 #include <QApplication>
+#include <QDateTime>
+
+#include <cstdio>
 
 int main(int argc, char *argv[])
 {
-#if defined(Q_OS_UNIX) && !defined(Q_OS_DARWIN)
-    // The clock's window holds 23 kB of pixels: sent along the X connection, a repaint costs less
-    // than through Qt's shared-memory backing store, which waits for the X server before every
-    // paint and so wakes the program (and Qt's event-reader thread) twice more a second. Measured
-    // by the benchmark: three runs of the main thread a second down to one, and the check for
-    // shared memory at start-up gone. Qt reads the variable once, as it connects to the display;
-    // it is taken back at once so that programs started from here keep shared memory, and a value
-    // the user set is left alone.
-    const bool plainImages = !qEnvironmentVariableIsSet("QT_XCB_NO_MITSHM");
-    if (plainImages)
-        qputenv("QT_XCB_NO_MITSHM", "1");
-#endif
+    const QDateTime started = QDateTime::currentDateTimeUtc();
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i)
+        arguments << QString::fromLocal8Bit(argv[i]);
+    const CommandLine commandLine = CommandLine::parse(arguments);
+    std::fputs(commandLine.output.toLocal8Bit().constData(), stdout);
+    std::fputs(commandLine.errorMessage.toLocal8Bit().constData(), stderr);
+    if (commandLine.action == CommandLine::Action::Exit)
+        return commandLine.exitCode;
+
+    const PlatformChoice platform = PlatformChoice::forThisSession(commandLine.platformGiven);
+    if (platform.route == PlatformChoice::Route::NoX11) {
+        std::fprintf(stderr, "%s\n", platform.message.toLocal8Bit().constData());
+        return 1;
+    }
+    platform.apply();
     QApplication app(argc, argv);
-#if defined(Q_OS_UNIX) && !defined(Q_OS_DARWIN)
-    if (plainImages)
-        qunsetenv("QT_XCB_NO_MITSHM");
-#endif
+    platform.forget();
+    // Lets the desktop match the clock's window to the installed entry and its icon.
+    QGuiApplication::setDesktopFileName(QStringLiteral("org.vantor.Vantor"));
+
+    SingleInstance session;
+    if (session.claim() == SingleInstance::Claim::AlreadyRunning)
+        return 0;
+    clearSettingsLeftovers(SettingsStore().location(), started);
+
     Translations::install();
+    QObject::connect(&session, &SingleInstance::activationRequested, &app,
+                     &SingleInstance::bringWindowsToFront);
     frmMain::instance().show();
     const int result = app.exec();
     frmMain::unload();

@@ -2,6 +2,46 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de">
 <context>
+    <name>CommandLine</name>
+    <message>
+        <source>A small desktop clock like a tear-off calendar page, with a one-shot Quick Reminder.
+Every choice is made in the clock&apos;s own menu (right button or double-click).</source>
+        <translation>Eine kleine Uhr für den Bildschirm, wie ein Abreißkalenderblatt, mit einer einmaligen Schnellerinnerung.
+Alle Einstellungen stehen im Menü der Uhr (rechte Maustaste oder Doppelklick).</translation>
+    </message>
+    <message>
+        <source>Show this help and exit.</source>
+        <translation>Diese Hilfe zeigen und beenden.</translation>
+    </message>
+    <message>
+        <source>Show the version and exit.</source>
+        <translation>Die Version zeigen und beenden.</translation>
+    </message>
+    <message>
+        <source>Try &apos;%1 --help&apos; for the options.</source>
+        <translation>&apos;%1 --help&apos; zeigt die Optionen.</translation>
+    </message>
+    <message>
+        <source>Unexpected argument &apos;%1&apos;.</source>
+        <translation>Unerwartetes Argument &apos;%1&apos;.</translation>
+    </message>
+    <message>
+        <source>Usage: %1 [options]</source>
+        <translation>Aufruf: %1 [Optionen]</translation>
+    </message>
+</context>
+<context>
+    <name>PlatformChoice</name>
+    <message>
+        <source>vantor: no X server to show the clock on (DISPLAY is not set); on a Wayland desktop, Vantor needs Xwayland</source>
+        <translation>vantor: kein X-Server, auf dem die Uhr erscheinen kann (DISPLAY ist nicht gesetzt); auf einem Wayland-Desktop braucht Vantor Xwayland</translation>
+    </message>
+    <message>
+        <source>vantor: the X server on display %1 does not answer; on a Wayland desktop, Vantor needs Xwayland</source>
+        <translation>vantor: der X-Server auf Bildschirm %1 antwortet nicht; auf einem Wayland-Desktop braucht Vantor Xwayland</translation>
+    </message>
+</context>
+<context>
     <name>UpDown</name>
     <message>
         <source>Up</source>

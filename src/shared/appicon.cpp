@@ -5,17 +5,14 @@
 #include <QPainterPath>
 #include <QPixmap>
 
-QImage appIconImage(int size)
+std::vector<AppIconShape> appIconShapes(qreal s)
 {
-    QImage image(size, size, QImage::Format_ARGB32_Premultiplied);
-    image.fill(Qt::transparent);
-    QPainter p(&image);
-    p.setRenderHint(QPainter::Antialiasing);
-
-    const qreal s = size;
     const qreal margin = s * 0.08;
     const QRectF page(margin, margin, s - 2 * margin, s - 2 * margin);
     const qreal fold = s * 0.26; // the turned-down lower right corner
+    const QPen framePen(Qt::black, std::max<qreal>(1.0, s / 32.0), Qt::SolidLine, Qt::SquareCap,
+                        Qt::MiterJoin);
+    std::vector<AppIconShape> shapes;
 
     QPainterPath outline;
     outline.moveTo(page.topLeft());
@@ -24,18 +21,14 @@ QImage appIconImage(int size)
     outline.lineTo(page.right() - fold, page.bottom());
     outline.lineTo(page.bottomLeft());
     outline.closeSubpath();
-    const qreal pen = std::max<qreal>(1.0, s / 32.0);
-    p.setPen(QPen(Qt::black, pen, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
-    p.setBrush(Qt::white);
-    p.drawPath(outline);
+    shapes.push_back({outline, framePen, Qt::white});
 
     QPainterPath flap;
     flap.moveTo(page.right(), page.bottom() - fold);
     flap.lineTo(page.right() - fold, page.bottom() - fold);
     flap.lineTo(page.right() - fold, page.bottom());
     flap.closeSubpath();
-    p.setBrush(QColor(200, 200, 200));
-    p.drawPath(flap);
+    shapes.push_back({flap, framePen, QColor(200, 200, 200)});
 
     // The numeral as strokes rather than a font glyph, so no font decides what it looks like.
     QPainterPath seven;
@@ -46,10 +39,24 @@ QImage appIconImage(int size)
     seven.moveTo(left, top);
     seven.lineTo(right, top);
     seven.lineTo(left + (right - left) * 0.30, bottom);
-    p.setBrush(Qt::NoBrush);
-    p.setPen(QPen(Qt::black, std::max<qreal>(1.5, s * 0.12), Qt::SolidLine, Qt::FlatCap,
-                  Qt::MiterJoin));
-    p.drawPath(seven);
+    shapes.push_back({seven,
+                      QPen(Qt::black, std::max<qreal>(1.5, s * 0.12), Qt::SolidLine, Qt::FlatCap,
+                           Qt::MiterJoin),
+                      Qt::NoBrush});
+    return shapes;
+}
+
+QImage appIconImage(int size)
+{
+    QImage image(size, size, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    QPainter p(&image);
+    p.setRenderHint(QPainter::Antialiasing);
+    for (const AppIconShape &shape : appIconShapes(size)) {
+        p.setPen(shape.pen);
+        p.setBrush(shape.brush);
+        p.drawPath(shape.path);
+    }
     return image;
 }
 

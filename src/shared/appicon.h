@@ -2,8 +2,22 @@
 
 #include <QIcon>
 #include <QImage>
+#include <QPainterPath>
+#include <QPen>
+
+#include <vector>
 
 // The program's icon, a calendar page with a 7 on it, drawn here so that it is sharp at every
 // size and needs no image plugin.
 QImage appIconImage(int size);
+
+// The same drawing as shapes, outline first, for a writer of vector images (the installed
+// scalable icon): each is filled with brush, then stroked with pen.
+struct AppIconShape
+{
+    QPainterPath path;
+    QPen pen;
+    QBrush brush;
+};
+std::vector<AppIconShape> appIconShapes(qreal size);
 QIcon appIcon();

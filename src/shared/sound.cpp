@@ -52,9 +52,10 @@ SoundPlayer *soundPlugin()
 {
     soundPluginAsked = true;
     static QPointer<QObject> player = []() -> QObject * {
+        // Beside the program in the build tree; in the plugin folder of an installed tree.
         const QStringList folders{QCoreApplication::applicationDirPath(),
-                                  QCoreApplication::applicationDirPath()
-                                      + QStringLiteral("/../lib/vantor")};
+                                  QCoreApplication::applicationDirPath() + u'/'
+                                      + QStringLiteral(VANTOR_PLUGIN_DIR_FROM_PROGRAM)};
         for (const QString &folder : folders) {
             QPluginLoader loader(QDir(folder).filePath(QStringLiteral("vantorsound")));
             QObject *instance = loader.instance();

@@ -1,4 +1,5 @@
 #include "support/controls.h"
+#include "support/modal.h"
 #include "about/frmabout.h"
 #include "support/testsettings.h"
 
@@ -68,12 +69,14 @@ void tst_frmAbout::cleanup()
 void tst_frmAbout::showAndDo(const std::function<void(frmAbout &)> &act)
 {
     frmAbout &about = frmAbout::instance();
-    QTimer::singleShot(0, this, [&] {
+    bool came = false;
+    Modal::whenModal(&about, [&] {
         act(about);
         if (about.isVisible())
             QTest::mouseClick(control<QPushButton>(about, "Command1"), Qt::LeftButton);
-    });
+    }, &came);
     about.showModal();
+    QVERIFY2(came, "the About window did not come up modal");
 }
 
 void tst_frmAbout::versionText_data()

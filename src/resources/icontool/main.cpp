@@ -1,13 +1,19 @@
 // vantor-icontool OUTPUT.ico: writes the program's icon, drawn by appIconImage(), as a Windows icon
 // file. The small sizes are 32-bit bitmaps with an AND mask, which every reader of .ico files
 // understands; 256 pixels is a PNG, as Windows itself stores it, since a bitmap would be 256 KB.
+//
+// vantor-icontool --hicolor FOLDER NAME: writes the icon theme's files of the same drawing,
+// FOLDER/SIZExSIZE/apps/NAME.png for 16 to 256 pixels and FOLDER/scalable/apps/NAME.svg.
 #include "shared/appicon.h"
 
 #include <QBuffer>
 #include <QByteArray>
 #include <QDataStream>
+#include <QDir>
 #include <QImage>
+#include <QRegularExpression>
 #include <QSaveFile>
+#include <QStringList>
 
 #include <cstdio>
 #include <vector>
@@ -56,12 +62,115 @@ QByteArray pngEntry(const QImage &image)
     return image.save(&buffer, "PNG") ? bytes : QByteArray();
 }
 
+bool writeFile(const QString &name, const QByteArray &bytes)
+{
+    QSaveFile file(name);
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit()) {
+        std::fprintf(stderr, "vantor-icontool: could not write %s: %s\n", qPrintable(name),
+                     qPrintable(file.errorString()));
+        return false;
+    }
+    return true;
+}
+
+QString number(qreal value)
+{
+    return QString::number(value, 'f', 3).remove(QRegularExpression(QStringLiteral("\\.?0+$")));
+}
+
+// SVG path data for a path of straight lines and curves; a subpath that ends where it began is
+// closed, so that its last corner is joined like the others, as Qt's stroker does.
+QString svgPathData(const QPainterPath &path)
+{
+    QStringList parts;
+    QPointF subpathStart;
+    for (int i = 0; i < path.elementCount(); ++i) {
+        const QPainterPath::Element e = path.elementAt(i);
+        const QPointF point(e.x, e.y);
+        const bool lastOfSubpath = i + 1 == path.elementCount()
+                                   || path.elementAt(i + 1).type == QPainterPath::MoveToElement;
+        if (e.type == QPainterPath::MoveToElement) {
+            subpathStart = point;
+            parts << QStringLiteral("M%1 %2").arg(number(e.x), number(e.y));
+        } else if (e.type == QPainterPath::LineToElement) {
+            if (lastOfSubpath && point == subpathStart)
+                parts << QStringLiteral("Z");
+            else
+                parts << QStringLiteral("L%1 %2").arg(number(e.x), number(e.y));
+        } else if (e.type == QPainterPath::CurveToElement && i + 2 < path.elementCount()) {
+            const QPainterPath::Element c2 = path.elementAt(i + 1);
+            const QPainterPath::Element end = path.elementAt(i + 2);
+            parts << QStringLiteral("C%1 %2 %3 %4 %5 %6")
+                         .arg(number(e.x), number(e.y), number(c2.x), number(c2.y), number(end.x),
+                              number(end.y));
+            i += 2;
+        }
+    }
+    return parts.join(u' ');
+}
+
+QString svgColour(const QColor &colour)
+{
+    return colour.name(QColor::HexRgb);
+}
+
+QByteArray svgIcon()
+{
+    constexpr int size = 256;
+    QString svg = QStringLiteral(
+                      "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+                      "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"%1\" height=\"%1\" "
+                      "viewBox=\"0 0 %1 %1\">\n")
+                      .arg(size);
+    for (const AppIconShape &shape : appIconShapes(size)) {
+        const QString fill = shape.brush.style() == Qt::NoBrush ? QStringLiteral("none")
+                                                                : svgColour(shape.brush.color());
+        const QString cap = shape.pen.capStyle() == Qt::SquareCap  ? QStringLiteral("square")
+                            : shape.pen.capStyle() == Qt::RoundCap ? QStringLiteral("round")
+                                                                   : QStringLiteral("butt");
+        const QString join = shape.pen.joinStyle() == Qt::RoundJoin   ? QStringLiteral("round")
+                             : shape.pen.joinStyle() == Qt::BevelJoin ? QStringLiteral("bevel")
+                                                                      : QStringLiteral("miter");
+        // Qt measures the miter limit from the joint in pen widths, SVG across the whole
+        // miter: twice as long.
+        svg += QStringLiteral("  <path d=\"%1\" fill=\"%2\" stroke=\"%3\" stroke-width=\"%4\" "
+                              "stroke-linecap=\"%5\" stroke-linejoin=\"%6\" "
+                              "stroke-miterlimit=\"%7\"/>\n")
+                   .arg(svgPathData(shape.path), fill, svgColour(shape.pen.color()),
+                        number(shape.pen.widthF()), cap, join,
+                        number(2 * shape.pen.miterLimit()));
+    }
+    svg += QStringLiteral("</svg>\n");
+    return svg.toUtf8();
+}
+
+int writeHicolor(const QString &folder, const QString &name)
+{
+    for (int size : {16, 22, 24, 32, 48, 64, 128, 256}) {
+        const QString dir = QStringLiteral("%1/%2x%2/apps").arg(folder).arg(size);
+        if (!QDir().mkpath(dir)) {
+            std::fprintf(stderr, "vantor-icontool: could not create %s\n", qPrintable(dir));
+            return 1;
+        }
+        const QByteArray png = pngEntry(appIconImage(size));
+        if (png.isEmpty() || !writeFile(dir + u'/' + name + QStringLiteral(".png"), png))
+            return 1;
+    }
+    const QString dir = folder + QStringLiteral("/scalable/apps");
+    if (!QDir().mkpath(dir) || !writeFile(dir + u'/' + name + QStringLiteral(".svg"), svgIcon()))
+        return 1;
+    return 0;
+}
+
 } // namespace
 
 int main(int argc, char *argv[])
 {
+    if (argc == 4 && qstrcmp(argv[1], "--hicolor") == 0)
+        return writeHicolor(QString::fromLocal8Bit(argv[2]), QString::fromLocal8Bit(argv[3]));
     if (argc != 2) {
-        std::fprintf(stderr, "usage: vantor-icontool OUTPUT.ico\n");
+        std::fprintf(stderr, "usage: vantor-icontool OUTPUT.ico\n"
+                             "       vantor-icontool --hicolor FOLDER NAME\n");
         return 2;
     }
 
@@ -92,11 +201,5 @@ int main(int argc, char *argv[])
     for (const QByteArray &entry : entries)
         out.writeRawData(entry.constData(), int(entry.size()));
 
-    QSaveFile ico(QString::fromLocal8Bit(argv[1]));
-    if (!ico.open(QIODevice::WriteOnly) || ico.write(file) != file.size() || !ico.commit()) {
-        std::fprintf(stderr, "vantor-icontool: could not write %s: %s\n", argv[1],
-                     qPrintable(ico.errorString()));
-        return 1;
-    }
-    return 0;
+    return writeFile(QString::fromLocal8Bit(argv[1]), file) ? 0 : 1;
 }

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <QString>
+#include <functional>
+
+// Which windowing system the clock runs on, decided before the application exists.
+struct PlatformChoice
+{
+    enum class Route {
+        AsIs,   // the user chose a platform, or the system has only one: leave it to Qt
+        X11,    // run on the X server (Xwayland under a Wayland compositor)
+        NoX11,  // no X server to run on: say so and stop
+    };
+    Route route = Route::AsIs;
+    QString message; // for NoX11: one line for the user
+    bool plainImages = false; // send the window's pixels along the X connection
+
+    // platformEnv: QT_QPA_PLATFORM; display: DISPLAY; reachable tells whether an X server
+    // answers on a display.
+    static PlatformChoice decide(const QString &platformEnv, bool platformArgument,
+                                 const QString &display,
+                                 const std::function<bool(const QString &)> &reachable);
+    // The same, from this process's environment and the real X server.
+    static PlatformChoice forThisSession(bool platformArgument);
+
+    // Makes Qt take the route (and the way of sending pixels) when the application is created.
+    void apply() const;
+    // Takes the choice out of the environment again, so that programs started from the clock
+    // (the browser of the About window's link) choose their own platform.
+    void forget() const;
+
+    static bool xServerAnswers(const QString &display);
+};

@@ -1,0 +1,106 @@
+#!/usr/bin/env bash
+# The program as a session starts it: the command line without a display, one clock per
+# session, and what a clock killed during a save left behind.
+. "$(dirname "$0")/lib.sh"
+
+# Help, version and a wrong option need no display.
+out=$("$VANTOR_BIN" --help 2>&1); code=$?
+check_eq "--help exits 0 without a display" "$code" 0
+check "--help shows the usage" grep -q '^Usage: vantor \[options\]' <<<"$out"
+check_eq "--version without a display" "$("$VANTOR_BIN" --version 2>&1)" "Vantor 1.2.5"
+out=$("$VANTOR_BIN" --frobnicate 2>&1); code=$?
+check_eq "an unknown option exits 2" "$code" 2
+check "the message names the option" grep -q "frobnicate" <<<"$out"
+out=$(env -u WAYLAND_DISPLAY "$VANTOR_BIN" 2>&1); code=$?
+check_eq "no X server: exits 1" "$code" 1
+check_eq "no X server: one line" "$(wc -l <<<"$out")" 1
+check "no X server: says so" grep -q "no X server" <<<"$out"
+
+start_display
+
+# clock_windows: the ids of every visible clock window on the display, whichever process.
+clock_windows() { xdotool search --all --onlyvisible --name '^Vantor$' 2>/dev/null; }
+# topmost ID: succeeds when the window manager stacks ID above every other client (within a few
+# seconds: a restack reaches the window manager's list a moment after it is asked for).
+on_top() { [ "$(xprop -root _NET_CLIENT_LIST_STACKING | sed 's/.*, //; s/.* //')" = "$(printf '0x%x' "$1")" ]; }
+topmost() { for _ in $(seq 50); do on_top "$1" && return 0; sleep 0.1; done; return 1; }
+not_topmost() { for _ in $(seq 50); do on_top "$1" || return 0; sleep 0.1; done; return 1; }
+# start_second: another start of the program; SECOND_PID is its process.
+start_second() { "$VANTOR_BIN" >>"$E2E_DIR/second.log" 2>&1 & SECOND_PID=$!; E2E_PIDS+=("$SECOND_PID"); }
+# second_exit SECONDS: succeeds when SECOND_PID has ended, with its code in SECOND_CODE.
+second_exit() {
+    for _ in $(seq $(($1 * 10))); do
+        if ! kill -0 "$SECOND_PID" 2>/dev/null; then wait "$SECOND_PID"; SECOND_CODE=$?; return 0; fi
+        sleep 0.1
+    done
+    return 1
+}
+exit_clock() {
+    local x y w h
+    read -r x y w h < <(geometry "$1")
+    xdotool mousemove $((x + 35)) $((y + 35)) click 3
+    menu_pick x
+}
+
+# A clock killed during a save left an empty lock and a half-written temporary beside the
+# settings; a user keeps a copy there too.
+write_conf Options Splash 0 Options OnTop 0
+: >"$CONF.lock"
+printf '[Position]\nTo' >"$CONF.a1B2c3"
+touch -d '-1 hour' "$CONF.a1B2c3"
+cp "$CONF" "$CONF.backup"
+start_vantor
+clock=$(wait_window '^Vantor$') || { fail "clock not shown"; e2e_finish; }
+check "the lock left by a killed save is gone" test ! -e "$CONF.lock"
+check "the temporary left by a killed save is gone" test ! -e "$CONF.a1B2c3"
+check "the user's copy is kept" test -e "$CONF.backup"
+read -r x y w h < <(geometry "$clock")
+xdotool mousemove $((x + 35)) $((y + 35)) click 3
+menu_pick s
+# Qt would have waited 30 seconds for the empty lock before this save; a busy machine may take
+# a moment.
+check_eq "Save position now stores without waiting for the lock" "$(eventually 20 100 conf_get Position Top)" "100"
+
+# A second start while the clock runs: it brings that clock up from under another window, and
+# ends with 0.
+xmessage -geometry 300x200+0+0 "a window over the clock" &
+cover=$!
+E2E_PIDS+=("$cover")
+for _ in $(seq 50); do xdotool search --onlyvisible --pid "$cover" >/dev/null 2>&1 && break; sleep 0.1; done
+sleep 0.5
+check "the other window covers the clock" not_topmost "$clock"
+start_second
+check "a second start ends at once" second_exit 20
+check_eq "a second start exits 0" "${SECOND_CODE:-}" 0
+check_eq "one clock on the screen" "$(clock_windows | wc -l)" 1
+sleep 0.5
+check "the running clock came to the front" topmost "$clock"
+check "the running clock still runs" kill -0 "$VANTOR_PID"
+kill "$cover"
+exit_clock "$clock"
+check "Exit ends the clock" wait_exit 10
+
+# Two starts at the same moment: one clock, and the position the user drags it to is the one
+# stored, not overwritten by the other start.
+write_conf Options Splash 0 Position Top 1500 Position Left 1500
+start_vantor
+start_second
+for _ in $(seq 100); do [ "$(clock_windows | wc -l)" -ge 1 ] && break; sleep 0.1; done
+sleep 1
+check_eq "two starts at once show one clock" "$(clock_windows | wc -l)" 1
+clock=$(clock_windows | head -1)
+owner=$(xdotool getwindowpid "$clock")
+if [ "$owner" = "$SECOND_PID" ]; then other=$VANTOR_PID; VANTOR_PID=$SECOND_PID; SECOND_PID=$other; fi
+check "the other start ended" second_exit 20
+check_eq "the other start exited 0" "${SECOND_CODE:-}" 0
+read -r x y w h < <(geometry "$clock")
+drag_window "$clock" 150 90
+read -r nx ny _ _ < <(geometry "$clock")
+exit_clock "$clock"
+check "Exit ends the clock" wait_exit 10
+check_eq "exit code 0" "${EXIT_CODE:-}" 0
+check_eq "the dragged top is stored" "$(conf_get Position Top)" "$((ny * 15))"
+check_eq "the dragged left is stored" "$(conf_get Position Left)" "$((nx * 15))"
+check "the drag moved it" test "$nx" -gt $((x + 100))
+
+e2e_finish
