@@ -21,11 +21,6 @@ fi
 export TZ=UTC LC_ALL=en_US.UTF-8 LANG=en_US.UTF-8
 locale -a 2>/dev/null | grep -qi '^en_US.utf8$' || { echo "en_US.UTF-8 locale missing: run scripts/deps.sh test"; exit 1; }
 unset QT_QPA_PLATFORM
-# Services that the session bus starts on demand (the accessibility bus among them) get this
-# test's folders too: started with the environment of whoever ran the test, they would all share
-# one socket under ~/.cache, and a test that ends would take it from the others.
-[ -n "${DBUS_SESSION_BUS_ADDRESS:-}" ] &&
-    dbus-update-activation-environment HOME XDG_CONFIG_HOME XDG_RUNTIME_DIR XDG_CACHE_HOME 2>/dev/null
 CONF=$XDG_CONFIG_HOME/Vantor/Vantor.conf
 E2E_PIDS=()
 E2E_PASSED=0
