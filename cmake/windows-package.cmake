@@ -1,19 +1,23 @@
 # cmake -DPROGRAM=EXE -DDESTINATION=FOLDER -DZIP=FILE -DDLL_DIRS=DIR|DIR... -DPLUGIN_DIR=DIR
-#       -DPLUGINS=SUB/PLUGIN.dll|... -DOBJDUMP=TOOL -P windows-package.cmake
+#       -DPLUGINS=SUB/PLUGIN.dll|... -DEXTRAS=FILE>SUB/NAME|... -DOBJDUMP=TOOL -DSTRIP=TOOL
+#       -P windows-package.cmake
 #
 # Gathers a Windows program into a folder that runs on its own: the program, its plugins, and every
 # DLL that any of them imports and that one of DLL_DIRS holds, followed through the DLLs' own
 # imports. An imported DLL that none of DLL_DIRS holds is the system's (kernel32, user32, ...).
-# Then zips the folder.
+# The extras (licences, translations) go in under the names given. The program and the DLLs are
+# stripped of their symbols and debug sections, which a user never needs and which would double
+# the download. Then zips the folder.
 cmake_minimum_required(VERSION 3.21)
 
-foreach(var PROGRAM DESTINATION ZIP DLL_DIRS PLUGIN_DIR PLUGINS OBJDUMP)
+foreach(var PROGRAM DESTINATION ZIP DLL_DIRS PLUGIN_DIR PLUGINS EXTRAS OBJDUMP STRIP)
     if(NOT ${var})
         message(FATAL_ERROR "windows-package.cmake: ${var} is not set")
     endif()
 endforeach()
 string(REPLACE "|" ";" DLL_DIRS "${DLL_DIRS}")
 string(REPLACE "|" ";" PLUGINS "${PLUGINS}")
+string(REPLACE "|" ";" EXTRAS "${EXTRAS}")
 
 # Windows matches DLL names without regard to case; the import tables do not always agree with
 # the file names.
@@ -71,6 +75,26 @@ list(SORT shipped)
 list(SORT system)
 message(STATUS "Shipped DLLs: ${shipped}")
 message(STATUS "Left to Windows: ${system}")
+
+file(GLOB_RECURSE binaries "${DESTINATION}/*.exe" "${DESTINATION}/*.dll")
+foreach(binary ${binaries})
+    execute_process(COMMAND "${STRIP}" --strip-unneeded "${binary}" RESULT_VARIABLE rc ERROR_VARIABLE err)
+    if(NOT rc EQUAL 0)
+        message(FATAL_ERROR "${STRIP} could not strip ${binary}: ${err}")
+    endif()
+endforeach()
+
+foreach(extra ${EXTRAS})
+    string(REGEX MATCH "^(.*)>(.*)$" pair "${extra}")
+    set(source "${CMAKE_MATCH_1}")
+    set(target "${DESTINATION}/${CMAKE_MATCH_2}")
+    if(NOT EXISTS "${source}")
+        message(FATAL_ERROR "${source} does not exist")
+    endif()
+    get_filename_component(folder "${target}" DIRECTORY)
+    file(MAKE_DIRECTORY "${folder}")
+    configure_file("${source}" "${target}" COPYONLY)
+endforeach()
 
 get_filename_component(parent "${DESTINATION}" DIRECTORY)
 get_filename_component(folder "${DESTINATION}" NAME)

@@ -22,10 +22,23 @@ list(REMOVE_DUPLICATES VANTOR_WINDOWS_DLL_DIRS)
 # The package, a build artifact: one folder that runs on its own, zipped.
 set(VANTOR_WINDOWS_PACKAGE_NAME Vantor-${PROJECT_VERSION}-win64)
 set(VANTOR_WINDOWS_PACKAGE ${CMAKE_BINARY_DIR}/${VANTOR_WINDOWS_PACKAGE_NAME}.zip)
+# Beside it, the installer of the same folder.
+set(VANTOR_WINDOWS_INSTALLER ${CMAKE_BINARY_DIR}/${VANTOR_WINDOWS_PACKAGE_NAME}-setup.exe)
+find_program(VANTOR_MAKENSIS makensis)
+if(NOT VANTOR_MAKENSIS)
+    message(FATAL_ERROR "makensis not found: the Windows installer is built with NSIS "
+                        "(Debian's nsis; scripts/deps.sh windows installs it)")
+endif()
 
 if(NOT CMAKE_OBJDUMP)
     find_program(CMAKE_OBJDUMP NAMES x86_64-w64-mingw32-objdump objdump)
 endif()
+if(NOT CMAKE_STRIP)
+    find_program(CMAKE_STRIP NAMES x86_64-w64-mingw32-strip strip)
+endif()
+# Qt's translations are the same files on every platform: the build machine's Qt 6.4.2 has them.
+set(VANTOR_QT_TRANSLATIONS_DIR "${QT_HOST_PATH}/share/qt6/translations" CACHE PATH
+    "The folder that holds Qt's qtbase_*.qm translations")
 
 # vantor_windows_program(TARGET): version resource and icon for the program, and the target
 # windows_package, which gathers it with what it loads into one folder and a zip of that folder.
@@ -59,18 +72,44 @@ function(vantor_windows_program target)
         VERBATIM)
 
     set(VANTOR_ICON_FILE ${ico})
+    set(VANTOR_MANIFEST_FILE ${CMAKE_CURRENT_BINARY_DIR}/vantor.manifest)
+    configure_file(${PROJECT_SOURCE_DIR}/src/resources/vantor.manifest.in ${VANTOR_MANIFEST_FILE} @ONLY)
     set(rc ${CMAKE_CURRENT_BINARY_DIR}/vantor.rc)
     configure_file(${PROJECT_SOURCE_DIR}/src/resources/vantor.rc.in ${rc} @ONLY)
     target_sources(${target} PRIVATE ${rc})
-    # windres reports no dependencies, so the resource learns of a new icon here.
-    set_source_files_properties(${rc} PROPERTIES OBJECT_DEPENDS ${ico})
+    # windres reports no dependencies, so the resource learns of a new icon or manifest here.
+    set_source_files_properties(${rc} PROPERTIES OBJECT_DEPENDS "${ico};${VANTOR_MANIFEST_FILE}")
 
     # The package: the program, the DLLs it and its plugins import, the plugins for the Windows
-    # platform and the native style, and nothing else (no Qt Multimedia: sound is winmm's).
+    # platform and the native style, and nothing else (no Qt Multimedia: sound is winmm's); the
+    # licences of all of it; Qt's own translations for the languages the program speaks, where
+    # the program looks for them (translations\ beside it).
     set(name ${VANTOR_WINDOWS_PACKAGE_NAME})
     set(zip ${VANTOR_WINDOWS_PACKAGE})
+    set(extras "${PROJECT_SOURCE_DIR}/LICENSE>LICENSE.txt")
+    file(GLOB licences CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/packaging/windows/licenses/*.txt)
+    foreach(licence ${licences})
+        get_filename_component(file ${licence} NAME)
+        list(APPEND extras "${licence}>licenses/${file}")
+    endforeach()
+    file(GLOB languages CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/translations/vantor_*.ts)
+    foreach(ts ${languages})
+        string(REGEX REPLACE "^.*/vantor_(.*)\\.ts$" "\\1" language "${ts}")
+        set(qm ${VANTOR_QT_TRANSLATIONS_DIR}/qtbase_${language}.qm)
+        if(NOT EXISTS ${qm})
+            message(FATAL_ERROR "${qm} does not exist: Qt's own dialogs would stay English in ${language} "
+                                "(Debian's qt6-translations-l10n has it)")
+        endif()
+        list(APPEND extras "${qm}>translations/qtbase_${language}.qm")
+    endforeach()
+    set(extra_files "")
+    foreach(extra ${extras})
+        string(REGEX REPLACE ">.*$" "" source "${extra}")
+        list(APPEND extra_files ${source})
+    endforeach()
     # Lists travel to the script with | between their items.
     string(REPLACE ";" "|" dll_dirs "${VANTOR_WINDOWS_DLL_DIRS}")
+    string(REPLACE ";" "|" extras "${extras}")
     add_custom_command(OUTPUT ${zip}
         COMMAND ${CMAKE_COMMAND}
             -DPROGRAM=$<TARGET_FILE:${target}>
@@ -79,10 +118,29 @@ function(vantor_windows_program target)
             -DDLL_DIRS=${dll_dirs}
             -DPLUGIN_DIR=${VANTOR_QT_PLUGIN_DIR}
             -DPLUGINS=platforms/qwindows.dll|styles/qwindowsvistastyle.dll
+            -DEXTRAS=${extras}
             -DOBJDUMP=${CMAKE_OBJDUMP}
+            -DSTRIP=${CMAKE_STRIP}
             -P ${PROJECT_SOURCE_DIR}/cmake/windows-package.cmake
-        DEPENDS ${target} ${PROJECT_SOURCE_DIR}/cmake/windows-package.cmake
+        DEPENDS ${target} ${PROJECT_SOURCE_DIR}/cmake/windows-package.cmake ${extra_files}
         COMMENT "Packaging ${name}.zip"
         VERBATIM)
     add_custom_target(windows_package ALL DEPENDS ${zip})
+
+    set(script ${PROJECT_SOURCE_DIR}/packaging/windows/vantor.nsi)
+    add_custom_command(OUTPUT ${VANTOR_WINDOWS_INSTALLER}
+        COMMAND ${CMAKE_COMMAND}
+            -DPACKAGE_DIR=${CMAKE_BINARY_DIR}/package/${name}
+            -DSCRIPT=${script}
+            -DINSTALLER=${VANTOR_WINDOWS_INSTALLER}
+            -DMAKENSIS=${VANTOR_MAKENSIS}
+            -DVERSION=${PROJECT_VERSION}
+            -DICON=${ico}
+            -DPUBLISHER=${VANTOR_AUTHOR}
+            -DWORK_DIR=${CMAKE_BINARY_DIR}/installer
+            -P ${PROJECT_SOURCE_DIR}/cmake/windows-installer.cmake
+        DEPENDS ${zip} ${ico} ${script} ${PROJECT_SOURCE_DIR}/cmake/windows-installer.cmake
+        COMMENT "Building the installer ${name}-setup.exe"
+        VERBATIM)
+    add_custom_target(windows_installer ALL DEPENDS ${VANTOR_WINDOWS_INSTALLER})
 endfunction()

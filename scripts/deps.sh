@@ -10,7 +10,7 @@ test=(xvfb xauth openbox xdotool x11-utils imagemagick pulseaudio pulseaudio-uti
       dbus-x11 time locales x11-apps python3 python3-pyatspi at-spi2-core clang libclang-rt-14-dev
       desktop-file-utils appstream librsvg2-bin groff-base man-db dpkg-dev weston xwayland
       qt6-wayland dbus-bin)
-windows=(g++-mingw-w64-x86-64-posix mingw-w64-tools wine wine64 xz-utils zip)
+windows=(g++-mingw-w64-x86-64-posix mingw-w64-tools wine wine64 xz-utils zip nsis)
 
 wanted=("${build[@]}")
 for set in "$@"; do

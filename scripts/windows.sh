@@ -2,7 +2,8 @@
 # Builds the Windows program and its tests with MinGW-w64 against the Qt for Windows in the shared
 # toolchains folder, and runs them under Wine: every unit and widget test of the CMake project on
 # the offscreen platform, each in a fresh Wine prefix, then the packaged program on a virtual X
-# display with the "windows" platform and sound. Leaves build-win/Vantor-<version>-win64.zip.
+# display with the "windows" platform and sound, and the installer in a fresh prefix. Leaves
+# build-win/Vantor-<version>-win64.zip and, beside it, build-win/Vantor-<version>-win64-setup.exe.
 #
 # VANTOR_SHARED_DIR names the shared folder (default: "shared" beside the repository).
 set -euo pipefail

@@ -103,8 +103,11 @@ void setTextColor(QLabel *label, const QColor &color)
 
 } // namespace
 
+// Windows draws it a fixed single border, not a frame the user could size (the dialog is laid
+// out for one size; the hint means nothing to other window systems).
 frmOptions::frmOptions()
-    : QDialog(nullptr, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
+    : QDialog(nullptr, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint
+                           | Qt::MSWindowsFixedSizeDialogHint)
 {
     setObjectName(QStringLiteral("frmOptions"));
     setWindowTitle(tr("Vantor Options"));

@@ -37,8 +37,11 @@ struct WaitCursor
 } // namespace
 
 frmAlarm::frmAlarm()
+// Windows draws it a fixed single border, not a frame the user could size (the dialog is laid
+// out for one size; the hint means nothing to other window systems).
     // A title bar without buttons: OK and SNOOZE are the ways out.
-    : QDialog(nullptr, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
+    : QDialog(nullptr, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint
+                           | Qt::MSWindowsFixedSizeDialogHint)
 {
     setObjectName(QStringLiteral("frmAlarm"));
     setWindowTitle(tr("Vantor Quick Reminder"));

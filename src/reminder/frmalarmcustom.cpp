@@ -45,8 +45,11 @@ void settle(QLineEdit *field)
 } // namespace
 
 frmAlarmCustom::frmAlarmCustom()
+// Windows draws it a fixed single border, not a frame the user could size (the dialog is laid
+// out for one size; the hint means nothing to other window systems).
     // A title bar without buttons.
-    : QDialog(nullptr, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
+    : QDialog(nullptr, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint
+                           | Qt::MSWindowsFixedSizeDialogHint)
 {
     setObjectName(QStringLiteral("frmAlarmCustom"));
     setWindowTitle(tr("Vantor Quick Reminder"));

@@ -210,6 +210,23 @@ drag_window() {
     [ -n "$pid" ] && kill -CONT "$pid"
     check "a drag by $dx,$dy$lag leaves the window moved by exactly that" window_at "$id" $((x + dx)) $((y + dy))
 }
+# wait_focus ID [SECONDS]: succeeds once the window has the keyboard. Qt hands every key to the
+# window it last saw take the focus, whichever window the key was meant for: a key typed before a
+# new window has the focus reaches the window before it.
+wait_focus() {
+    for _ in $(seq $((${2:-10} * 20))); do
+        [ "$(xdotool getwindowfocus 2>/dev/null)" = "$1" ] && return 0
+        sleep 0.05
+    done
+    echo "(the keyboard is on $(xdotool getwindowfocus 2>/dev/null), not on $1)"
+    return 1
+}
+# keys_to ID KEYS... / type_to ID TEXT: typed on the keyboard once the window has it. Not with
+# `xdotool key --window`: that presses a key on the keyboard when the window has the focus, but
+# sends the release to the window when the press has taken the focus away (a dialog closed by its
+# key); the keyboard then holds the key down, and repeats it into whatever window comes next.
+keys_to() { local id=$1; shift; wait_focus "$id" && xdotool key "$@"; }
+type_to() { wait_focus "$1" && xdotool type "$2"; }
 # wait_until SECONDS COMMAND...: succeeds as soon as COMMAND does; fails when SECONDS ran out.
 # Tests wait for what they need to see, never for a fixed time that a busy machine may overrun.
 wait_until() {

@@ -10,7 +10,8 @@ open_options() {
     read -r x y w h < <(geometry "$1")
     xdotool mousemove $((x + w / 2)) $((y + h / 2)) click 3
     menu_pick o
-    wait_window '^Vantor Options$'
+    local id
+    id=$(wait_window '^Vantor Options$') && wait_focus "$id" >&2 && echo "$id"
 }
 
 # background CLOCK-ID: "R,G,B" of the clock's face beside the day number, where no text is,
@@ -28,9 +29,9 @@ clock=$(wait_window '^Vantor$') && pass "clock shown" || { fail "clock not shown
 options=$(open_options "$clock") && pass "Options... opens the dialog" || fail "no options dialog"
 if [ -n "${options:-}" ]; then
     # Use Default, then OK, by their access keys.
-    xdotool key --window "$options" alt+d
+    keys_to "$options" alt+d
     sleep 0.3
-    xdotool key --window "$options" alt+o
+    keys_to "$options" alt+o
     check "OK closes the dialog" window_gone '^Vantor Options$'
     # OK's writes reach the file; ThinBorder is the last key it writes and was not there before.
     wait_until 5 grep -q '^ThinBorder=' "$CONF" || true
@@ -53,30 +54,31 @@ options=$(open_options "$clock") && pass "the dialog opens a second time" || fai
 if [ -n "${options:-}" ]; then
     # 17:30 with the default hours lies halfway through the evening band.
     check_eq "time-of-day background before Apply" "$(background "$clock")" "124,104,33"
-    xdotool key --window "$options" alt+h   # the check box, by its access key
+    keys_to "$options" alt+h   # the check box, by its access key
     sleep 0.2
-    xdotool key --window "$options" alt+l   # the Colors tab; the focus goes to the "Text" box
+    keys_to "$options" alt+l   # the Colors tab; the focus goes to the "Text" box
     sleep 0.2
-    xdotool key --window "$options" Tab     # on to the "Background" box
+    keys_to "$options" Tab     # on to the "Background" box
     sleep 0.2
-    xdotool key --window "$options" space   # Space on a focused box opens the chooser
+    keys_to "$options" space   # Space on a focused box opens the chooser
     chooser=$(wait_window '^Select Color$') && pass "Space on the box opens the colour chooser" || fail "no colour chooser"
-    if [ -n "${chooser:-}" ]; then
-        xdotool key --window "$chooser" alt+h   # its "HTML" field
+    if [ -n "${chooser:-}" ] && check "the colour chooser has the keyboard" wait_focus "$chooser"; then
+        keys_to "$chooser" alt+h   # its "HTML" field
         sleep 0.2
-        xdotool key --window "$chooser" ctrl+a
-        xdotool type --window "$chooser" '#00ff00'
+        keys_to "$chooser" ctrl+a
+        type_to "$chooser" '#00ff00'
         sleep 0.2
-        xdotool key --window "$chooser" Return
+        keys_to "$chooser" Return
         check "the chooser closes" window_gone '^Select Color$'
     fi
+    check "the keyboard is back on the dialog" wait_focus "$options"
     sleep 0.3
     check_eq "nothing changes on the clock before Apply" "$(background "$clock")" "124,104,33"
-    xdotool key --window "$options" alt+a
+    keys_to "$options" alt+a
     check_eq "Apply paints the clock green at once" "$(eventually 5 0,255,0 background "$clock")" "0,255,0"
     check "the dialog stays open after Apply" wait_window '^Vantor Options$' 1
     check_eq "Apply stores nothing" "$(conf_get Options BGcolor)" "16777215"
-    xdotool key --window "$options" alt+c
+    keys_to "$options" alt+c
     check "Cancel closes the dialog" window_gone '^Vantor Options$'
     sleep 0.5
     check_eq "Cancel does not undo Apply" "$(background "$clock")" "0,255,0"

@@ -29,11 +29,11 @@ right_click_clock() {
 # play_in_options: on the options dialog's Quick Reminder page, Play with the WAV field's name.
 # (The check box's access key ticks it off and on again and takes the focus; Play is two tabs on.)
 play_in_options() {
-    xdotool key --window "$options" alt+q; sleep 0.3
-    xdotool key --window "$options" alt+w; sleep 0.3
-    xdotool key --window "$options" alt+w; sleep 0.3
-    xdotool key --window "$options" Tab Tab; sleep 0.3
-    xdotool key --window "$options" space
+    keys_to "$options" alt+q; sleep 0.3
+    keys_to "$options" alt+w; sleep 0.3
+    keys_to "$options" alt+w; sleep 0.3
+    keys_to "$options" Tab Tab; sleep 0.3
+    keys_to "$options" space
     sleep 0.5
 }
 # exit_clock: the menu's Exit, while whatever plays goes on playing.
@@ -62,7 +62,7 @@ play_in_options
 sleep 4
 record_stop
 check "the options dialog's Play is heard" heard "$E2E_DIR/long-rec.wav"
-xdotool key --window "$options" alt+c
+keys_to "$options" alt+c
 window_gone "$OPTIONS" 5
 exit_clock "while a WAV plays"
 
@@ -71,23 +71,23 @@ open_options_with "$FIFO"
 play_in_options
 check_eq "one log line names the FIFO" "$(log_lines "sound.fifo.*not a regular file")" 1
 # The WAV field is one tab back from Play: a real file there is heard.
-xdotool key --window "$options" shift+Tab; sleep 0.3
-xdotool key --window "$options" ctrl+a
+keys_to "$options" shift+Tab; sleep 0.3
+keys_to "$options" ctrl+a
 xdotool type --delay 5 "$LONG"
 record_start "$E2E_DIR/after-fifo.wav"
-xdotool key --window "$options" Tab; sleep 0.3
-xdotool key --window "$options" space
+keys_to "$options" Tab; sleep 0.3
+keys_to "$options" space
 sleep 4
 record_stop
 check "a sound after the FIFO is heard" heard "$E2E_DIR/after-fifo.wav"
 # A regular file that is no WAV reaches the audio stack, which cannot decode it.
-xdotool key --window "$options" shift+Tab; sleep 0.3
-xdotool key --window "$options" ctrl+a
+keys_to "$options" shift+Tab; sleep 0.3
+keys_to "$options" ctrl+a
 xdotool type --delay 5 "$TEXT"
-xdotool key --window "$options" Tab; sleep 0.3
-xdotool key --window "$options" space
+keys_to "$options" Tab; sleep 0.3
+keys_to "$options" space
 check_eq "one log line says a text file is no sound" "$(log_lines "text.wav.*(decoded|did not load)")" 1
-xdotool key --window "$options" alt+c
+keys_to "$options" alt+c
 window_gone "$OPTIONS" 5
 exit_clock "after a FIFO"
 

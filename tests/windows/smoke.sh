@@ -6,6 +6,9 @@
 . "$(dirname "$0")/../e2e/lib.sh"
 . "$(dirname "$0")/winelib.sh"
 : "${VANTOR_PLAYWAV:?VANTOR_PLAYWAV must name vantor_playwav.exe}"
+: "${VANTOR_WINFRAMES:?VANTOR_WINFRAMES must name tst_winframes.exe}"
+: "${VANTOR_QT_DLLS:?VANTOR_QT_DLLS must name the folder of the Qt DLLs}"
+: "${VANTOR_OBJDUMP:?VANTOR_OBJDUMP must name the MinGW objdump}"
 
 smoke_cleanup() {
     wine_end
@@ -23,8 +26,16 @@ mkdir -p "$E2E_DIR/unpacked"
 (cd "$E2E_DIR/unpacked" && cmake -E tar xf "$VANTOR_BIN") || fail "cannot unpack $VANTOR_BIN"
 pkg=$(find "$E2E_DIR/unpacked" -mindepth 1 -maxdepth 1 -type d | head -1)
 for f in vantor.exe Qt6Core.dll Qt6Gui.dll Qt6Widgets.dll libstdc++-6.dll libgcc_s_seh-1.dll \
-         libwinpthread-1.dll platforms/qwindows.dll styles/qwindowsvistastyle.dll; do
+         libwinpthread-1.dll platforms/qwindows.dll styles/qwindowsvistastyle.dll \
+         LICENSE.txt licenses/README.txt licenses/Qt-LGPL-3.txt licenses/GPL-3.txt \
+         licenses/GCC-runtime-exception.txt licenses/winpthreads.txt translations/qtbase_de.qm; do
     check "package holds $f" test -f "$pkg/$f"
+done
+# What a user downloads: the program and its DLLs without symbols or debug sections.
+zip_size=$(stat -c %s "$VANTOR_BIN")
+check "the zip is at most 12 MB ($zip_size bytes)" test "$zip_size" -le $((12 * 1000 * 1000))
+for f in vantor.exe libstdc++-6.dll libgcc_s_seh-1.dll libwinpthread-1.dll Qt6Core.dll; do
+    check_eq "$f is stripped" "$("$VANTOR_OBJDUMP" -h "$pkg/$f" | grep -c -e '\.debug_' -e ' \.stab')" 0
 done
 # Sound is winmm's on Windows: Qt Multimedia and its backend would be 1.2 MB shipped for nothing.
 check_eq "package has no Qt Multimedia" \
@@ -32,64 +43,8 @@ check_eq "package has no Qt Multimedia" \
 check_eq "package has no test platforms" \
     "$(cd "$pkg" && find . -iname 'qoffscreen*' -o -iname 'qminimal*' | head -1)" ""
 
-# reg_values KEY: "NAME TYPE DATA" for each value under KEY and its subkeys; nothing if absent.
-reg_values() {
-    wine reg query "$1" /s 2>/dev/null | tr -d '\r' | awk '/^    [^ ]/ {sub(/^    /, ""); print}' |
-        sed -E 's/ {4}/ /g'
-}
-# reg_get KEY NAME: "TYPE DATA" of one value.
-reg_get() {
-    wine reg query "$1" /v "$2" 2>/dev/null | tr -d '\r' |
-        awk -v n="$2" '$1 == n {$1 = ""; sub(/^ +/, ""); print}'
-}
-
 check_eq "registry empty in a fresh prefix" "$(reg_values "$VANTOR_KEY")" ""
 wine reg add "$VANTOR_KEY\\Options" /v Splash /t REG_SZ /d 0 /f >/dev/null 2>&1
-
-# run_vantor: starts the unpacked program; VANTOR_PID is the process that waits for it.
-run_vantor() {
-    (cd "$pkg" && wine_cmd "$pkg/vantor.exe") >>"$E2E_DIR/vantor.log" 2>&1 &
-    VANTOR_PID=$!
-    E2E_PIDS+=("$VANTOR_PID")
-}
-# clock_window: the id of the mapped clock window, waiting up to 60 s for Wine to start.
-clock_window() {
-    local id
-    for _ in $(seq 600); do
-        id=$(xdotool search --onlyvisible --name '^Vantor$' 2>/dev/null | head -1)
-        [ -n "$id" ] && { echo "$id"; return 0; }
-        kill -0 "$VANTOR_PID" 2>/dev/null || return 1
-        sleep 0.1
-    done
-    return 1
-}
-# visible_windows: how many windows are shown.
-visible_windows() { xdotool search --onlyvisible --name '' 2>/dev/null | wc -l; }
-# menu_open ID: right-clicks the clock and succeeds once the menu, one more window, is shown.
-menu_open() {
-    local x y w h before
-    read -r x y w h < <(geometry "$1")
-    before=$(visible_windows)
-    xdotool mousemove $((x + w / 2)) $((y + h / 2)) click 3
-    for _ in $(seq 100); do
-        [ "$(visible_windows)" -gt "$before" ] && return 0
-        sleep 0.1
-    done
-    return 1
-}
-# menu_closed COUNT: succeeds once no more than COUNT windows are shown.
-menu_closed() {
-    for _ in $(seq 100); do
-        [ "$(visible_windows)" -le "$1" ] && return 0
-        sleep 0.1
-    done
-    return 1
-}
-# menu_exit ID: the menu's Exit, by its access key.
-menu_exit() {
-    menu_open "$1" || return 1
-    xdotool key x
-}
 
 # First run: Splash 0 shows the clock at once, at the default 100 twips, without a frame.
 run_vantor
@@ -222,5 +177,12 @@ for name in 'C:\no\such\folder\chime.wav' "$(winpath "$E2E_DIR/text.wav")" ''; d
     check "PlayWav '$name' returns and the program ends normally ($out, exit $rc)" \
         test "$rc" = 0 -a "${out#PlayWav returned }" != "$out"
 done
+
+# The dialogs' frames as Windows draws them (Qt's test library comes from the Qt folder).
+cp "$VANTOR_WINFRAMES" "$pkg/"
+wine_dll_path "$VANTOR_QT_DLLS"
+(cd "$pkg" && QT_QPA_PLATFORM=windows wine_cmd "$pkg/tst_winframes.exe") >"$E2E_DIR/winframes.log" 2>&1
+rc=$?
+check "the dialogs have fixed frames on Windows ($(grep -a '^Totals' "$E2E_DIR/winframes.log" | tr -d '\r'))" test "$rc" = 0
 
 e2e_finish

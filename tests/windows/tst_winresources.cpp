@@ -9,6 +9,7 @@
 #include <QFileInfo>
 #include <QImage>
 #include <QTest>
+#include <QXmlStreamReader>
 
 #include <qt_windows.h>
 #include <shellapi.h>
@@ -62,6 +63,48 @@ QString versionString(std::vector<char> &block, const QString &name)
     return QString::fromWCharArray(value, int(length > 0 ? length - 1 : 0));
 }
 
+// The application manifest embedded in a file (resource 1 of RT_MANIFEST), empty when it has none.
+QByteArray embeddedManifest(const QString &file)
+{
+    HMODULE module = LoadLibraryExW(wide(file).c_str(), nullptr,
+                                    LOAD_LIBRARY_AS_DATAFILE | LOAD_LIBRARY_AS_IMAGE_RESOURCE);
+    if (!module)
+        return {};
+    QByteArray text;
+    if (HRSRC found = FindResourceW(module, MAKEINTRESOURCEW(1), MAKEINTRESOURCEW(24))) {
+        if (HGLOBAL loaded = LoadResource(module, found))
+            text = QByteArray(static_cast<const char *>(LockResource(loaded)),
+                              qsizetype(SizeofResource(module, found)));
+    }
+    FreeLibrary(module);
+    return text;
+}
+
+// Each element of a manifest as "namespace|name", with its attributes and its text.
+struct ManifestElement
+{
+    QString name;
+    QXmlStreamAttributes attributes;
+    QString text;
+};
+
+QList<ManifestElement> manifestElements(const QByteArray &manifest, QString *error)
+{
+    QList<ManifestElement> elements;
+    QXmlStreamReader reader(manifest);
+    while (!reader.atEnd()) {
+        reader.readNext();
+        if (reader.isStartElement())
+            elements.append({reader.namespaceUri().toString() + u'|' + reader.name().toString(),
+                             reader.attributes(), {}});
+        else if (reader.isCharacters() && !reader.isWhitespace() && !elements.isEmpty())
+            elements.last().text += reader.text().toString();
+    }
+    if (reader.hasError())
+        *error = reader.errorString();
+    return elements;
+}
+
 // The largest difference of one premultiplied channel between two images of the same size.
 int largestDifference(const QImage &a, const QImage &b)
 {
@@ -90,6 +133,7 @@ class tst_WinResources : public QObject
 private Q_SLOTS:
     void initTestCase();
     void versionResource();
+    void manifest();
     void iconAtEachSize_data();
     void iconAtEachSize();
     void windowedProgram_data();
@@ -123,9 +167,84 @@ void tst_WinResources::versionResource()
     QCOMPARE(versionString(block, QStringLiteral("FileVersion")), QString::fromLatin1(Version::text));
     QCOMPARE(versionString(block, QStringLiteral("ProductVersion")), QString::fromLatin1(Version::text));
     QCOMPARE(versionString(block, QStringLiteral("OriginalFilename")), QStringLiteral("vantor.exe"));
+    QCOMPARE(versionString(block, QStringLiteral("LegalCopyright")),
+             QStringLiteral("Copyright (c) 2026 the Vantor developers"));
 
     // A control: the test program carries no version resource, so the check above can tell.
     QVERIFY(versionBlock(QCoreApplication::applicationFilePath()).empty());
+}
+
+void tst_WinResources::manifest()
+{
+    const QByteArray manifest = embeddedManifest(programPath());
+    QVERIFY2(!manifest.isEmpty(), "vantor.exe has no application manifest");
+    // A control: the test program has none, so the check above can tell.
+    QVERIFY(embeddedManifest(QCoreApplication::applicationFilePath()).isEmpty());
+
+    // Windows reads the manifest before the program starts, and refuses to start a program whose
+    // manifest it cannot take ("the side-by-side configuration is incorrect"): let it read this one.
+    const std::wstring path = wide(programPath());
+    ACTCTXW context = {};
+    context.cbSize = sizeof(context);
+    context.dwFlags = ACTCTX_FLAG_RESOURCE_NAME_VALID;
+    context.lpSource = path.c_str();
+    context.lpResourceName = MAKEINTRESOURCEW(1);
+    HANDLE activation = CreateActCtxW(&context);
+    QVERIFY2(activation != INVALID_HANDLE_VALUE,
+             qPrintable(QStringLiteral("Windows refuses the manifest (error %1)").arg(GetLastError())));
+    ReleaseActCtx(activation);
+
+    QString error;
+    const QList<ManifestElement> elements = manifestElements(manifest, &error);
+    QVERIFY2(error.isEmpty(), qPrintable(error));
+    auto find = [&](const QString &name) -> const ManifestElement * {
+        for (const ManifestElement &element : elements) {
+            if (element.name == name)
+                return &element;
+        }
+        return nullptr;
+    };
+    const QString asmV1 = QStringLiteral("urn:schemas-microsoft-com:asm.v1|");
+    const QString asmV3 = QStringLiteral("urn:schemas-microsoft-com:asm.v3|");
+
+    const ManifestElement *identity = find(asmV1 + QStringLiteral("assemblyIdentity"));
+    QVERIFY(identity);
+    QCOMPARE(identity->attributes.value(QLatin1String("version")).toString(),
+             QString::fromLatin1(Version::text) + QStringLiteral(".0"));
+
+    // Started by the user as the user: never the administrator's prompt.
+    const ManifestElement *level = find(asmV3 + QStringLiteral("requestedExecutionLevel"));
+    QVERIFY(level);
+    QCOMPARE(level->attributes.value(QLatin1String("level")).toString(), QStringLiteral("asInvoker"));
+    QCOMPARE(level->attributes.value(QLatin1String("uiAccess")).toString(), QStringLiteral("false"));
+
+    // Windows 10 and 11 share one identifier.
+    const ManifestElement *os = find(QStringLiteral("urn:schemas-microsoft-com:compatibility.v1|supportedOS"));
+    QVERIFY(os);
+    QCOMPARE(os->attributes.value(QLatin1String("Id")).toString(),
+             QStringLiteral("{8e0f7a12-bfb3-4fe8-b9a5-48fd50a15a9a}"));
+
+    // What Qt 6 sets at run time: per-monitor awareness, version 2.
+    const ManifestElement *awareness =
+        find(QStringLiteral("http://schemas.microsoft.com/SMI/2016/WindowsSettings|dpiAwareness"));
+    QVERIFY(awareness);
+    QCOMPARE(awareness->text.trimmed(), QStringLiteral("PerMonitorV2"));
+    const ManifestElement *aware = find(QStringLiteral("http://schemas.microsoft.com/SMI/2005/WindowsSettings|dpiAware"));
+    QVERIFY(aware);
+    QCOMPARE(aware->text.trimmed(), QStringLiteral("true/pm"));
+
+    // The common controls of version 6.
+    bool commonControls = false;
+    for (const ManifestElement &element : elements) {
+        if (element.name == asmV1 + QStringLiteral("assemblyIdentity")
+            && element.attributes.value(QLatin1String("name")) == QLatin1String("Microsoft.Windows.Common-Controls")) {
+            QCOMPARE(element.attributes.value(QLatin1String("version")).toString(), QStringLiteral("6.0.0.0"));
+            QCOMPARE(element.attributes.value(QLatin1String("publicKeyToken")).toString(),
+                     QStringLiteral("6595b64144ccf1df"));
+            commonControls = true;
+        }
+    }
+    QVERIFY2(commonControls, "no dependency on the common controls");
 }
 
 void tst_WinResources::iconAtEachSize_data()

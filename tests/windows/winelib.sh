@@ -1,4 +1,5 @@
-# Running this project's Windows programs under Wine, sourced by wine-run.sh and smoke.sh.
+# Running this project's Windows programs under Wine, sourced by wine-run.sh and the tests that
+# drive the program on a display (smoke.sh, installer.sh).
 #
 # Wine keeps the registry, and so the program's settings, in its prefix: a prefix that no
 # program has run in yet is what an empty settings folder is on Linux. Wine also drops every
@@ -88,3 +89,62 @@ wine_cmd() {
     } | sed 's/$/\r/' >"$script"
     wine cmd /c "$(winpath "$script")"
 }
+
+# ---- The program on a display (the tests that source tests/e2e/lib.sh too) ----
+
+# reg_values KEY: "NAME TYPE DATA" for each value under KEY and its subkeys; nothing if absent.
+reg_values() {
+    wine reg query "$1" /s 2>/dev/null | tr -d '\r' | awk '/^    [^ ]/ {sub(/^    /, ""); print}' |
+        sed -E 's/ {4}/ /g'
+}
+# reg_get KEY NAME: "TYPE DATA" of one value.
+reg_get() {
+    wine reg query "$1" /v "$2" 2>/dev/null | tr -d '\r' |
+        awk -v n="$2" '$1 == n {$1 = ""; sub(/^ +/, ""); print}'
+}
+
+# run_vantor: starts the program in the folder pkg; VANTOR_PID is the process that waits for it.
+run_vantor() {
+    (cd "$pkg" && wine_cmd "$pkg/vantor.exe") >>"$E2E_DIR/vantor.log" 2>&1 &
+    VANTOR_PID=$!
+    E2E_PIDS+=("$VANTOR_PID")
+}
+# clock_window: the id of the mapped clock window, waiting up to 60 s for Wine to start.
+clock_window() {
+    local id
+    for _ in $(seq 600); do
+        id=$(xdotool search --onlyvisible --name '^Vantor$' 2>/dev/null | head -1)
+        [ -n "$id" ] && { echo "$id"; return 0; }
+        kill -0 "$VANTOR_PID" 2>/dev/null || return 1
+        sleep 0.1
+    done
+    return 1
+}
+# visible_windows: how many windows are shown.
+visible_windows() { xdotool search --onlyvisible --name '' 2>/dev/null | wc -l; }
+# menu_open ID: right-clicks the clock and succeeds once the menu, one more window, is shown.
+menu_open() {
+    local x y w h before
+    read -r x y w h < <(geometry "$1")
+    before=$(visible_windows)
+    xdotool mousemove $((x + w / 2)) $((y + h / 2)) click 3
+    for _ in $(seq 100); do
+        [ "$(visible_windows)" -gt "$before" ] && return 0
+        sleep 0.1
+    done
+    return 1
+}
+# menu_closed COUNT: succeeds once no more than COUNT windows are shown.
+menu_closed() {
+    for _ in $(seq 100); do
+        [ "$(visible_windows)" -le "$1" ] && return 0
+        sleep 0.1
+    done
+    return 1
+}
+# menu_exit ID: the menu's Exit, by its access key.
+menu_exit() {
+    menu_open "$1" || return 1
+    xdotool key x
+}
+
