@@ -198,6 +198,12 @@ spawn() {
         head -c 8 /dev/zero >"$dir/paints"
         pre=(env LD_PRELOAD="$PAINTCOUNT" BENCH_PAINTS_FILE="$dir/paints")
     fi
+    # Each clock is the clock of a session of its own: only one runs per runtime folder, and
+    # two configurations run side by side in the idle rounds.
+    if [ "$prog" = vantor ]; then
+        mkdir -p -m 700 "$dir/run"
+        pre=(env XDG_RUNTIME_DIR="$dir/run" PULSE_SERVER="unix:$XDG_RUNTIME_DIR/pulse/native" "${pre[@]:1}")
+    fi
     # shellcheck disable=SC2046
     DISPLAY=$display XDG_CONFIG_HOME=$dir/config "$WATCH" --damage "${pre[@]}" $(command_of "$prog") \
         >"$dir/events.log" 2>"$dir/program.log" &

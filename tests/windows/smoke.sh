@@ -9,6 +9,7 @@
 : "${VANTOR_WINFRAMES:?VANTOR_WINFRAMES must name tst_winframes.exe}"
 : "${VANTOR_QT_DLLS:?VANTOR_QT_DLLS must name the folder of the Qt DLLs}"
 : "${VANTOR_OBJDUMP:?VANTOR_OBJDUMP must name the MinGW objdump}"
+: "${VANTOR_TRANSLATIONS_TEST:?VANTOR_TRANSLATIONS_TEST must name tst_translations.exe}"
 
 smoke_cleanup() {
     wine_end
@@ -184,5 +185,12 @@ wine_dll_path "$VANTOR_QT_DLLS"
 (cd "$pkg" && QT_QPA_PLATFORM=windows wine_cmd "$pkg/tst_winframes.exe") >"$E2E_DIR/winframes.log" 2>&1
 rc=$?
 check "the dialogs have fixed frames on Windows ($(grep -a '^Totals' "$E2E_DIR/winframes.log" | tr -d '\r'))" test "$rc" = 0
+
+# Qt's own texts in German come from the package's translations folder: the translation test,
+# run from there, finds Qt's German and asks for it (its buttons "&Ja" and "&Nein").
+cp "$VANTOR_TRANSLATIONS_TEST" "$pkg/"
+(cd "$pkg" && QT_QPA_PLATFORM=windows wine_cmd "$pkg/tst_translations.exe") >"$E2E_DIR/translations.log" 2>&1
+rc=$?
+check "Qt's dialogs speak German from the package ($(grep -a '^Totals' "$E2E_DIR/translations.log" | tr -d '\r'))" test "$rc" = 0
 
 e2e_finish
