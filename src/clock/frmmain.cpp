@@ -5,6 +5,7 @@
 #include "clock/daycolors.h"
 #include "clock/placement.h"
 #include "shared/globals.h"
+#include "shared/keptreminder.h"
 #include "shared/linewidget.h"
 #include "shared/numbertext.h"
 #include "options/frmoptions.h"
@@ -96,6 +97,10 @@ frmMain::frmMain()
     // Queued: the alert's modal loop must not run inside the timer slot that found the reminder
     // due, or the face would stand still until the alert is closed.
     connect(&reminder, &QuickReminder::due, this, &frmMain::showAlert, Qt::QueuedConnection);
+    m_keptReminder = new KeptReminder(reminder, this);
+    // The kept moment is wall-clock time: a clock set now would otherwise show in it only at
+    // the next minute tick, and a kill before that would bring the reminder back off its time.
+    connect(m_clockWatch, &ClockChangeWatch::changed, m_keptReminder, &KeptReminder::keep);
 
     // The tick runs from creation on, also under the start-up About window.
     scheduleTick();
@@ -209,6 +214,11 @@ void frmMain::LoadSettings()
         for (LineWidget *line : lineBorder)
             line->hide();
     }
+
+    // A reminder still armed when an earlier run ended, however it ended, comes back; before
+    // the start-up About window, under which it runs on like under any modal window (its alert
+    // would otherwise be late by the time the About window stays open).
+    m_keptReminder->restore();
 
     const HeldValue splash = HeldValue::fromText(store.read(Catalogue::Splash));
     if (CurrentSettings::flagOn(splash, Catalogue::Splash))

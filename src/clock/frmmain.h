@@ -10,6 +10,7 @@
 #include <array>
 #include <optional>
 
+class KeptReminder;
 class LineWidget;
 class QAction;
 class QLabel;
@@ -121,6 +122,7 @@ public:
 
 private:
     ClockChangeWatch *m_clockWatch = nullptr;
+    KeptReminder *m_keptReminder = nullptr;
 
     // Where start-up put the window, so that a window never moved stores back the very twips
     // it was placed at instead of a value rounded through pixels.

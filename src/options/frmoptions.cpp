@@ -478,6 +478,7 @@ QString frmOptions::controlText(const Binding &binding) const
         return QString::number(static_cast<const ColorBox *>(binding.control)->color());
     case Encoding::Hour:
     case Encoding::Path:
+    case Encoding::Text:
     case Encoding::Twips:
         break;
     }
@@ -496,6 +497,7 @@ void frmOptions::showDefault(const Binding &binding)
         return;
     case Encoding::Hour:
     case Encoding::Path:
+    case Encoding::Text:
     case Encoding::Twips:
         break;
     }

@@ -42,7 +42,39 @@ bool QuickReminder::SetAlarm(qint32 minutes, const QString &message)
     scheduleMinuteTimer();
     if (!wasArmed)
         Q_EMIT armedChanged(true);
+    Q_EMIT rescheduled();
     return true;
+}
+
+bool QuickReminder::resume(qint64 msLeft, const QString &message)
+{
+    constexpr qint64 minuteMs = ReminderSchedule::minuteMs;
+    if (msLeft > longestInterval * minuteMs) {
+        qCWarning(lcReminder) << "refused a reminder due in" << msLeft << "ms";
+        return false;
+    }
+    msLeft = std::max<qint64>(msLeft, 0);
+    // The last of `minutes` ticks falls msLeft from now.
+    const qint64 minutes = std::max<qint64>(1, (msLeft + minuteMs - 1) / minuteMs);
+    const bool wasArmed = isArmed();
+    m_elapsed = 0;
+    m_interval = qint32(minutes);
+    m_message = message;
+    m_schedule.enableFrom(globals::SuspendAwareMsecs() + msLeft - minutes * minuteMs);
+    scheduleMinuteTimer();
+    if (!wasArmed)
+        Q_EMIT armedChanged(true);
+    Q_EMIT rescheduled();
+    return true;
+}
+
+qint64 QuickReminder::msUntilDue() const
+{
+    if (!isArmed())
+        return 0;
+    const qint64 ticksLeft = qint64(m_interval) - m_elapsed;
+    return m_schedule.nextDueMs() + (ticksLeft - 1) * ReminderSchedule::minuteMs
+           - globals::SuspendAwareMsecs();
 }
 
 void QuickReminder::CancelReminder()
@@ -60,6 +92,8 @@ void QuickReminder::timerAlarm_Timer()
     if (qint32(m_elapsed) == m_interval) {
         CancelReminder();
         Q_EMIT due();
+    } else {
+        Q_EMIT rescheduled();
     }
 }
 

@@ -24,6 +24,11 @@ public:
     // running minute. An interval outside 1..longestInterval is refused: false, and nothing
     // changes, not even the message.
     bool SetAlarm(qint32 minutes, const QString &message);
+    // Arms the reminder to come due msLeft from now (at once for 0 or less), as a reminder of
+    // the whole minutes that cover it whose first minute began earlier: a reminder that a
+    // previous run of the program armed comes back for the time it had left. A time beyond
+    // the longest interval is refused: false, and nothing changes.
+    bool resume(qint64 msLeft, const QString &message);
     // Disarms; the interval, the count and the message keep their values.
     void CancelReminder();
 
@@ -32,6 +37,8 @@ public:
     qint32 ReminderInterval() const { return m_interval; }
     qint16 ReminderElapsed() const { return m_elapsed; }
     QString ReminderMessage() const { return m_message; }
+    // How long until the armed reminder comes due, by the suspend-proof clock.
+    qint64 msUntilDue() const;
 
     // Runs every minute tick that has come due by the suspend-proof clock, one at a time. The
     // minute timer calls it, and so may anything that learns the computer has woken.
@@ -42,6 +49,9 @@ public:
 
 Q_SIGNALS:
     void armedChanged(bool armed);
+    // Armed anew, or a minute passed and it is still armed: the moment it comes due, read from
+    // the wall clock, may have moved (the wall clock can be set while the reminder runs).
+    void rescheduled();
     // The reminder came due and has disarmed itself. Whoever opens the alert must not do so
     // inside this signal: it comes from a timer, whose re-arming would wait for the alert.
     void due();

@@ -9,6 +9,13 @@ void ReminderSchedule::enable(qint64 nowMs)
     m_ticks = 0;
 }
 
+void ReminderSchedule::enableFrom(qint64 startMs)
+{
+    m_enabled = true;
+    m_startMs = startMs;
+    m_ticks = 0;
+}
+
 void ReminderSchedule::disable()
 {
     m_enabled = false;

@@ -12,6 +12,9 @@ public:
 
     // Switching on an already running schedule keeps its running minute.
     void enable(qint64 nowMs);
+    // Switches on anew, as if it had been switched on at startMs: a reminder brought back for
+    // the time it had left keeps its ticks where they fell before.
+    void enableFrom(qint64 startMs);
     void disable();
     bool enabled() const { return m_enabled; }
 

@@ -7,7 +7,7 @@
 
 QString SettingKey::defaultText() const
 {
-    return encoding == Encoding::Path ? QString() : plainNumberText(defaultValue);
+    return encoding == Encoding::Path || encoding == Encoding::Text ? QString() : plainNumberText(defaultValue);
 }
 
 // The clock asks this for four flags on every tick: no text is made or parsed while the held

@@ -13,7 +13,7 @@ class SettingsStore;
 // dialog's filling, Apply, OK and Use Default are all loops over this table; nothing else
 // spells a key or a default. Adding an option: one entry here, one control bound to it in the
 // options dialog, and the code that uses it.
-enum class Encoding { Flag, Colour, Hour, Path, Twips };
+enum class Encoding { Flag, Colour, Hour, Path, Twips, Text };
 
 using CurrentField = std::variant<std::monostate, HeldValue CurrentSettings::*,
                                   QString CurrentSettings::*, qint32 CurrentSettings::*>;
@@ -37,6 +37,7 @@ struct SettingKey
 namespace Catalogue {
 inline constexpr char positionSection[] = "Position";
 inline constexpr char optionsSection[] = "Options";
+inline constexpr char reminderSection[] = "Reminder";
 
 inline constexpr double unbounded = std::numeric_limits<double>::max();
 inline constexpr double int32Low = std::numeric_limits<qint32>::min();
@@ -64,6 +65,11 @@ inline constexpr SettingKey WAVname{optionsSection, "WAVname", Encoding::Path, 0
 inline constexpr SettingKey M2A{optionsSection, "M2A", Encoding::Colour, 0, int32Low, int32High, &CS::M2A};
 inline constexpr SettingKey A2M{optionsSection, "A2M", Encoding::Colour, 16777215, int32Low, int32High, &CS::A2M};
 inline constexpr SettingKey Splash{optionsSection, "Splash", Encoding::Flag, 1, 0, 2, {}};
+
+// Present only while a Quick Reminder is armed: the moment it comes due (wall clock, UTC, as
+// "2026-12-22T10:30:00.000Z") and its message, so that it outlives the program.
+inline constexpr SettingKey KeptDue{reminderSection, "Due", Encoding::Text, 0, 0, 0, {}};
+inline constexpr SettingKey KeptMessage{reminderSection, "Message", Encoding::Text, 0, 0, 0, {}};
 
 // The seventeen options, in the order start-up reads them.
 inline constexpr std::array<SettingKey, 17> options{

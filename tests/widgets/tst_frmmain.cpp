@@ -720,6 +720,8 @@ void tst_frmMain::exitSequence()
         : QStringList{};
     QCOMPARE(m_questions, expectedQuestions);
     QCOMPARE(TestSettings::contains(QStringLiteral("Position"), QStringLiteral("Top")), ends);
+    // A reminder the user chose to give up is not brought back by the next start.
+    QCOMPARE(TestSettings::contains(QStringLiteral("Reminder"), QStringLiteral("Due")), armed && !ends);
     if (ends) {
         QVERIFY(!reminder().isArmed());
         QVERIFY(!reminderDot(clock)->isVisible());
