@@ -5,10 +5,13 @@
 
 class QLocalServer;
 class QLocalSocket;
+class QSocketNotifier;
 
 // One clock per user session: two clocks would overwrite each other's position and options in
 // the one settings store. The first start listens on a local socket named for the user; a later
-// start finds it, asks the running clock to come to the front, and ends.
+// start finds it, asks the running clock to come to the front, and ends. On Windows that is a
+// named pipe through Qt Network; elsewhere a plain Unix socket, since Qt Network would bring nine
+// libraries (Kerberos and a proxy resolver among them) and 4 MB into every clock for one socket.
 class SingleInstance : public QObject
 {
     Q_OBJECT
@@ -37,8 +40,16 @@ Q_SIGNALS:
 
 private:
     void onNewConnection();
-    void readRequest(QLocalSocket *socket);
 
     QString m_name;
+#ifdef Q_OS_WIN
+    void readRequest(QLocalSocket *socket);
     QLocalServer *m_server = nullptr;
+#else
+    bool listenOnSocket();
+    void readRequest(int fd, QSocketNotifier *notifier, QByteArray *received);
+    QString m_path;
+    int m_listener = -1;
+    QSocketNotifier *m_notifier = nullptr;
+#endif
 };
