@@ -8,12 +8,13 @@
 namespace {
 
 // A form's lines are drawing: a screen reader has nothing to say about them, and an empty item
-// for each would only be noise. A window of the program's own built on a bare QWidget (the clock)
-// is described as Qt would describe it, as a window, with every child but its lines.
-class AccessibleFormWindow : public QAccessibleWidget
+// for each would only be noise. What holds them is described as Qt would describe it, with every
+// child but its lines: a window of the program's own built on a bare QWidget (the clock) as a
+// window, a bare page (the options dialog's) as a plain widget.
+class AccessibleWithoutLines : public QAccessibleWidget
 {
 public:
-    explicit AccessibleFormWindow(QWidget *window) : QAccessibleWidget(window, QAccessible::Window) {}
+    AccessibleWithoutLines(QWidget *widget, QAccessible::Role role) : QAccessibleWidget(widget, role) {}
 
     int childCount() const override { return int(shownChildren().size()); }
 
@@ -52,7 +53,22 @@ QAccessibleInterface *formWindowAccessible(const QString &className, QObject *ob
     if (className != QLatin1String(meta->className()) || meta->superClass() != &QWidget::staticMetaObject)
         return nullptr;
     auto *widget = static_cast<QWidget *>(object);
-    return widget->isWindow() ? new AccessibleFormWindow(widget) : nullptr;
+    return widget->isWindow() ? new AccessibleWithoutLines(widget, QAccessible::Window) : nullptr;
+}
+
+bool isBarePage(const QObject *object)
+{
+    return object && object->metaObject() == &QWidget::staticMetaObject
+           && !static_cast<const QWidget *>(object)->isWindow();
+}
+
+// A bare QWidget is Qt's own class, which Qt's factory describes; this one is installed after
+// it, from the first line's constructor, and so is asked first.
+QAccessibleInterface *pageAccessible(const QString &className, QObject *object)
+{
+    if (className != QLatin1String("QWidget") || !isBarePage(object) || !object->findChild<LineWidget *>(QString(), Qt::FindDirectChildrenOnly))
+        return nullptr;
+    return new AccessibleWithoutLines(static_cast<QWidget *>(object), QAccessible::Client);
 }
 
 // Before any window exists: a window's description is made, and kept, the first time Qt
@@ -71,6 +87,15 @@ LineWidget::LineWidget(QWidget *parent, int width) : QWidget(parent), m_width(wi
     // Lines are drawing, not controls: a press goes to what lies beneath.
     setAttribute(Qt::WA_TransparentForMouseEvents);
     setAttribute(Qt::WA_NoSystemBackground);
+
+    // A page described before its first line came (Qt describes a widget the first time it
+    // announces a change of it) is described again, without its lines.
+    if (isBarePage(parent)) {
+        QAccessible::installFactory(pageAccessible);
+        if (QAccessibleInterface *known = QAccessible::queryAccessibleInterface(parent);
+            known && !dynamic_cast<AccessibleWithoutLines *>(known))
+            QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(known));
+    }
 }
 
 void LineWidget::setPoints(const QPoint &from, const QPoint &to)

@@ -198,10 +198,15 @@ UpDown::UpDown(QLineEdit *buddy, int minimum, int maximum, QWidget *parent)
     });
 }
 
+// A field that outlives its arrows is a line edit again, to a screen reader too.
 UpDown::~UpDown()
 {
-    if (m_buddyObject)
-        m_buddyObject->setProperty(buddyOfProperty, QVariant());
+    if (!m_buddyObject)
+        return;
+    m_buddyObject->setProperty(buddyOfProperty, QVariant());
+    if (QAccessibleInterface *known = QAccessible::queryAccessibleInterface(m_buddyObject);
+        known && known->role() == QAccessible::SpinBox)
+        QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(known));
 }
 
 // The value is whatever the field says now, so a number typed by hand is where stepping starts.

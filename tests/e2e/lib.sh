@@ -59,7 +59,11 @@ start_display() {
     local fd_file=$E2E_DIR/display pid number try
     for try in 1 2 3 4 5; do
         : >"$fd_file"
-        Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$fd_file" >>"$E2E_DIR/xvfb.log" 2>&1 &
+        # No key repeats itself: on a loaded machine xdotool can stall between a key's press and
+        # its release for longer than the repeat delay, and the repeats land in whatever window
+        # the first press opened (a Space that opens the colour chooser then presses its OK).
+        Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp -ardelay 100000 -arinterval 100000 \
+            3>"$fd_file" >>"$E2E_DIR/xvfb.log" 2>&1 &
         pid=$!
         for _ in $(seq 100); do [ -s "$fd_file" ] || ! kill -0 "$pid" 2>/dev/null && break; sleep 0.05; done
         number=$(tr -d '\n' <"$fd_file")

@@ -133,7 +133,6 @@ void tst_accessibility::spinFieldsExposeTheirValue()
 
     // The arrows may go before the field does: the field is then a line edit again.
     delete upDown;
-    QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(QAccessible::queryAccessibleInterface(field)));
     QCOMPARE(QAccessible::queryAccessibleInterface(field)->role(), QAccessible::EditableText);
 }
 
@@ -161,6 +160,23 @@ void tst_accessibility::clockListsNoFrameLines()
     QCOMPARE(names, (QStringList{"lblDate0", "lblDate1", "lblDate2", "lblDate3", "lblAlarm"}));
     for (LineWidget *line : lines)
         QCOMPARE(iface->indexOfChild(QAccessible::queryAccessibleInterface(line)), -1);
+
+    // A bare page with lines (the options dialog's General page has four), even one described
+    // before its lines came, lists only its controls.
+    QWidget window;
+    auto *page = new QWidget(&window);
+    auto *caption = new QLabel(QStringLiteral("Morning is"), page);
+    QCOMPARE(QAccessible::queryAccessibleInterface(page)->childCount(), 1);
+    new LineWidget(page);
+    new LineWidget(page);
+    QAccessibleInterface *pageIface = QAccessible::queryAccessibleInterface(page);
+    QCOMPARE(pageIface->role(), QAccessible::Client);
+    QCOMPARE(pageIface->childCount(), 1);
+    QCOMPARE(pageIface->child(0)->object(), caption);
+    // A bare widget without lines keeps Qt's own description.
+    auto *plain = new QWidget(&window);
+    new QLabel(QStringLiteral("x"), plain);
+    QCOMPARE(QAccessible::queryAccessibleInterface(plain)->childCount(), 1);
 }
 
 void tst_accessibility::linksAreLinksAndFollow()
