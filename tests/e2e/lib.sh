@@ -104,6 +104,11 @@ record_start() {
     sleep 0.3
 }
 record_stop() { kill -INT "$E2E_RECORD_PID" 2>/dev/null; wait "$E2E_RECORD_PID" 2>/dev/null; }
+# wait_sound [SECONDS]: succeeds once something plays on the sound server. A busy machine may take
+# seconds to load the audio stack for the first sound: a recording stopped at a fixed time after
+# the window opened can end before the sound began.
+sound_playing() { [ -n "$(pactl list short sink-inputs 2>/dev/null)" ]; }
+wait_sound() { wait_until "${1:-20}" sound_playing; }
 # The largest amplitude in a recording, 0 for silence.
 max_amplitude() { sox "$1" -n stat 2>&1 | awk '/Maximum amplitude/ {print $3}'; }
 

@@ -75,6 +75,7 @@ else
 fi
 record_start "$E2E_DIR/alert.wav"
 alert=$(wait_window '^Vantor Quick Reminder$' 90) && pass "the reminder's alert opened" || fail "no alert"
+wait_sound
 sleep 1.5
 record_stop
 check "the alert's WAV is heard" awk -v a="$(max_amplitude "$E2E_DIR/alert.wav")" 'BEGIN {exit !(a > 0)}'

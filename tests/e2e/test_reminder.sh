@@ -81,6 +81,7 @@ if [ -n "${alert:-}" ]; then
     xdotool windowraise "$other"
     sleep 0.3
     check "alert stays above the other window when that is raised" stacked_above "$alert" "$other"
+    wait_sound
     sleep 1.5
     record_stop
     check "alert's WAV heard with PlaySound 1" heard "$E2E_DIR/first.wav"
