@@ -53,10 +53,10 @@ void SuspendAwareTimer::start(qint64 ms)
         return;
     // A zero value would disarm the timer instead of firing it at once.
     const qint64 ns = std::max<qint64>(ms, 0) * 1'000'000 + 1;
-    itimerspec spec{};
-    spec.it_value.tv_sec = time_t(ns / 1'000'000'000);
-    spec.it_value.tv_nsec = long(ns % 1'000'000'000);
-    if (timerfd_settime(m_fd, 0, &spec, nullptr) != 0)
+    itimerspec due{};
+    due.it_value.tv_sec = time_t(ns / 1'000'000'000);
+    due.it_value.tv_nsec = long(ns % 1'000'000'000);
+    if (timerfd_settime(m_fd, 0, &due, nullptr) != 0)
         qCCritical(lcTimer) << "could not start a timer:" << strerror(errno);
 }
 

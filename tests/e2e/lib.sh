@@ -127,7 +127,7 @@ conf_get() {
     awk -v s="[$1]" -v k="$2" -F= '$0 == s {in_s = 1; next} /^\[/ {in_s = 0} in_s && $1 == k {sub(/^[^=]*=/, ""); print; exit}' "$CONF" 2>/dev/null
 }
 
-# start_vantor [FAKETIME-SPEC]: the program in the background; VANTOR_PID is its process.
+# start_vantor [FAKETIME-TIME]: the program in the background; VANTOR_PID is its process.
 start_vantor() {
     if [ $# -ge 1 ] && [ -n "$1" ]; then
         # libfaketime itself rather than the faketime command, which forks: the process id
