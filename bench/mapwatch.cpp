@@ -37,8 +37,7 @@
 
 namespace {
 
-struct Client
-{
+struct Client {
     Window window = 0;
     long pid = 0;
     std::string name;
@@ -46,35 +45,37 @@ struct Client
 
 long long nowNs()
 {
-    timespec ts{};
+    timespec ts {};
     clock_gettime(CLOCK_REALTIME, &ts);
     return (long long)ts.tv_sec * 1000000000LL + ts.tv_nsec;
 }
 
 // Windows come and go while we look at them; a vanished one is simply not described.
-int ignoreErrors(Display *, XErrorEvent *)
+int ignoreErrors(Display*, XErrorEvent*)
 {
     return 0;
 }
 
-bool property(Display *dpy, Window w, Atom name, Atom type, std::string &bytes, int &format)
+bool property(Display* dpy, Window w, Atom name, Atom type, std::string& bytes, int& format)
 {
     Atom actualType = None;
     unsigned long count = 0, after = 0;
-    unsigned char *data = nullptr;
-    if (XGetWindowProperty(dpy, w, name, 0, 1024, False, type, &actualType, &format, &count, &after,
-                           &data) != Success
+    unsigned char* data = nullptr;
+    if (XGetWindowProperty(
+            dpy, w, name, 0, 1024, False, type, &actualType, &format, &count, &after, &data)
+            != Success
         || !data) {
         return false;
     }
     const bool found = actualType != None && count > 0;
     if (found)
-        bytes.assign(reinterpret_cast<char *>(data), count * (format == 32 ? sizeof(long) : format / 8));
+        bytes.assign(
+            reinterpret_cast<char*>(data), count * (format == 32 ? sizeof(long) : format / 8));
     XFree(data);
     return found;
 }
 
-bool describeOne(Display *dpy, Window w, Client &client)
+bool describeOne(Display* dpy, Window w, Client& client)
 {
     static const Atom netWmPid = XInternAtom(dpy, "_NET_WM_PID", False);
     static const Atom netWmName = XInternAtom(dpy, "_NET_WM_NAME", False);
@@ -83,7 +84,7 @@ bool describeOne(Display *dpy, Window w, Client &client)
     int format = 0;
     bool found = false;
     if (property(dpy, w, netWmPid, XA_CARDINAL, bytes, format) && format == 32) {
-        client.pid = *reinterpret_cast<const long *>(bytes.data());
+        client.pid = *reinterpret_cast<const long*>(bytes.data());
         found = true;
     }
     if (property(dpy, w, netWmName, utf8, bytes, format) && format == 8) {
@@ -100,10 +101,10 @@ bool describeOne(Display *dpy, Window w, Client &client)
 
 // The first window at or below w, breadth first, that carries a process id or a title: the
 // client inside a window manager's frame, or the popup itself.
-Client describe(Display *dpy, Window top)
+Client describe(Display* dpy, Window top)
 {
     Client client;
-    std::vector<Window> level{top};
+    std::vector<Window> level { top };
     for (int depth = 0; depth < 4 && !level.empty(); ++depth) {
         std::vector<Window> next;
         for (Window w : level) {
@@ -124,7 +125,7 @@ Client describe(Display *dpy, Window top)
 
 std::string oneLine(std::string text)
 {
-    for (char &c : text) {
+    for (char& c : text) {
         if (c == '\n' || c == '\r')
             c = ' ';
     }
@@ -133,9 +134,9 @@ std::string oneLine(std::string text)
 
 } // namespace
 
-int main(int argc, char *argv[])
+int main(int argc, char* argv[])
 {
-    Display *dpy = XOpenDisplay(nullptr);
+    Display* dpy = XOpenDisplay(nullptr);
     if (!dpy) {
         std::fprintf(stderr, "bench_mapwatch: cannot open display %s\n", XDisplayName(nullptr));
         return 2;
@@ -182,21 +183,21 @@ int main(int argc, char *argv[])
             XNextEvent(dpy, &event);
             const long long at = nowNs();
             if (damage && event.type == damageEvent + XDamageNotify) {
-                const auto *d = reinterpret_cast<const XDamageNotifyEvent *>(&event);
-                std::printf("damage %lld 0x%lx %d %d %d %d\n", at, d->drawable, d->area.x, d->area.y,
-                            d->area.width, d->area.height);
+                const auto* d = reinterpret_cast<const XDamageNotifyEvent*>(&event);
+                std::printf("damage %lld 0x%lx %d %d %d %d\n", at, d->drawable, d->area.x,
+                    d->area.y, d->area.width, d->area.height);
             } else if (damage && event.type == CreateNotify && event.xcreatewindow.parent == root) {
                 XDamageCreate(dpy, event.xcreatewindow.window, XDamageReportRawRectangles);
             } else if (event.type == MapNotify && event.xmap.event == root) {
                 const Client client = describe(dpy, event.xmap.window);
                 seen[event.xmap.window] = client;
                 std::printf("map %lld 0x%lx 0x%lx %ld %s\n", at, event.xmap.window, client.window,
-                            client.pid, oneLine(client.name).c_str());
+                    client.pid, oneLine(client.name).c_str());
             } else if (event.type == UnmapNotify && event.xunmap.event == root) {
                 const auto it = seen.find(event.xunmap.window);
-                const Client client = it != seen.end() ? it->second : Client{};
+                const Client client = it != seen.end() ? it->second : Client {};
                 std::printf("unmap %lld 0x%lx 0x%lx %ld %s\n", at, event.xunmap.window,
-                            client.window, client.pid, oneLine(client.name).c_str());
+                    client.window, client.pid, oneLine(client.name).c_str());
             } else if (event.type == DestroyNotify) {
                 seen.erase(event.xdestroywindow.window);
             }
@@ -211,7 +212,7 @@ int main(int argc, char *argv[])
                 return 0;
             }
         }
-        pollfd fd{ConnectionNumber(dpy), POLLIN, 0};
+        pollfd fd { ConnectionNumber(dpy), POLLIN, 0 };
         poll(&fd, 1, 50);
     }
 }

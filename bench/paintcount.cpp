@@ -21,30 +21,30 @@
 
 namespace {
 
-std::atomic<unsigned long long> *counter = nullptr;
+std::atomic<unsigned long long>* counter = nullptr;
 
-bool notified(void **data)
+bool notified(void** data)
 {
-    auto *receiver = static_cast<QObject *>(data[0]);
-    const auto *event = static_cast<const QEvent *>(data[1]);
-    if (counter && event && event->type() == QEvent::Paint && qobject_cast<QLabel *>(receiver))
+    auto* receiver = static_cast<QObject*>(data[0]);
+    const auto* event = static_cast<const QEvent*>(data[1]);
+    if (counter && event && event->type() == QEvent::Paint && qobject_cast<QLabel*>(receiver))
         counter->fetch_add(1, std::memory_order_relaxed);
     return false; // only watching: the event goes on as usual
 }
 
 __attribute__((constructor)) void install()
 {
-    const char *path = std::getenv("BENCH_PAINTS_FILE");
+    const char* path = std::getenv("BENCH_PAINTS_FILE");
     if (!path)
         return;
     const int fd = open(path, O_RDWR | O_CLOEXEC);
     if (fd < 0)
         return;
-    void *p = mmap(nullptr, 8, PROT_READ | PROT_WRITE, MAP_SHARED, fd, 0);
+    void* p = mmap(nullptr, 8, PROT_READ | PROT_WRITE, MAP_SHARED, fd, 0);
     close(fd);
     if (p == MAP_FAILED)
         return;
-    counter = static_cast<std::atomic<unsigned long long> *>(p);
+    counter = static_cast<std::atomic<unsigned long long>*>(p);
     QInternal::registerCallback(QInternal::EventNotifyCallback, notified);
 }
 

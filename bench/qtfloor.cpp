@@ -24,13 +24,13 @@
 
 namespace {
 
-QDialog *makeDialog(const QString &title, QWidget *content)
+QDialog* makeDialog(const QString& title, QWidget* content)
 {
-    auto *dialog = new QDialog;
+    auto* dialog = new QDialog;
     dialog->setWindowTitle(title);
-    auto *layout = new QVBoxLayout(dialog);
+    auto* layout = new QVBoxLayout(dialog);
     layout->addWidget(content);
-    auto *buttons = new QDialogButtonBox(QDialogButtonBox::Ok, dialog);
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok, dialog);
     QObject::connect(buttons, &QDialogButtonBox::accepted, dialog, &QDialog::accept);
     layout->addWidget(buttons);
     return dialog;
@@ -38,7 +38,7 @@ QDialog *makeDialog(const QString &title, QWidget *content)
 
 } // namespace
 
-int main(int argc, char *argv[])
+int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
     // A tool window does not count as a window that keeps the program running.
@@ -47,8 +47,8 @@ int main(int argc, char *argv[])
     QWidget window(nullptr, Qt::FramelessWindowHint | Qt::Tool);
     window.setWindowTitle(QStringLiteral("Qt floor"));
     window.setFixedSize(70, 84);
-    std::array<QLabel *, 4> labels{};
-    const std::array<int, 4> tops{4, 17, 50, 64};
+    std::array<QLabel*, 4> labels {};
+    const std::array<int, 4> tops { 4, 17, 50, 64 };
     for (int i = 0; i < 4; ++i) {
         labels[i] = new QLabel(&window);
         labels[i]->setGeometry(3, tops[i], 64, i == 1 ? 33 : 14);
@@ -72,11 +72,11 @@ int main(int argc, char *argv[])
     const qsizetype reminder = args.indexOf(QStringLiteral("--reminder"));
     if (reminder > 0 && reminder + 1 < args.size()) {
         const int ms = int(args.at(reminder + 1).toDouble() * 1000);
-        QDialog *arm = makeDialog(QStringLiteral("Arm"), new QLineEdit);
-        QDialog *alert = makeDialog(QStringLiteral("Alert"), new QLabel(QStringLiteral("Time's up")));
-        QObject::connect(arm, &QDialog::accepted, alert, [alert, ms] {
-            QTimer::singleShot(ms, Qt::PreciseTimer, alert, &QDialog::show);
-        });
+        QDialog* arm = makeDialog(QStringLiteral("Arm"), new QLineEdit);
+        QDialog* alert
+            = makeDialog(QStringLiteral("Alert"), new QLabel(QStringLiteral("Time's up")));
+        QObject::connect(arm, &QDialog::accepted, alert,
+            [alert, ms] { QTimer::singleShot(ms, Qt::PreciseTimer, alert, &QDialog::show); });
         arm->show();
     }
     return app.exec();

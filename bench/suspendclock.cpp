@@ -17,12 +17,12 @@
 // shown, are moved back into the kernel's time when they are set.
 
 #include <dlfcn.h>
-#include <pthread.h>
-#include <sys/timerfd.h>
 #include <fcntl.h>
+#include <pthread.h>
 #include <sys/mman.h>
 #include <sys/stat.h>
 #include <sys/time.h>
+#include <sys/timerfd.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -32,24 +32,24 @@
 
 namespace {
 
-const char *slept = nullptr;
+const char* slept = nullptr;
 size_t sleptSize = 0;
 
 void startSleepWatch();
 
 __attribute__((constructor)) void mapSleptFile()
 {
-    const char *path = std::getenv("BENCH_SLEPT_FILE");
+    const char* path = std::getenv("BENCH_SLEPT_FILE");
     if (!path)
         return;
     const int fd = open(path, O_RDONLY | O_CLOEXEC);
     if (fd < 0)
         return;
-    struct stat st{};
+    struct stat st { };
     if (fstat(fd, &st) == 0 && st.st_size > 0) {
-        void *p = mmap(nullptr, size_t(st.st_size), PROT_READ, MAP_SHARED, fd, 0);
+        void* p = mmap(nullptr, size_t(st.st_size), PROT_READ, MAP_SHARED, fd, 0);
         if (p != MAP_FAILED) {
-            slept = static_cast<const char *>(p);
+            slept = static_cast<const char*>(p);
             sleptSize = size_t(st.st_size);
         }
     }
@@ -69,7 +69,7 @@ long long sleptNs()
     return (long long)(std::strtod(text, nullptr) * 1e9);
 }
 
-void advance(timespec *ts, long long ns)
+void advance(timespec* ts, long long ns)
 {
     const long long total = ts->tv_nsec + ns % 1000000000LL;
     ts->tv_sec += time_t(ns / 1000000000LL + total / 1000000000LL);
@@ -91,9 +91,9 @@ bool sleepsWithTheMachine(clockid_t id)
     }
 }
 
-int realClockGettime(clockid_t id, timespec *ts)
+int realClockGettime(clockid_t id, timespec* ts)
 {
-    using Fn = int (*)(clockid_t, timespec *);
+    using Fn = int (*)(clockid_t, timespec*);
     static const Fn fn = reinterpret_cast<Fn>(dlsym(RTLD_NEXT, "clock_gettime"));
     return fn(id, ts);
 }
@@ -103,25 +103,25 @@ constexpr int maxTimers = 4096;
 int timerClock[maxTimers];
 __attribute__((constructor(101))) void clearTimers()
 {
-    for (int &c : timerClock)
+    for (int& c : timerClock)
         c = -1;
 }
 
-using SettimeFn = int (*)(int, int, const itimerspec *, itimerspec *);
+using SettimeFn = int (*)(int, int, const itimerspec*, itimerspec*);
 SettimeFn realSettime()
 {
     static const auto fn = reinterpret_cast<SettimeFn>(dlsym(RTLD_NEXT, "timerfd_settime"));
     return fn;
 }
 
-long long toNs(const timespec &ts)
+long long toNs(const timespec& ts)
 {
     return (long long)ts.tv_sec * 1000000000LL + ts.tv_nsec;
 }
 
 timespec fromNs(long long ns)
 {
-    timespec ts{};
+    timespec ts {};
     ts.tv_sec = time_t(ns / 1000000000LL);
     ts.tv_nsec = long(ns % 1000000000LL);
     return ts;
@@ -135,7 +135,7 @@ void sleepTimers(long long ns)
     for (int fd = 0; fd < maxTimers; ++fd) {
         if (timerClock[fd] < 0 || !sleepsWithTheMachine(clockid_t(timerClock[fd])))
             continue;
-        itimerspec now{};
+        itimerspec now {};
         if (timerfd_gettime(fd, &now) != 0 || toNs(now.it_value) == 0)
             continue;
         itimerspec next = now;
@@ -144,11 +144,11 @@ void sleepTimers(long long ns)
     }
 }
 
-void *watchSleep(void *)
+void* watchSleep(void*)
 {
     long long known = sleptNs();
     for (;;) {
-        const timespec pause{0, 2000000};
+        const timespec pause { 0, 2000000 };
         nanosleep(&pause, nullptr);
         const long long current = sleptNs();
         if (current > known)
@@ -177,7 +177,7 @@ extern "C" int timerfd_create(int clockid, int flags) __THROW
     return fd;
 }
 
-extern "C" int timerfd_settime(int fd, int flags, const itimerspec *value, itimerspec *old) __THROW
+extern "C" int timerfd_settime(int fd, int flags, const itimerspec* value, itimerspec* old) __THROW
 {
     if (!(flags & TFD_TIMER_ABSTIME) || fd < 0 || fd >= maxTimers || timerClock[fd] < 0
         || !sleepsWithTheMachine(clockid_t(timerClock[fd])) || !value)
@@ -188,7 +188,7 @@ extern "C" int timerfd_settime(int fd, int flags, const itimerspec *value, itime
     return realSettime()(fd, flags, &kernel, old);
 }
 
-extern "C" int clock_gettime(clockid_t id, timespec *ts) __THROW
+extern "C" int clock_gettime(clockid_t id, timespec* ts) __THROW
 {
     const int result = realClockGettime(id, ts);
     if (result == 0 && sleepsWithTheMachine(id))
@@ -196,9 +196,9 @@ extern "C" int clock_gettime(clockid_t id, timespec *ts) __THROW
     return result;
 }
 
-extern "C" int gettimeofday(struct timeval *tv, void *) __THROW
+extern "C" int gettimeofday(struct timeval* tv, void*) __THROW
 {
-    timespec ts{};
+    timespec ts {};
     const int result = clock_gettime(CLOCK_REALTIME, &ts);
     if (result == 0) {
         tv->tv_sec = ts.tv_sec;
@@ -207,9 +207,9 @@ extern "C" int gettimeofday(struct timeval *tv, void *) __THROW
     return result;
 }
 
-extern "C" time_t time(time_t *out) __THROW
+extern "C" time_t time(time_t* out) __THROW
 {
-    timespec ts{};
+    timespec ts {};
     clock_gettime(CLOCK_REALTIME, &ts);
     if (out)
         *out = ts.tv_sec;

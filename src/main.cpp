@@ -11,7 +11,7 @@
 
 #include <cstdio>
 
-int main(int argc, char *argv[])
+int main(int argc, char* argv[])
 {
     const QDateTime started = QDateTime::currentDateTimeUtc();
     QStringList arguments;
@@ -40,8 +40,8 @@ int main(int argc, char *argv[])
     clearSettingsLeftovers(SettingsStore().location(), started);
 
     Translations::install();
-    QObject::connect(&session, &SingleInstance::activationRequested, &app,
-                     &SingleInstance::bringWindowsToFront);
+    QObject::connect(
+        &session, &SingleInstance::activationRequested, &app, &SingleInstance::bringWindowsToFront);
     frmMain::instance().show();
     const int result = app.exec();
     frmMain::unload();

@@ -22,10 +22,10 @@ namespace {
 
 QRect twips(int left, int top, int width, int height)
 {
-    return {px(left), px(top), px(width), px(height)};
+    return { px(left), px(top), px(width), px(height) };
 }
 
-QLabel *placeLabel(QLabel *label, const char *name, QRect geometry, Qt::Alignment alignment)
+QLabel* placeLabel(QLabel* label, const char* name, QRect geometry, Qt::Alignment alignment)
 {
     label->setObjectName(QLatin1String(name));
     label->setGeometry(geometry);
@@ -33,13 +33,13 @@ QLabel *placeLabel(QLabel *label, const char *name, QRect geometry, Qt::Alignmen
     return label;
 }
 
-QLabel *makeLabel(QWidget *parent, const char *name, const QString &caption, QRect geometry,
-                  Qt::Alignment alignment = Qt::AlignLeft)
+QLabel* makeLabel(QWidget* parent, const char* name, const QString& caption, QRect geometry,
+    Qt::Alignment alignment = Qt::AlignLeft)
 {
     return placeLabel(new QLabel(caption, parent), name, geometry, alignment);
 }
 
-void makeLink(QLabel *label, const QString &target)
+void makeLink(QLabel* label, const QString& target)
 {
     QFont font = label->font();
     font.setUnderline(true);
@@ -73,33 +73,36 @@ frmAbout::frmAbout()
     Label1->installEventFilter(this);
 
     Label4 = makeLabel(this, "Label4", QString(), twips(120, 570, 915, 195));
-    lblVersion = makeLabel(this, "lblVersion", QString(), twips(2130, 570, 510, 195), Qt::AlignRight);
+    lblVersion
+        = makeLabel(this, "lblVersion", QString(), twips(2130, 570, 510, 195), Qt::AlignRight);
     lblVersion->setFont(Platform::designFont(QStringLiteral("Tahoma"), 8.25, true));
 
     Frame1 = new QGroupBox(this);
     Frame1->setObjectName(QStringLiteral("Frame1"));
     Frame1->setGeometry(twips(75, 750, 2580, 870));
     Label3 = makeLabel(Frame1, "Label3", tr("by %1").arg(QString::fromUtf8(Version::author)),
-                       twips(585, 165, 1425, 195), Qt::AlignHCenter);
-    auto *homeLink = new LinkLabel(tr("Go to Vantor Homepage"), Frame1);
-    auto *mailLink = new LinkLabel(QString::fromUtf8(Version::mailAddress), Frame1);
+        twips(585, 165, 1425, 195), Qt::AlignHCenter);
+    auto* homeLink = new LinkLabel(tr("Go to Vantor Homepage"), Frame1);
+    auto* mailLink = new LinkLabel(QString::fromUtf8(Version::mailAddress), Frame1);
     Label2 = placeLabel(homeLink, "Label2", twips(405, 390, 1785, 195), Qt::AlignHCenter);
     mailLabel = placeLabel(mailLink, "mailLabel", twips(420, 600, 1755, 195), Qt::AlignHCenter);
     makeLink(Label2, homePageAddress());
     makeLink(mailLabel, frmAbout::mailLink());
     // The keyboard's way to the links; the mouse's goes through the event filter below.
-    connect(homeLink, &LinkLabel::activated, this, [this] { globals::OpenLink(this, homePageAddress()); });
-    connect(mailLink, &LinkLabel::activated, this, [this] { globals::OpenLink(this, frmAbout::mailLink()); });
+    connect(homeLink, &LinkLabel::activated, this,
+        [this] { globals::OpenLink(this, homePageAddress()); });
+    connect(mailLink, &LinkLabel::activated, this,
+        [this] { globals::OpenLink(this, frmAbout::mailLink()); });
     Label2->installEventFilter(this);
     mailLabel->installEventFilter(this);
     // Labels that fit their design box in Tahoma may not in a wider fallback family; let them
     // run the whole width of the frame rather than be cut off.
-    for (QLabel *label : {Label3, Label2, mailLabel}) {
+    for (QLabel* label : { Label3, Label2, mailLabel }) {
         const int needed = label->fontMetrics().horizontalAdvance(label->text()) + 4;
         if (needed > label->width()) {
             const int width = std::min(needed, Frame1->width() - 4);
-            label->setGeometry(label->geometry().center().x() - width / 2, label->y(), width,
-                               label->height());
+            label->setGeometry(
+                label->geometry().center().x() - width / 2, label->y(), width, label->height());
         }
     }
 
@@ -114,8 +117,8 @@ frmAbout::frmAbout()
     // A caption longer than the design's (a wider font, another language) may use the rest of
     // the window rather than be cut off.
     chkShowAtStart->resize(std::clamp(chkShowAtStart->sizeHint().width(), chkShowAtStart->width(),
-                                      width() - chkShowAtStart->x() - 2),
-                           chkShowAtStart->height());
+                               width() - chkShowAtStart->x() - 2),
+        chkShowAtStart->height());
     chkShowAtStart->setChecked(true);
     connect(chkShowAtStart, &QCheckBox::stateChanged, this, &frmAbout::chkShowAtStart_Click);
 
@@ -136,11 +139,11 @@ QString frmAbout::mailLink()
 }
 
 // "v" and the three numbers, each followed but the last by the locale's decimal separator.
-QString frmAbout::versionText(const QLocale &locale)
+QString frmAbout::versionText(const QLocale& locale)
 {
     const QString point = locale.decimalPoint();
     return QStringLiteral("v") + QString::number(Version::major) + point
-           + QString::number(Version::minor) + point + QString::number(Version::revision);
+        + QString::number(Version::minor) + point + QString::number(Version::revision);
 }
 
 void frmAbout::Form_Load()
@@ -170,14 +173,15 @@ void frmAbout::Command1_Click()
 void frmAbout::chkShowAtStart_Click()
 {
     SettingsStore store;
-    store.write(Catalogue::Splash, chkShowAtStart->isChecked() ? QStringLiteral("1") : QStringLiteral("0"));
+    store.write(
+        Catalogue::Splash, chkShowAtStart->isChecked() ? QStringLiteral("1") : QStringLiteral("0"));
     store.commit();
 }
 
-bool frmAbout::eventFilter(QObject *watched, QEvent *event)
+bool frmAbout::eventFilter(QObject* watched, QEvent* event)
 {
     if (event->type() == QEvent::MouseButtonPress) {
-        const auto *mouse = static_cast<QMouseEvent *>(event);
+        const auto* mouse = static_cast<QMouseEvent*>(event);
         if (watched == Label1 && mouse->button() == Qt::LeftButton) {
             const QPoint at = mouse->globalPosition().toPoint();
             globals::DragWindow(this, at, at);
@@ -185,7 +189,7 @@ bool frmAbout::eventFilter(QObject *watched, QEvent *event)
         }
     }
     if (event->type() == QEvent::MouseButtonRelease
-        && static_cast<QMouseEvent *>(event)->button() == Qt::LeftButton) {
+        && static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
         if (watched == Label2) {
             globals::OpenLink(this, homePageAddress());
             return true;
@@ -198,7 +202,7 @@ bool frmAbout::eventFilter(QObject *watched, QEvent *event)
     return QDialog::eventFilter(watched, event);
 }
 
-void frmAbout::keyPressEvent(QKeyEvent *event)
+void frmAbout::keyPressEvent(QKeyEvent* event)
 {
     // OK is the only way out; Esc does nothing.
     if (event->key() == Qt::Key_Escape) {
@@ -208,20 +212,20 @@ void frmAbout::keyPressEvent(QKeyEvent *event)
     QDialog::keyPressEvent(event);
 }
 
-void frmAbout::showEvent(QShowEvent *event)
+void frmAbout::showEvent(QShowEvent* event)
 {
     QDialog::showEvent(event);
     Command1->setFocus();
 }
 
-void frmAbout::closeEvent(QCloseEvent *event)
+void frmAbout::closeEvent(QCloseEvent* event)
 {
     // A close from the window manager counts as OK, so the splash never ends the program.
     event->ignore();
     Command1_Click();
 }
 
-void frmAbout::paintEvent(QPaintEvent *event)
+void frmAbout::paintEvent(QPaintEvent* event)
 {
     QDialog::paintEvent(event);
     QPainter painter(this);

@@ -10,8 +10,7 @@ class QLabel;
 class QPushButton;
 
 // Name, version, release date and links; also the start-up splash.
-class frmAbout : public QDialog, public FormInstance<frmAbout>
-{
+class frmAbout : public QDialog, public FormInstance<frmAbout> {
     Q_OBJECT
 
 public:
@@ -23,27 +22,27 @@ public:
 
     static QString homePageAddress();
     static QString mailLink();
-    static QString versionText(const QLocale &locale);
+    static QString versionText(const QLocale& locale);
 
     void Command1_Click();
     void chkShowAtStart_Click();
 
 protected:
-    bool eventFilter(QObject *watched, QEvent *event) override;
-    void keyPressEvent(QKeyEvent *event) override;
-    void showEvent(QShowEvent *event) override;
-    void closeEvent(QCloseEvent *event) override;
-    void paintEvent(QPaintEvent *event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
 
 private:
     // The controls; tests find them by object name.
-    QLabel *Label1 = nullptr;
-    QLabel *Label4 = nullptr;
-    QLabel *lblVersion = nullptr;
-    QGroupBox *Frame1 = nullptr;
-    QLabel *Label3 = nullptr;
-    QLabel *Label2 = nullptr;
-    QLabel *mailLabel = nullptr;
-    QPushButton *Command1 = nullptr;
-    QCheckBox *chkShowAtStart = nullptr;
+    QLabel* Label1 = nullptr;
+    QLabel* Label4 = nullptr;
+    QLabel* lblVersion = nullptr;
+    QGroupBox* Frame1 = nullptr;
+    QLabel* Label3 = nullptr;
+    QLabel* Label2 = nullptr;
+    QLabel* mailLabel = nullptr;
+    QPushButton* Command1 = nullptr;
+    QCheckBox* chkShowAtStart = nullptr;
 };

@@ -11,15 +11,17 @@
 namespace {
 
 // A link to a screen reader, which it can follow.
-class AccessibleLinkLabel : public AccessiblePressable<LinkLabel, &LinkLabel::activate>
-{
+class AccessibleLinkLabel : public AccessiblePressable<LinkLabel, &LinkLabel::activate> {
 public:
-    explicit AccessibleLinkLabel(LinkLabel *label) : AccessiblePressable(label, QAccessible::Link) {}
+    explicit AccessibleLinkLabel(LinkLabel* label)
+        : AccessiblePressable(label, QAccessible::Link)
+    {
+    }
 
     QString text(QAccessible::Text t) const override
     {
         if (t == QAccessible::Name && widget()->accessibleName().isEmpty())
-            return static_cast<LinkLabel *>(widget())->text();
+            return static_cast<LinkLabel*>(widget())->text();
         return QAccessibleWidget::text(t);
     }
 
@@ -31,16 +33,17 @@ public:
     }
 };
 
-QAccessibleInterface *linkLabelAccessible(const QString &className, QObject *object)
+QAccessibleInterface* linkLabelAccessible(const QString& className, QObject* object)
 {
     if (className == QLatin1String("LinkLabel") && object && object->isWidgetType())
-        return new AccessibleLinkLabel(static_cast<LinkLabel *>(object));
+        return new AccessibleLinkLabel(static_cast<LinkLabel*>(object));
     return nullptr;
 }
 
 } // namespace
 
-LinkLabel::LinkLabel(const QString &text, QWidget *parent) : QLabel(text, parent)
+LinkLabel::LinkLabel(const QString& text, QWidget* parent)
+    : QLabel(text, parent)
 {
     QAccessible::installFactory(linkLabelAccessible);
     setFocusPolicy(Qt::TabFocus);
@@ -52,7 +55,7 @@ void LinkLabel::activate()
         Q_EMIT activated();
 }
 
-void LinkLabel::keyPressEvent(QKeyEvent *event)
+void LinkLabel::keyPressEvent(QKeyEvent* event)
 {
     switch (event->key()) {
     case Qt::Key_Return:
@@ -69,7 +72,7 @@ void LinkLabel::keyPressEvent(QKeyEvent *event)
     QLabel::keyPressEvent(event);
 }
 
-void LinkLabel::paintEvent(QPaintEvent *event)
+void LinkLabel::paintEvent(QPaintEvent* event)
 {
     QLabel::paintEvent(event);
     if (!hasFocus())

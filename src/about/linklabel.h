@@ -4,12 +4,11 @@
 
 // A label that stands for a link: it takes the focus from the keyboard, shows that it has it,
 // and Enter or Space follow it, as a click on it does.
-class LinkLabel : public QLabel
-{
+class LinkLabel : public QLabel {
     Q_OBJECT
 
 public:
-    explicit LinkLabel(const QString &text, QWidget *parent = nullptr);
+    explicit LinkLabel(const QString& text, QWidget* parent = nullptr);
 
     // Follows the link, as a press of Enter does.
     void activate();
@@ -19,6 +18,6 @@ Q_SIGNALS:
     void activated();
 
 protected:
-    void keyPressEvent(QKeyEvent *event) override;
-    void paintEvent(QPaintEvent *event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
 };

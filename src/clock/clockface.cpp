@@ -10,7 +10,7 @@ bool isHourLetter(QChar c)
 // The locale's time separator, read from its own short time format ("h:mm AP" gives ':',
 // Finnish "H.mm" gives '.'). This runs on every tick, so it is a plain scan: a regular expression
 // built here was compiled anew four times a second and cost more than all the rest of the tick.
-QString timeSeparator(const QLocale &locale)
+QString timeSeparator(const QLocale& locale)
 {
     const QString format = locale.timeFormat(QLocale::ShortFormat);
     const qsizetype n = format.size();
@@ -39,7 +39,7 @@ QString twoDigits(int value)
 
 } // namespace
 
-QString timeText(const QTime &time, const QLocale &locale, bool showSeconds, bool hour24)
+QString timeText(const QTime& time, const QLocale& locale, bool showSeconds, bool hour24)
 {
     const QString separator = timeSeparator(locale);
     int hour = time.hour();
@@ -56,7 +56,7 @@ QString timeText(const QTime &time, const QLocale &locale, bool showSeconds, boo
     return text;
 }
 
-FaceTexts faceTexts(const QDateTime &now, const QLocale &locale, const FaceOptions &options)
+FaceTexts faceTexts(const QDateTime& now, const QLocale& locale, const FaceOptions& options)
 {
     const QDate date = now.date();
     FaceTexts face;
@@ -68,8 +68,8 @@ FaceTexts faceTexts(const QDateTime &now, const QLocale &locale, const FaceOptio
     return face;
 }
 
-qint64 msUntilFaceCanChange(const QTime &now, bool showSeconds,
-                            const std::function<qint64(double hours)> &coloursAt)
+qint64 msUntilFaceCanChange(
+    const QTime& now, bool showSeconds, const std::function<qint64(double hours)>& coloursAt)
 {
     // Woken a millisecond late, the clock reads the new second for sure; early, it would find
     // the face unchanged and have to sleep again.

@@ -15,15 +15,14 @@ qint32 GradColor(double F, int R1, int G1, int B1, int R2, int G2, int B2)
 
 namespace {
 
-struct Rgb
-{
+struct Rgb {
     int r, g, b;
 };
 
-constexpr Rgb black{0, 0, 0};
-constexpr Rgb dawn{254, 249, 20};
-constexpr Rgb noon{251, 229, 43};
-constexpr Rgb afternoon{248, 208, 66};
+constexpr Rgb black { 0, 0, 0 };
+constexpr Rgb dawn { 254, 249, 20 };
+constexpr Rgb noon { 251, 229, 43 };
+constexpr Rgb afternoon { 248, 208, 66 };
 
 qint32 grad(double F, Rgb from, Rgb to)
 {
@@ -41,15 +40,16 @@ double factor(double numerator, double denominator)
 
 } // namespace
 
-DayColors dayColors(double t, const DayHours &h, qint32 dayText, qint32 nightText)
+DayColors dayColors(double t, const DayHours& h, qint32 dayText, qint32 nightText)
 {
     if (t <= h.morning)
-        return {1, grad(factor(t, h.morning), black, dawn), nightText};
+        return { 1, grad(factor(t, h.morning), black, dawn), nightText };
     if (t <= h.midday)
-        return {2, grad(factor(t - h.morning, h.midday - h.morning), dawn, noon), dayText};
+        return { 2, grad(factor(t - h.morning, h.midday - h.morning), dawn, noon), dayText };
     if (t <= h.afternoon)
-        return {3, grad(factor(t - h.midday, h.afternoon - h.midday), noon, afternoon), dayText};
+        return { 3, grad(factor(t - h.midday, h.afternoon - h.midday), noon, afternoon), dayText };
     if (t <= h.night)
-        return {4, grad(factor(t - h.afternoon, h.night - h.afternoon), afternoon, black), nightText};
-    return {5, grad(0, black, black), nightText};
+        return { 4, grad(factor(t - h.afternoon, h.night - h.afternoon), afternoon, black),
+            nightText };
+    return { 5, grad(0, black, black), nightText };
 }

@@ -4,18 +4,18 @@
 #include "clock/clockface.h"
 #include "clock/daycolors.h"
 #include "clock/placement.h"
+#include "options/frmoptions.h"
+#include "reminder/frmalarm.h"
+#include "reminder/frmalarmcustom.h"
+#include "shared/appicon.h"
+#include "shared/clockchangewatch.h"
 #include "shared/globals.h"
 #include "shared/keptreminder.h"
 #include "shared/linewidget.h"
 #include "shared/numbertext.h"
-#include "options/frmoptions.h"
 #include "shared/platform.h"
 #include "shared/quickreminder.h"
-#include "reminder/frmalarm.h"
-#include "reminder/frmalarmcustom.h"
 #include "shared/settingsstore.h"
-#include "shared/appicon.h"
-#include "shared/clockchangewatch.h"
 #include "shared/suspendawaretimer.h"
 
 #include <QApplication>
@@ -36,15 +36,15 @@ namespace {
 constexpr int designWidthTwips = 1050;
 constexpr int designHeightTwips = 1230;
 
-bool on(const HeldValue &value, const SettingKey &key)
+bool on(const HeldValue& value, const SettingKey& key)
 {
     return CurrentSettings::flagOn(value, key);
 }
 
-QLabel *makeLabel(QWidget *parent, const char *name, const QString &caption, QRect twips,
-                  const QFont &font)
+QLabel* makeLabel(
+    QWidget* parent, const char* name, const QString& caption, QRect twips, const QFont& font)
 {
-    auto *label = new QLabel(caption, parent);
+    auto* label = new QLabel(caption, parent);
     label->setObjectName(QLatin1String(name));
     label->setGeometry(px(twips.x()), px(twips.y()), px(twips.width()), px(twips.height()));
     label->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
@@ -52,7 +52,7 @@ QLabel *makeLabel(QWidget *parent, const char *name, const QString &caption, QRe
     return label;
 }
 
-DayHours dayHours(const CurrentSettings &s)
+DayHours dayHours(const CurrentSettings& s)
 {
     DayHours hours;
     hours.morning = CurrentSettings::hourValue(s.Morning, Catalogue::Morning);
@@ -92,7 +92,7 @@ frmMain::frmMain()
     m_clockWatch = new ClockChangeWatch(this);
     connect(m_clockWatch, &ClockChangeWatch::changed, this, &frmMain::refreshFace);
 
-    QuickReminder &reminder = QuickReminder::instance();
+    QuickReminder& reminder = QuickReminder::instance();
     connect(&reminder, &QuickReminder::armedChanged, this, &frmMain::showReminderArmed);
     // Queued: the alert's modal loop must not run inside the timer slot that found the reminder
     // due, or the face would stand still until the alert is closed.
@@ -111,32 +111,32 @@ frmMain::~frmMain() = default;
 void frmMain::createControls()
 {
     const QString tahoma = QStringLiteral("Tahoma");
-    lblDate[0] = makeLabel(this, "lblDate0", QStringLiteral("Wed"), {45, 60, 960, 270},
-                           Platform::designFont(tahoma, 12, true));
-    lblDate[1] = makeLabel(this, "lblDate1", QStringLiteral("31"), {210, 255, 675, 570},
-                           Platform::designFont(QStringLiteral("Verdana"), 23.25, true));
-    lblDate[2] = makeLabel(this, "lblDate2", QStringLiteral("December"), {45, 750, 960, 240},
-                           Platform::designFont(tahoma, 8.25, false, true));
-    lblDate[3] = makeLabel(this, "lblDate3", QStringLiteral("00:00PM"), {60, 960, 945, 195},
-                           font());
+    lblDate[0] = makeLabel(this, "lblDate0", QStringLiteral("Wed"), { 45, 60, 960, 270 },
+        Platform::designFont(tahoma, 12, true));
+    lblDate[1] = makeLabel(this, "lblDate1", QStringLiteral("31"), { 210, 255, 675, 570 },
+        Platform::designFont(QStringLiteral("Verdana"), 23.25, true));
+    lblDate[2] = makeLabel(this, "lblDate2", QStringLiteral("December"), { 45, 750, 960, 240 },
+        Platform::designFont(tahoma, 8.25, false, true));
+    lblDate[3]
+        = makeLabel(this, "lblDate3", QStringLiteral("00:00PM"), { 60, 960, 945, 195 }, font());
     // The month's box reaches 2 pixels into the time's. Filling its own background (the
     // window's colour, inherited) makes the time label opaque, so the toolkit leaves out the
     // month label, which lies below it, when only the time changes: one paint a second, not two.
     lblDate[3]->setAutoFillBackground(true);
-    lblAlarm = makeLabel(this, "lblAlarm", QStringLiteral("\u2022"), {870, 90, 90, 195}, font());
+    lblAlarm = makeLabel(this, "lblAlarm", QStringLiteral("\u2022"), { 870, 90, 90, 195 }, font());
     lblAlarm->setAccessibleName(tr("Quick Reminder armed"));
     // The design's red, which is also the dot colour's default.
     setForeColor(lblAlarm, qint32(Catalogue::DotColor.defaultValue));
     lblAlarm->hide();
 
     // Top, bottom, left, right, 3 pixels wide; the top and bottom ones run past the right edge.
-    const std::array<QLine, 4> lines{QLine(15, 15, 1080, 15), QLine(0, 1200, 1080, 1200),
-                                     QLine(15, 0, 15, 1200), QLine(1015, 0, 1015, 1200)};
+    const std::array<QLine, 4> lines { QLine(15, 15, 1080, 15), QLine(0, 1200, 1080, 1200),
+        QLine(15, 0, 15, 1200), QLine(1015, 0, 1015, 1200) };
     for (int i = 0; i < 4; ++i) {
         lineBorder[i] = new LineWidget(this, 3);
         lineBorder[i]->setObjectName(QStringLiteral("lineBorder%1").arg(i));
-        const QLine &l = lines[i];
-        lineBorder[i]->setPoints({px(l.x1()), px(l.y1())}, {px(l.x2()), px(l.y2())});
+        const QLine& l = lines[i];
+        lineBorder[i]->setPoints({ px(l.x1()), px(l.y1()) }, { px(l.x2()), px(l.y2()) });
     }
 }
 
@@ -145,8 +145,9 @@ void frmMain::createMenu()
     // A pop-up menu shows no title; the name is for tests and tools.
     mnuMain = new QMenu(this);
     mnuMain->setObjectName(QStringLiteral("mnuMain"));
-    auto add = [this](QMenu *menu, const char *name, const QString &caption, void (frmMain::*handler)()) {
-        QAction *action = menu->addAction(caption);
+    auto add = [this](QMenu* menu, const char* name, const QString& caption,
+                   void (frmMain::*handler)()) {
+        QAction* action = menu->addAction(caption);
         action->setObjectName(QLatin1String(name));
         connect(action, &QAction::triggered, this, handler);
         return action;
@@ -154,19 +155,27 @@ void frmMain::createMenu()
 
     mnuReminder = mnuMain->addMenu(tr("Quick &Reminder"));
     mnuReminder->setObjectName(QStringLiteral("mnuReminder"));
-    mnuReminder5 = add(mnuReminder, "mnuReminder5", tr("&5 minutes..."), &frmMain::mnuReminder5_Click);
-    mnuReminder10 = add(mnuReminder, "mnuReminder10", tr("1&0 minutes..."), &frmMain::mnuReminder10_Click);
-    mnuReminder15 = add(mnuReminder, "mnuReminder15", tr("&15 minutes..."), &frmMain::mnuReminder15_Click);
-    mnuReminder30 = add(mnuReminder, "mnuReminder30", tr("&30 minutes..."), &frmMain::mnuReminder30_Click);
-    mnuReminder1h = add(mnuReminder, "mnuReminder1h", tr("1 &hour..."), &frmMain::mnuReminder1h_Click);
+    mnuReminder5
+        = add(mnuReminder, "mnuReminder5", tr("&5 minutes..."), &frmMain::mnuReminder5_Click);
+    mnuReminder10
+        = add(mnuReminder, "mnuReminder10", tr("1&0 minutes..."), &frmMain::mnuReminder10_Click);
+    mnuReminder15
+        = add(mnuReminder, "mnuReminder15", tr("&15 minutes..."), &frmMain::mnuReminder15_Click);
+    mnuReminder30
+        = add(mnuReminder, "mnuReminder30", tr("&30 minutes..."), &frmMain::mnuReminder30_Click);
+    mnuReminder1h
+        = add(mnuReminder, "mnuReminder1h", tr("1 &hour..."), &frmMain::mnuReminder1h_Click);
     mnuReminder->addSeparator();
-    mnuReminderCustom = add(mnuReminder, "mnuReminderCustom", tr("&Custom..."), &frmMain::mnuReminderCustom_Click);
+    mnuReminderCustom = add(
+        mnuReminder, "mnuReminderCustom", tr("&Custom..."), &frmMain::mnuReminderCustom_Click);
     mnuReminder->addSeparator();
-    mnuCancelReminder = add(mnuReminder, "mnuCancelReminder", tr("Canc&el Reminder"), &frmMain::mnuCancelReminder_Click);
+    mnuCancelReminder = add(mnuReminder, "mnuCancelReminder", tr("Canc&el Reminder"),
+        &frmMain::mnuCancelReminder_Click);
     mnuCancelReminder->setEnabled(false);
     mnuMain->addSeparator();
     mnuOptions = add(mnuMain, "mnuOptions", tr("&Options..."), &frmMain::mnuOptions_Click);
-    mnuSavePosition = add(mnuMain, "mnuSavePosition", tr("&Save position now"), &frmMain::mnuSavePosition_Click);
+    mnuSavePosition = add(
+        mnuMain, "mnuSavePosition", tr("&Save position now"), &frmMain::mnuSavePosition_Click);
     mnuAbout = add(mnuMain, "mnuAbout", tr("&About..."), &frmMain::mnuAbout_Click);
     mnuMain->addSeparator();
     mnuExit = add(mnuMain, "mnuExit", tr("E&xit"), &frmMain::mnuExit_Click);
@@ -174,7 +183,7 @@ void frmMain::createMenu()
 
 void frmMain::Form_Load()
 {
-    for (LineWidget *line : lineBorder)
+    for (LineWidget* line : lineBorder)
         line->setColor(Platform::systemColor(Platform::SystemColor::WindowFrame));
     LoadSettings();
     globals::SetTopMost(this, on(globals::Current.OnTop, Catalogue::OnTop) ? -1 : -2);
@@ -189,11 +198,11 @@ void frmMain::LoadSettings()
 {
     SettingsStore store;
     QList<QRect> screens;
-    for (const QScreen *screen : QGuiApplication::screens())
+    for (const QScreen* screen : QGuiApplication::screens())
         screens << screen->geometry();
-    const QScreen *primary = QGuiApplication::primaryScreen();
+    const QScreen* primary = QGuiApplication::primaryScreen();
     const QPointF place = startPlace(store.read(Catalogue::Top), store.read(Catalogue::Left),
-                                     size(), screens, primary ? primary->geometry() : QRect());
+        size(), screens, primary ? primary->geometry() : QRect());
     const float top = float(place.y());
     const float left = float(place.x());
     m_placedTop = top;
@@ -202,16 +211,16 @@ void frmMain::LoadSettings()
     move(m_placedAt);
 
     globals::readOptions(store);
-    const CurrentSettings &s = globals::Current;
+    const CurrentSettings& s = globals::Current;
     lblAlarm->hide();
     if (!on(s.ChangeColor, Catalogue::ChangeColor)) {
         setBackColor(s.BGcolor);
         setForeColor(lblAlarm, s.DotColor);
-        for (QLabel *label : lblDate)
+        for (QLabel* label : lblDate)
             setForeColor(label, s.FGcolor);
     }
     if (on(s.ThinBorder, Catalogue::ThinBorder)) {
-        for (LineWidget *line : lineBorder)
+        for (LineWidget* line : lineBorder)
             line->hide();
     }
 
@@ -232,7 +241,7 @@ void frmMain::UpdateMyHeight()
     const int lineY = showTime ? 1200 : 1020;
     setFixedHeight(px(heightTwips));
     const QLine bottom = lineBorder[1]->line();
-    lineBorder[1]->setPoints({bottom.x1(), px(lineY)}, {bottom.x2(), px(lineY)});
+    lineBorder[1]->setPoints({ bottom.x1(), px(lineY) }, { bottom.x2(), px(lineY) });
 }
 
 void frmMain::scheduleTick()
@@ -240,7 +249,7 @@ void frmMain::scheduleTick()
     // The face shows whole seconds, minutes and a colour that follows the time of day: the wake
     // is due at the next instant one of them changes, which while the seconds show is the next
     // second of the wall clock, so that they flip with the true second.
-    const CurrentSettings &s = globals::Current;
+    const CurrentSettings& s = globals::Current;
     std::function<qint64(double)> coloursAt;
     if (on(s.ChangeColor, Catalogue::ChangeColor)) {
         coloursAt = [hours = dayHours(s), dayText = s.M2A, nightText = s.A2M](double at) {
@@ -248,7 +257,8 @@ void frmMain::scheduleTick()
             return qint64(colours.background) * (qint64(1) << 32) + quint32(colours.text);
         };
     }
-    const bool seconds = on(s.ShowTime, Catalogue::ShowTime) && on(s.ShowSeconds, Catalogue::ShowSeconds);
+    const bool seconds
+        = on(s.ShowTime, Catalogue::ShowTime) && on(s.ShowSeconds, Catalogue::ShowSeconds);
     Timer1->start(msUntilFaceCanChange(globals::NowWithMsecs().time(), seconds, coloursAt));
 }
 
@@ -274,9 +284,9 @@ void frmMain::Timer1_Timer()
     QuickReminder::instance().deliverDueTicks();
 }
 
-void frmMain::UpdateClock(const QDateTime &now)
+void frmMain::UpdateClock(const QDateTime& now)
 {
-    const CurrentSettings &s = globals::Current;
+    const CurrentSettings& s = globals::Current;
     FaceOptions options;
     options.showTime = on(s.ShowTime, Catalogue::ShowTime);
     options.showSeconds = on(s.ShowSeconds, Catalogue::ShowSeconds);
@@ -292,9 +302,9 @@ void frmMain::UpdateClock(const QDateTime &now)
         UpdateColors(now.time());
 }
 
-void frmMain::UpdateColors(const QTime &time)
+void frmMain::UpdateColors(const QTime& time)
 {
-    const CurrentSettings &s = globals::Current;
+    const CurrentSettings& s = globals::Current;
     const double hours = time.hour() + time.minute() / 60.0 + time.second() / 3600.0;
     const DayColors colours = dayColors(hours, dayHours(s), s.M2A, s.A2M);
     setBackColor(colours.background);
@@ -303,7 +313,7 @@ void frmMain::UpdateColors(const QTime &time)
         dot.setColor(QPalette::Window, palette().color(QPalette::Window));
         lblAlarm->setPalette(dot);
     }
-    for (QLabel *label : lblDate)
+    for (QLabel* label : lblDate)
         setForeColor(label, colours.text);
 }
 
@@ -323,7 +333,7 @@ qint32 frmMain::backColor() const
 }
 
 // Only a real change touches the palette, so a tick that changes nothing repaints nothing.
-void frmMain::setForeColor(QLabel *label, qint32 colour)
+void frmMain::setForeColor(QLabel* label, qint32 colour)
 {
     const QColor color = Platform::toQColor(colour);
     QPalette p = label->palette();
@@ -333,7 +343,7 @@ void frmMain::setForeColor(QLabel *label, qint32 colour)
     label->setPalette(p);
 }
 
-qint32 frmMain::foreColor(const QLabel *label)
+qint32 frmMain::foreColor(const QLabel* label)
 {
     return Platform::fromQColor(label->palette().color(QPalette::WindowText));
 }
@@ -348,14 +358,14 @@ bool frmMain::SaveSettings()
 }
 
 // The options dialog's Apply: the parts of the clock that do not follow the tick.
-void frmMain::applyCurrentOptions(const std::function<void(ApplyStep)> &beforeStep)
+void frmMain::applyCurrentOptions(const std::function<void(ApplyStep)>& beforeStep)
 {
-    const CurrentSettings &s = globals::Current;
+    const CurrentSettings& s = globals::Current;
 
     beforeStep(ApplyStep::FrameLines);
     const std::optional<double> thin = s.ThinBorder.number();
     if (thin == 1 || thin == 0) {
-        for (LineWidget *line : lineBorder)
+        for (LineWidget* line : lineBorder)
             line->setVisible(*thin == 0);
     }
 
@@ -369,7 +379,7 @@ void frmMain::applyCurrentOptions(const std::function<void(ApplyStep)> &beforeSt
     if (s.ChangeColor.number() == 0.0) {
         setBackColor(s.BGcolor);
         setForeColor(lblAlarm, s.DotColor);
-        for (QLabel *label : lblDate)
+        for (QLabel* label : lblDate)
             setForeColor(label, s.FGcolor);
     }
     // The face waits for its next change; what was applied shows now.
@@ -380,8 +390,7 @@ void frmMain::applyCurrentOptions(const std::function<void(ApplyStep)> &beforeSt
 // store could not be written, as the options dialog tells of its options.
 void frmMain::reportUnsavedPosition()
 {
-    Platform::messageBox(
-        this,
+    Platform::messageBox(this,
         tr("Vantor could not store its position in\n%1\n\nMake sure that this file can be written.")
             .arg(QDir::toNativeSeparators(SettingsStore().location())),
         tr("Vantor"), Platform::Icon::Critical);
@@ -442,16 +451,15 @@ void frmMain::mnuReminderCustom_Click()
 
 void frmMain::mnuCancelReminder_Click()
 {
-    const Platform::Answer answer = Platform::messageBox(
-        this, tr("Cancel Reminder. Are you sure?"), tr("Vantor Quick Reminder"),
-        Platform::Icon::Question, Platform::Buttons::YesNo);
+    const Platform::Answer answer = Platform::messageBox(this, tr("Cancel Reminder. Are you sure?"),
+        tr("Vantor Quick Reminder"), Platform::Icon::Question, Platform::Buttons::YesNo);
     if (answer == Platform::Answer::Yes)
         QuickReminder::instance().CancelReminder();
 }
 
 // ---- Mouse, menu and exit ----
 
-void frmMain::mousePressEvent(QMouseEvent *event)
+void frmMain::mousePressEvent(QMouseEvent* event)
 {
     // Presses on the labels and the dot arrive here too: labels take no mouse input.
     if (event->button() == Qt::LeftButton) {
@@ -465,7 +473,7 @@ void frmMain::mousePressEvent(QMouseEvent *event)
     Form_MouseDown(event->button());
 }
 
-void frmMain::mouseMoveEvent(QMouseEvent *event)
+void frmMain::mouseMoveEvent(QMouseEvent* event)
 {
     if (!m_pressedAt || !(event->buttons() & Qt::LeftButton))
         return;
@@ -479,12 +487,12 @@ void frmMain::mouseMoveEvent(QMouseEvent *event)
     Form_MouseDown(Qt::LeftButton, grabbedAt, pointerAt);
 }
 
-void frmMain::mouseReleaseEvent(QMouseEvent *)
+void frmMain::mouseReleaseEvent(QMouseEvent*)
 {
     m_pressedAt.reset();
 }
 
-void frmMain::mouseDoubleClickEvent(QMouseEvent *)
+void frmMain::mouseDoubleClickEvent(QMouseEvent*)
 {
     m_pressedAt.reset();
     Form_DblClick();
@@ -500,8 +508,7 @@ void frmMain::Form_MouseDown(Qt::MouseButton button, QPoint grabbedAt, QPoint po
     if (button == Qt::LeftButton) {
         m_movedByUser = true;
         globals::DragWindow(this, grabbedAt, pointerAt);
-    }
-    else if (button == Qt::RightButton)
+    } else if (button == Qt::RightButton)
         popUpMenu();
 }
 
@@ -533,11 +540,11 @@ void frmMain::mnuAbout_Click()
 
 void frmMain::mnuExit_Click()
 {
-    QuickReminder &reminder = QuickReminder::instance();
+    QuickReminder& reminder = QuickReminder::instance();
     if (reminder.isArmed()) {
-        const Platform::Answer answer = Platform::messageBox(
-            this, tr("You still have Quick Reminder on.\nDo you really want to quit?"),
-            tr("Confirm"), Platform::Icon::Question, Platform::Buttons::YesNo);
+        const Platform::Answer answer = Platform::messageBox(this,
+            tr("You still have Quick Reminder on.\nDo you really want to quit?"), tr("Confirm"),
+            Platform::Icon::Question, Platform::Buttons::YesNo);
         if (answer == Platform::Answer::No)
             return;
         reminder.CancelReminder();
@@ -554,7 +561,7 @@ void frmMain::mnuExit_Click()
     QCoreApplication::exit(0);
 }
 
-void frmMain::moveEvent(QMoveEvent *event)
+void frmMain::moveEvent(QMoveEvent* event)
 {
     QWidget::moveEvent(event);
     // Some window managers (openbox) take in a frameless window in a way that leaves Qt believing
@@ -569,7 +576,7 @@ void frmMain::moveEvent(QMoveEvent *event)
     }
 }
 
-void frmMain::closeEvent(QCloseEvent *event)
+void frmMain::closeEvent(QCloseEvent* event)
 {
     // Closed by the system rather than through Exit: nothing is saved, but the program ends.
     event->accept();

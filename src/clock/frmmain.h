@@ -19,8 +19,7 @@ class QMenu;
 class SuspendAwareTimer;
 
 // The clock: a tear-off calendar page without a title bar, worked with the mouse alone.
-class frmMain : public QWidget, public FormInstance<frmMain>, public ClockWindow
-{
+class frmMain : public QWidget, public FormInstance<frmMain>, public ClockWindow {
     Q_OBJECT
 
 public:
@@ -30,13 +29,13 @@ public:
     void Form_Load();
 
     // What the other windows may ask of the clock (see ClockWindow).
-    void applyCurrentOptions(const std::function<void(ApplyStep)> &beforeStep) override;
+    void applyCurrentOptions(const std::function<void(ApplyStep)>& beforeStep) override;
     bool SaveSettings() override;
-    QWidget *ownerWindow() override { return this; }
+    QWidget* ownerWindow() override { return this; }
 
     // The colours the face shows now.
     qint32 backColor() const;
-    static qint32 foreColor(const QLabel *label);
+    static qint32 foreColor(const QLabel* label);
 
     // The tick of Timer1; tests run it directly to step the face through chosen times.
     void Timer1_Timer();
@@ -45,12 +44,12 @@ public:
     void refreshFace();
 
 protected:
-    void mousePressEvent(QMouseEvent *event) override;
-    void mouseMoveEvent(QMouseEvent *event) override;
-    void mouseReleaseEvent(QMouseEvent *event) override;
-    void mouseDoubleClickEvent(QMouseEvent *event) override;
-    void closeEvent(QCloseEvent *event) override;
-    void moveEvent(QMoveEvent *event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    void moveEvent(QMoveEvent* event) override;
 
 private:
     // Handlers of the mouse and the menu.
@@ -70,33 +69,33 @@ private:
     void mnuAbout_Click();
     void mnuExit_Click();
 
-    std::array<QLabel *, 4> lblDate{};
-    QLabel *lblAlarm = nullptr;
-    std::array<LineWidget *, 4> lineBorder{};
+    std::array<QLabel*, 4> lblDate {};
+    QLabel* lblAlarm = nullptr;
+    std::array<LineWidget*, 4> lineBorder {};
 
-    QMenu *mnuMain = nullptr;
-    QMenu *mnuReminder = nullptr;
-    QAction *mnuReminder5 = nullptr;
-    QAction *mnuReminder10 = nullptr;
-    QAction *mnuReminder15 = nullptr;
-    QAction *mnuReminder30 = nullptr;
-    QAction *mnuReminder1h = nullptr;
-    QAction *mnuReminderCustom = nullptr;
-    QAction *mnuCancelReminder = nullptr;
-    QAction *mnuOptions = nullptr;
-    QAction *mnuSavePosition = nullptr;
-    QAction *mnuAbout = nullptr;
-    QAction *mnuExit = nullptr;
+    QMenu* mnuMain = nullptr;
+    QMenu* mnuReminder = nullptr;
+    QAction* mnuReminder5 = nullptr;
+    QAction* mnuReminder10 = nullptr;
+    QAction* mnuReminder15 = nullptr;
+    QAction* mnuReminder30 = nullptr;
+    QAction* mnuReminder1h = nullptr;
+    QAction* mnuReminderCustom = nullptr;
+    QAction* mnuCancelReminder = nullptr;
+    QAction* mnuOptions = nullptr;
+    QAction* mnuSavePosition = nullptr;
+    QAction* mnuAbout = nullptr;
+    QAction* mnuExit = nullptr;
 
     void UpdateMyHeight();
     void setBackColor(qint32 colour);
-    static void setForeColor(QLabel *label, qint32 colour);
+    static void setForeColor(QLabel* label, qint32 colour);
 
     void createControls();
     void createMenu();
     void LoadSettings();
-    void UpdateClock(const QDateTime &now);
-    void UpdateColors(const QTime &time);
+    void UpdateClock(const QDateTime& now);
+    void UpdateColors(const QTime& time);
     void scheduleTick();
     void showReminderArmed(bool armed);
     void showAlert();
@@ -118,11 +117,11 @@ private:
 
 public:
     // Counts the time the computer sleeps, so that the face is right at waking.
-    SuspendAwareTimer *Timer1 = nullptr;
+    SuspendAwareTimer* Timer1 = nullptr;
 
 private:
-    ClockChangeWatch *m_clockWatch = nullptr;
-    KeptReminder *m_keptReminder = nullptr;
+    ClockChangeWatch* m_clockWatch = nullptr;
+    KeptReminder* m_keptReminder = nullptr;
 
     // Where start-up put the window, so that a window never moved stores back the very twips
     // it was placed at instead of a value rounded through pixels.

@@ -11,5 +11,5 @@
 // the primary screen (on a single screen, that is the whole rule), and an edge past it, or a
 // text that is no position, gives the default place. Everything is compared in twips, so one
 // twip past the edge is past it. Screens are given in logical pixels.
-QPointF startPlace(const QString &topText, const QString &leftText, QSizeF windowPixels,
-                   const QList<QRect> &screens, QRect primaryScreen);
+QPointF startPlace(const QString& topText, const QString& leftText, QSizeF windowPixels,
+    const QList<QRect>& screens, QRect primaryScreen);

@@ -1,7 +1,7 @@
 #include "options/colorbox.h"
 
-#include "shared/platform.h"
 #include "shared/accessiblepressable.h"
+#include "shared/platform.h"
 
 #include <QAccessible>
 #include <QKeyEvent>
@@ -16,20 +16,22 @@ namespace {
 // To a screen reader the box is what it is to the user: a button that opens the colour chooser.
 using AccessibleColorBox = AccessiblePressable<ColorBox, &ColorBox::click>;
 
-QAccessibleInterface *colorBoxAccessible(const QString &className, QObject *object)
+QAccessibleInterface* colorBoxAccessible(const QString& className, QObject* object)
 {
     if (className == QLatin1String("ColorBox") && object && object->isWidgetType())
-        return new AccessibleColorBox(static_cast<ColorBox *>(object), QAccessible::Button);
+        return new AccessibleColorBox(static_cast<ColorBox*>(object), QAccessible::Button);
     return nullptr;
 }
 
-double luminance(const QColor &color)
+double luminance(const QColor& color)
 {
-    const auto channel = [](double c) { return c <= 0.03928 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4); };
-    return 0.2126 * channel(color.redF()) + 0.7152 * channel(color.greenF()) + 0.0722 * channel(color.blueF());
+    const auto channel
+        = [](double c) { return c <= 0.03928 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4); };
+    return 0.2126 * channel(color.redF()) + 0.7152 * channel(color.greenF())
+        + 0.0722 * channel(color.blueF());
 }
 
-double contrast(const QColor &a, const QColor &b)
+double contrast(const QColor& a, const QColor& b)
 {
     const double la = luminance(a), lb = luminance(b);
     return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
@@ -37,12 +39,12 @@ double contrast(const QColor &a, const QColor &b)
 
 // The palette's text colour for the background when it reads there (4.5:1, as for body text),
 // else black or white, whichever reads better: one of the two always does.
-QColor readableOn(const QColor &background, const QColor &preferred)
+QColor readableOn(const QColor& background, const QColor& preferred)
 {
     if (contrast(preferred, background) >= 4.5)
         return preferred;
     return contrast(Qt::black, background) >= contrast(Qt::white, background) ? QColor(Qt::black)
-                                                                             : QColor(Qt::white);
+                                                                              : QColor(Qt::white);
 }
 
 } // namespace
@@ -50,13 +52,14 @@ QColor readableOn(const QColor &background, const QColor &preferred)
 // The design lit the caption in the button-highlight colour, which is white or nearly on the
 // pages of today's themes: the caption vanished. The selection colours are every theme's own
 // mark of "this one", and stand out from the page.
-void ColorBox::markCaption(QLabel *caption, bool focused)
+void ColorBox::markCaption(QLabel* caption, bool focused)
 {
     QPalette palette = caption->palette();
     const QColor band = Platform::systemColor(Platform::SystemColor::ActiveCaption);
-    const QColor text = focused ? readableOn(band, Platform::systemColor(Platform::SystemColor::CaptionText))
-                                : Platform::systemColor(Platform::SystemColor::ButtonText);
-    for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive}) {
+    const QColor text = focused
+        ? readableOn(band, Platform::systemColor(Platform::SystemColor::CaptionText))
+        : Platform::systemColor(Platform::SystemColor::ButtonText);
+    for (QPalette::ColorGroup group : { QPalette::Active, QPalette::Inactive }) {
         palette.setColor(group, QPalette::WindowText, text);
         palette.setColor(group, QPalette::Window, band);
     }
@@ -64,7 +67,8 @@ void ColorBox::markCaption(QLabel *caption, bool focused)
     caption->setAutoFillBackground(focused);
 }
 
-ColorBox::ColorBox(QWidget *parent) : QWidget(parent)
+ColorBox::ColorBox(QWidget* parent)
+    : QWidget(parent)
 {
     // Keyed on this class's own name, so the order among the installed factories does not matter.
     QAccessible::installFactory(colorBoxAccessible);
@@ -89,7 +93,7 @@ void ColorBox::click()
         Q_EMIT clicked();
 }
 
-void ColorBox::paintEvent(QPaintEvent *)
+void ColorBox::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
     // A sunken border as a picture box has; the label beside it shows the focus, the box does not.
@@ -97,17 +101,17 @@ void ColorBox::paintEvent(QPaintEvent *)
     painter.fillRect(rect().adjusted(2, 2, -2, -2), Platform::toQColor(m_color));
 }
 
-void ColorBox::mousePressEvent(QMouseEvent *event)
+void ColorBox::mousePressEvent(QMouseEvent* event)
 {
     m_pressed = event->button() == Qt::LeftButton;
     QWidget::mousePressEvent(event);
 }
 
 // A click is a press and a release on the box, as on a button: letting go elsewhere cancels it.
-void ColorBox::mouseReleaseEvent(QMouseEvent *event)
+void ColorBox::mouseReleaseEvent(QMouseEvent* event)
 {
     const bool click = m_pressed && event->button() == Qt::LeftButton
-                       && rect().contains(event->position().toPoint());
+        && rect().contains(event->position().toPoint());
     m_pressed = false;
     if (click)
         Q_EMIT clicked();
@@ -115,7 +119,7 @@ void ColorBox::mouseReleaseEvent(QMouseEvent *event)
         QWidget::mouseReleaseEvent(event);
 }
 
-void ColorBox::keyPressEvent(QKeyEvent *event)
+void ColorBox::keyPressEvent(QKeyEvent* event)
 {
     int code = 0;
     if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter)
@@ -134,13 +138,13 @@ void ColorBox::keyPressEvent(QKeyEvent *event)
         QWidget::keyPressEvent(event);
 }
 
-void ColorBox::focusInEvent(QFocusEvent *event)
+void ColorBox::focusInEvent(QFocusEvent* event)
 {
     QWidget::focusInEvent(event);
     Q_EMIT gotFocus();
 }
 
-void ColorBox::focusOutEvent(QFocusEvent *event)
+void ColorBox::focusOutEvent(QFocusEvent* event)
 {
     QWidget::focusOutEvent(event);
     Q_EMIT lostFocus();

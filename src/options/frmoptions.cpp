@@ -1,8 +1,9 @@
 #include "options/frmoptions.h"
 
-#include "shared/activation.h"
 #include "options/buttonicons.h"
 #include "options/colorbox.h"
+#include "options/tabstrip.h"
+#include "shared/activation.h"
 #include "shared/fieldrules.h"
 #include "shared/globals.h"
 #include "shared/linewidget.h"
@@ -12,7 +13,6 @@
 #include "shared/settingscatalogue.h"
 #include "shared/settingsstore.h"
 #include "shared/testseams.h"
-#include "options/tabstrip.h"
 #include "shared/updown.h"
 
 #include <QApplication>
@@ -47,26 +47,26 @@ constexpr int captionPx = 19;
 
 QRect twips(int left, int top, int width, int height)
 {
-    return {px(left), px(top), px(width), px(height)};
+    return { px(left), px(top), px(width), px(height) };
 }
 
-std::function<void(frmOptions::ApplyStep)> &applyFailureHook()
+std::function<void(frmOptions::ApplyStep)>& applyFailureHook()
 {
     return TestSeams::active().applyFailure;
 }
 
 void endProgram()
 {
-    if (const auto &end = TestSeams::active().endProgram)
+    if (const auto& end = TestSeams::active().endProgram)
         end();
     else
         QCoreApplication::exit(1);
 }
 
-QLabel *makeLabel(QWidget *parent, const char *name, const QString &caption, QRect geometry,
-                  Qt::Alignment alignment = Qt::AlignLeft)
+QLabel* makeLabel(QWidget* parent, const char* name, const QString& caption, QRect geometry,
+    Qt::Alignment alignment = Qt::AlignLeft)
 {
-    auto *label = new QLabel(caption, parent);
+    auto* label = new QLabel(caption, parent);
     label->setObjectName(QLatin1String(name));
     label->setGeometry(geometry);
     label->setAlignment(alignment | Qt::AlignTop);
@@ -75,7 +75,7 @@ QLabel *makeLabel(QWidget *parent, const char *name, const QString &caption, QRe
 
 // A label the design sizes to its caption: measured in the font this machine really has, so a
 // wider fallback family neither cuts the caption nor leaves it off its anchor.
-void sizeToCaption(QLabel *label, bool keepRightEdge)
+void sizeToCaption(QLabel* label, bool keepRightEdge)
 {
     const int width = label->fontMetrics().horizontalAdvance(label->text()) + 2;
     const int right = label->geometry().right();
@@ -86,14 +86,14 @@ void sizeToCaption(QLabel *label, bool keepRightEdge)
 
 // A control whose caption does not fit its design width in the fallback font grows to the
 // right, as far as its page allows.
-void fitCaption(QWidget *control, int pageWidth)
+void fitCaption(QWidget* control, int pageWidth)
 {
     const int needed = control->sizeHint().width();
     if (needed > control->width())
         control->resize(std::min(needed, pageWidth - control->x()), control->height());
 }
 
-void setTextColor(QLabel *label, const QColor &color)
+void setTextColor(QLabel* label, const QColor& color)
 {
     QPalette palette = label->palette();
     palette.setColor(QPalette::Active, QPalette::WindowText, color);
@@ -106,8 +106,9 @@ void setTextColor(QLabel *label, const QColor &color)
 // Windows draws it a fixed single border, not a frame the user could size (the dialog is laid
 // out for one size; the hint means nothing to other window systems).
 frmOptions::frmOptions()
-    : QDialog(nullptr, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint
-                           | Qt::MSWindowsFixedSizeDialogHint)
+    : QDialog(nullptr,
+        Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint
+            | Qt::MSWindowsFixedSizeDialogHint)
 {
     setObjectName(QStringLiteral("frmOptions"));
     setWindowTitle(tr("Vantor Options"));
@@ -136,8 +137,8 @@ frmOptions::frmOptions()
     createReminderPage(frameOpt[3]);
     createColorsPage(frameOpt[4]);
 
-    auto makeButton = [this](const char *name, const QString &caption, QRect geometry) {
-        auto *button = new QPushButton(caption, this);
+    auto makeButton = [this](const char* name, const QString& caption, QRect geometry) {
+        auto* button = new QPushButton(caption, this);
         button->setObjectName(QLatin1String(name));
         button->setGeometry(geometry);
         // No default button: Enter belongs to the focused control (a colour box opens its chooser).
@@ -155,20 +156,17 @@ frmOptions::frmOptions()
     connect(btnApply, &QPushButton::clicked, this, [this] { btnApply_Click(); });
     connect(btnDefault, &QPushButton::clicked, this, &frmOptions::btnDefault_Click);
 
-    const QList<QWidget *> order{TabStrip1->tabBar(),
-                                 chkChangeColor, txtMorning, txtMidday, txtAfternoon, txtNight,
-                                 chkAlwaysOnTop, chkThinBorder,
-                                 chkShowTime, chk24, chkSeconds,
-                                 chkSound, txtWAVname, btnPlay, btnStop, btnBrowse,
-                                 boxFGcolor, boxBGcolor, boxM2Acolor, boxA2Mcolor, boxDotcolor,
-                                 btnOK, btnCancel, btnApply, btnDefault};
+    const QList<QWidget*> order { TabStrip1->tabBar(), chkChangeColor, txtMorning, txtMidday,
+        txtAfternoon, txtNight, chkAlwaysOnTop, chkThinBorder, chkShowTime, chk24, chkSeconds,
+        chkSound, txtWAVname, btnPlay, btnStop, btnBrowse, boxFGcolor, boxBGcolor, boxM2Acolor,
+        boxA2Mcolor, boxDotcolor, btnOK, btnCancel, btnApply, btnDefault };
     for (qsizetype i = 1; i < order.size(); ++i)
         setTabOrder(order[i - 1], order[i]);
 
     bindOptions();
     // The design's values are the program defaults. Their handlers run as for any write, which
     // keeps the enabled states in step; nothing counts as changed yet.
-    for (const Binding &binding : m_bindings)
+    for (const Binding& binding : m_bindings)
         showDefault(binding);
     Changed = false;
     btnApply->setEnabled(false);
@@ -178,10 +176,10 @@ frmOptions::frmOptions()
 
 frmOptions::~frmOptions() = default;
 
-QCheckBox *frmOptions::makeCheckBox(QWidget *page, const char *name, const QString &caption,
-                                    QRect geometry, void (frmOptions::*handler)())
+QCheckBox* frmOptions::makeCheckBox(QWidget* page, const char* name, const QString& caption,
+    QRect geometry, void (frmOptions::*handler)())
 {
-    auto *box = new QCheckBox(caption, page);
+    auto* box = new QCheckBox(caption, page);
     box->setObjectName(QLatin1String(name));
     box->setGeometry(geometry);
     fitCaption(box, page->width());
@@ -197,10 +195,10 @@ QCheckBox *frmOptions::makeCheckBox(QWidget *page, const char *name, const QStri
     return box;
 }
 
-QLineEdit *frmOptions::makeHourField(QWidget *page, const char *name, int top,
-                                     void (frmOptions::*handler)())
+QLineEdit* frmOptions::makeHourField(
+    QWidget* page, const char* name, int top, void (frmOptions::*handler)())
 {
-    auto *field = new QLineEdit(page);
+    auto* field = new QLineEdit(page);
     field->setObjectName(QLatin1String(name));
     field->setGeometry(twips(1500, top, 360, 285));
     limitTypedLength(field, 2);
@@ -211,16 +209,16 @@ QLineEdit *frmOptions::makeHourField(QWidget *page, const char *name, int top,
     return field;
 }
 
-void frmOptions::createGeneralPage(QWidget *page)
+void frmOptions::createGeneralPage(QWidget* page)
 {
-    chkChangeColor = makeCheckBox(page, "chkChangeColor",
-                                  tr("C&hange background color according to time"),
-                                  twips(120, 195, 3540, 240), &frmOptions::chkChangeColor_Click);
+    chkChangeColor
+        = makeCheckBox(page, "chkChangeColor", tr("C&hange background color according to time"),
+            twips(120, 195, 3540, 240), &frmOptions::chkChangeColor_Click);
 
-    const std::array<QString, 4> captions{tr("Morning is"), tr("Midday is"), tr("Afternoon is"),
-                                          tr("Night is")};
-    const std::array<QRect, 4> labelBoxes{twips(525, 495, 720, 195), twips(525, 780, 660, 195),
-                                          twips(525, 1080, 885, 195), twips(525, 1395, 525, 195)};
+    const std::array<QString, 4> captions { tr("Morning is"), tr("Midday is"), tr("Afternoon is"),
+        tr("Night is") };
+    const std::array<QRect, 4> labelBoxes { twips(525, 495, 720, 195), twips(525, 780, 660, 195),
+        twips(525, 1080, 885, 195), twips(525, 1395, 525, 195) };
     for (int i = 0; i < 4; ++i) {
         lblChColor[i] = makeLabel(page, "", captions[i], labelBoxes[i]);
         lblChColor[i]->setObjectName(QStringLiteral("lblChColor%1").arg(i));
@@ -231,8 +229,8 @@ void frmOptions::createGeneralPage(QWidget *page)
     txtAfternoon = makeHourField(page, "txtAfternoon", 1050, &frmOptions::txtAfternoon_Change);
     txtNight = makeHourField(page, "txtNight", 1365, &frmOptions::txtNight_Change);
 
-    auto makeUpDown = [page](QLineEdit *buddy, const char *name, int top) {
-        auto *upDown = new UpDown(buddy, 0, int(Catalogue::Morning.maximum), page);
+    auto makeUpDown = [page](QLineEdit* buddy, const char* name, int top) {
+        auto* upDown = new UpDown(buddy, 0, int(Catalogue::Morning.maximum), page);
         upDown->setObjectName(QLatin1String(name));
         upDown->setGeometry(twips(1890, top, 225, 255));
         return upDown;
@@ -242,47 +240,47 @@ void frmOptions::createGeneralPage(QWidget *page)
     UDAfternoon = makeUpDown(txtAfternoon, "UDAfternoon", 1065);
     UDNight = makeUpDown(txtNight, "UDNight", 1380);
 
-    const std::array<QLineEdit *, 4> fields{txtMorning, txtMidday, txtAfternoon, txtNight};
+    const std::array<QLineEdit*, 4> fields { txtMorning, txtMidday, txtAfternoon, txtNight };
     for (int i = 0; i < 4; ++i) {
         lblChColor[i]->setBuddy(fields[i]);
         fields[i]->setAccessibleName(captions[i]);
     }
 
-    auto makeLine = [page](const char *name, QPoint from, QPoint to) {
-        auto *line = new LineWidget(page);
+    auto makeLine = [page](const char* name, QPoint from, QPoint to) {
+        auto* line = new LineWidget(page);
         line->setObjectName(QLatin1String(name));
-        line->setPoints({px(from.x()), px(from.y())}, {px(to.x()), px(to.y())});
+        line->setPoints({ px(from.x()), px(from.y()) }, { px(to.x()), px(to.y()) });
         return line;
     };
-    Line1 = makeLine("Line1", {2280, 555}, {2280, 1500});
-    Line2 = makeLine("Line2", {2175, 555}, {2280, 555});
-    Line3 = makeLine("Line3", {2175, 1500}, {2280, 1500});
-    Line4 = makeLine("Line4", {2280, 1065}, {2370, 1065});
+    Line1 = makeLine("Line1", { 2280, 555 }, { 2280, 1500 });
+    Line2 = makeLine("Line2", { 2175, 555 }, { 2280, 555 });
+    Line3 = makeLine("Line3", { 2175, 1500 }, { 2280, 1500 });
+    Line4 = makeLine("Line4", { 2280, 1065 }, { 2370, 1065 });
 
-    Label2 = makeLabel(page, "Label2", tr("o'clock (24-hour)"), twips(2325, 945, 750, 480),
-                       Qt::AlignHCenter);
+    Label2 = makeLabel(
+        page, "Label2", tr("o'clock (24-hour)"), twips(2325, 945, 750, 480), Qt::AlignHCenter);
     Label2->setWordWrap(true);
 
     chkAlwaysOnTop = makeCheckBox(page, "chkAlwaysOnTop", tr("&Make Vantor always on top"),
-                                  twips(120, 1695, 2325, 240), &frmOptions::chkAlwaysOnTop_Click);
+        twips(120, 1695, 2325, 240), &frmOptions::chkAlwaysOnTop_Click);
     chkThinBorder = makeCheckBox(page, "chkThinBorder", tr("Thin borders"),
-                                 twips(120, 1980, 1230, 270), &frmOptions::chkThinBorder_Click);
+        twips(120, 1980, 1230, 270), &frmOptions::chkThinBorder_Click);
 }
 
-void frmOptions::createTimePage(QWidget *page)
+void frmOptions::createTimePage(QWidget* page)
 {
     chkShowTime = makeCheckBox(page, "chkShowTime", tr("Show &time"), twips(120, 195, 1320, 255),
-                               &frmOptions::chkShowTime_Click);
+        &frmOptions::chkShowTime_Click);
     chk24 = makeCheckBox(page, "chk24", tr("Use &24-hour format"), twips(390, 480, 1785, 240),
-                         &frmOptions::chk24_Click);
+        &frmOptions::chk24_Click);
     chkSeconds = makeCheckBox(page, "chkSeconds", tr("Show &seconds"), twips(390, 765, 1410, 240),
-                              &frmOptions::chkSeconds_Click);
+        &frmOptions::chkSeconds_Click);
 }
 
-void frmOptions::createReminderPage(QWidget *page)
+void frmOptions::createReminderPage(QWidget* page)
 {
     chkSound = makeCheckBox(page, "chkSound", tr("Play &WAV sound"), twips(120, 195, 1635, 255),
-                            &frmOptions::chkSound_Click);
+        &frmOptions::chkSound_Click);
     txtWAVname = new QLineEdit(page);
     txtWAVname->setObjectName(QStringLiteral("txtWAVname"));
     txtWAVname->setGeometry(twips(120, 450, 4380, 300));
@@ -290,9 +288,9 @@ void frmOptions::createReminderPage(QWidget *page)
     txtWAVname->installEventFilter(this);
     connect(txtWAVname, &QLineEdit::textChanged, this, &frmOptions::txtWAVname_Change);
 
-    auto makeIconButton = [this, page](const char *name, const QIcon &icon, const QString &accessibleName,
-                                       QRect geometry) {
-        auto *button = new QPushButton(page);
+    auto makeIconButton = [this, page](const char* name, const QIcon& icon,
+                              const QString& accessibleName, QRect geometry) {
+        auto* button = new QPushButton(page);
         button->setObjectName(QLatin1String(name));
         button->setGeometry(geometry);
         button->setIcon(icon);
@@ -316,27 +314,27 @@ void frmOptions::createReminderPage(QWidget *page)
     btnStop->setEnabled(false);
 }
 
-ColorBox *frmOptions::makeColorBox(QWidget *parent, const char *name, QLabel *label,
-                                   const QString &accessibleName, QRect geometry,
-                                   void (frmOptions::*click)())
+ColorBox* frmOptions::makeColorBox(QWidget* parent, const char* name, QLabel* label,
+    const QString& accessibleName, QRect geometry, void (frmOptions::*click)())
 {
-    auto *box = new ColorBox(parent);
+    auto* box = new ColorBox(parent);
     box->setObjectName(QLatin1String(name));
     box->setGeometry(geometry);
     box->setAccessibleName(accessibleName);
     sizeToCaption(label, true);
     label->installEventFilter(this);
     connect(box, &ColorBox::clicked, this, click);
-    connect(box, &ColorBox::keyPressed, this, [this, box](int keyAscii) { colorBoxKeyPress(box, keyAscii); });
+    connect(box, &ColorBox::keyPressed, this,
+        [this, box](int keyAscii) { colorBoxKeyPress(box, keyAscii); });
     connect(box, &ColorBox::gotFocus, this, [label] { ColorBox::markCaption(label, true); });
     connect(box, &ColorBox::lostFocus, this, [label] { ColorBox::markCaption(label, false); });
     return box;
 }
 
-void frmOptions::createColorsPage(QWidget *page)
+void frmOptions::createColorsPage(QWidget* page)
 {
-    auto makeSwapLink = [this](QWidget *parent, const char *name, QRect geometry) {
-        QLabel *link = makeLabel(parent, name, QStringLiteral("\u2191\u2193"), geometry);
+    auto makeSwapLink = [this](QWidget* parent, const char* name, QRect geometry) {
+        QLabel* link = makeLabel(parent, name, QStringLiteral("\u2191\u2193"), geometry);
         link->setToolTip(tr("Swap colors"));
         link->setAccessibleName(tr("Swap colors"));
         fitCaption(link, parent->width());
@@ -349,10 +347,10 @@ void frmOptions::createColorsPage(QWidget *page)
     Frame1->setGeometry(twips(75, 180, 1740, 1035));
     lblFG = makeLabel(Frame1, "lblFG", tr("Text"), twips(705, 300, 330, 195), Qt::AlignRight);
     boxFGcolor = makeColorBox(Frame1, "boxFGcolor", lblFG, tr("Text color"),
-                              twips(1110, 255, 285, 285), &frmOptions::boxFGcolor_Click);
+        twips(1110, 255, 285, 285), &frmOptions::boxFGcolor_Click);
     lblBG = makeLabel(Frame1, "lblBG", tr("Background"), twips(195, 585, 840, 195), Qt::AlignRight);
     boxBGcolor = makeColorBox(Frame1, "boxBGcolor", lblBG, tr("Background color"),
-                              twips(1110, 555, 285, 285), &frmOptions::boxBGcolor_Click);
+        twips(1110, 555, 285, 285), &frmOptions::boxBGcolor_Click);
     lblSwapBGFG = makeSwapLink(Frame1, "lblSwapBGFG", twips(1425, 435, 180, 195));
 
     Frame2 = new QGroupBox(tr("Text"), page);
@@ -360,17 +358,19 @@ void frmOptions::createColorsPage(QWidget *page)
     Frame2->setGeometry(twips(2010, 180, 1680, 1050));
     lblM2A = makeLabel(Frame2, "lblM2A", tr("Day time"), twips(300, 300, 630, 195), Qt::AlignRight);
     boxM2Acolor = makeColorBox(Frame2, "boxM2Acolor", lblM2A, tr("Day time text color"),
-                               twips(1005, 255, 285, 285), &frmOptions::boxM2Acolor_Click);
-    lblA2M = makeLabel(Frame2, "lblA2M", tr("Night time"), twips(210, 585, 720, 195), Qt::AlignRight);
+        twips(1005, 255, 285, 285), &frmOptions::boxM2Acolor_Click);
+    lblA2M
+        = makeLabel(Frame2, "lblA2M", tr("Night time"), twips(210, 585, 720, 195), Qt::AlignRight);
     boxA2Mcolor = makeColorBox(Frame2, "boxA2Mcolor", lblA2M, tr("Night time text color"),
-                               twips(1005, 555, 285, 285), &frmOptions::boxA2Mcolor_Click);
+        twips(1005, 555, 285, 285), &frmOptions::boxA2Mcolor_Click);
     lblSwapAM = makeSwapLink(Frame2, "lblSwapAM", twips(1320, 435, 180, 195));
 
-    lblDot = makeLabel(page, "lblDot", tr("Reminder Dot"), twips(135, 1320, 975, 195), Qt::AlignRight);
+    lblDot
+        = makeLabel(page, "lblDot", tr("Reminder Dot"), twips(135, 1320, 975, 195), Qt::AlignRight);
     boxDotcolor = makeColorBox(page, "boxDotcolor", lblDot, tr("Reminder dot color"),
-                               twips(1185, 1275, 285, 285), &frmOptions::boxDotcolor_Click);
+        twips(1185, 1275, 285, 285), &frmOptions::boxDotcolor_Click);
 
-    for (QLabel *label : {lblFG, lblBG, lblM2A, lblA2M, lblDot})
+    for (QLabel* label : { lblFG, lblBG, lblM2A, lblA2M, lblDot })
         setTextColor(label, Platform::systemColor(SystemColor::ButtonText));
 }
 
@@ -378,8 +378,8 @@ void frmOptions::createColorsPage(QWidget *page)
 
 void frmOptions::Form_Load()
 {
-    setFixedSize(px(outerWidthTwips) - 2 * frameSidePx,
-                 px(outerHeightTwips) - 2 * frameSidePx - captionPx);
+    setFixedSize(
+        px(outerWidthTwips) - 2 * frameSidePx, px(outerHeightTwips) - 2 * frameSidePx - captionPx);
     ArrangePages();
 }
 
@@ -415,22 +415,31 @@ void frmOptions::MarkChanged()
     btnApply->setEnabled(Changed);
 }
 
-int frmOptions::boxValue(const QCheckBox *box)
+int frmOptions::boxValue(const QCheckBox* box)
 {
     switch (box->checkState()) {
-    case Qt::Unchecked: return 0;
-    case Qt::Checked: return 1;
-    case Qt::PartiallyChecked: return 2;
+    case Qt::Unchecked:
+        return 0;
+    case Qt::Checked:
+        return 1;
+    case Qt::PartiallyChecked:
+        return 2;
     }
     return 0;
 }
 
-void frmOptions::setBoxValue(QCheckBox *box, int value)
+void frmOptions::setBoxValue(QCheckBox* box, int value)
 {
     switch (value) {
-    case 0: box->setCheckState(Qt::Unchecked); break;
-    case 1: box->setCheckState(Qt::Checked); break;
-    default: box->setCheckState(Qt::PartiallyChecked); break;
+    case 0:
+        box->setCheckState(Qt::Unchecked);
+        break;
+    case 1:
+        box->setCheckState(Qt::Checked);
+        break;
+    default:
+        box->setCheckState(Qt::PartiallyChecked);
+        break;
     }
 }
 
@@ -440,60 +449,60 @@ void frmOptions::bindOptions()
 {
     using namespace Catalogue;
     m_bindings = {
-        {&Morning, ApplyStep::CopyHours, txtMorning},
-        {&Midday, ApplyStep::CopyHours, txtMidday},
-        {&Afternoon, ApplyStep::CopyHours, txtAfternoon},
-        {&Night, ApplyStep::CopyHours, txtNight},
-        {&ChangeColor, ApplyStep::CopyFlags, chkChangeColor},
-        {&Hour24, ApplyStep::CopyFlags, chk24},
-        {&ShowSeconds, ApplyStep::CopyFlags, chkSeconds},
-        {&ShowTime, ApplyStep::CopyFlags, chkShowTime},
-        {&OnTop, ApplyStep::CopyFlags, chkAlwaysOnTop},
-        {&PlaySound, ApplyStep::CopyFlags, chkSound},
-        {&WAVname, ApplyStep::CopyWavName, txtWAVname},
-        {&M2A, ApplyStep::CopyColours, boxM2Acolor},
-        {&A2M, ApplyStep::CopyColours, boxA2Mcolor},
-        {&BGcolor, ApplyStep::CopyColours, boxBGcolor},
-        {&FGcolor, ApplyStep::CopyColours, boxFGcolor},
-        {&DotColor, ApplyStep::CopyColours, boxDotcolor},
-        {&ThinBorder, ApplyStep::CopyThinBorder, chkThinBorder},
+        { &Morning, ApplyStep::CopyHours, txtMorning },
+        { &Midday, ApplyStep::CopyHours, txtMidday },
+        { &Afternoon, ApplyStep::CopyHours, txtAfternoon },
+        { &Night, ApplyStep::CopyHours, txtNight },
+        { &ChangeColor, ApplyStep::CopyFlags, chkChangeColor },
+        { &Hour24, ApplyStep::CopyFlags, chk24 },
+        { &ShowSeconds, ApplyStep::CopyFlags, chkSeconds },
+        { &ShowTime, ApplyStep::CopyFlags, chkShowTime },
+        { &OnTop, ApplyStep::CopyFlags, chkAlwaysOnTop },
+        { &PlaySound, ApplyStep::CopyFlags, chkSound },
+        { &WAVname, ApplyStep::CopyWavName, txtWAVname },
+        { &M2A, ApplyStep::CopyColours, boxM2Acolor },
+        { &A2M, ApplyStep::CopyColours, boxA2Mcolor },
+        { &BGcolor, ApplyStep::CopyColours, boxBGcolor },
+        { &FGcolor, ApplyStep::CopyColours, boxFGcolor },
+        { &DotColor, ApplyStep::CopyColours, boxDotcolor },
+        { &ThinBorder, ApplyStep::CopyThinBorder, chkThinBorder },
     };
 }
 
-const frmOptions::Binding &frmOptions::bindingOf(const SettingKey &key) const
+const frmOptions::Binding& frmOptions::bindingOf(const SettingKey& key) const
 {
-    for (const Binding &binding : m_bindings) {
+    for (const Binding& binding : m_bindings) {
         if (binding.key->field == key.field)
             return binding;
     }
     qFatal("frmOptions: no control holds the option %s", key.key);
 }
 
-QString frmOptions::controlText(const Binding &binding) const
+QString frmOptions::controlText(const Binding& binding) const
 {
     switch (binding.key->encoding) {
     case Encoding::Flag:
-        return QString::number(boxValue(static_cast<const QCheckBox *>(binding.control)));
+        return QString::number(boxValue(static_cast<const QCheckBox*>(binding.control)));
     case Encoding::Colour:
-        return QString::number(static_cast<const ColorBox *>(binding.control)->color());
+        return QString::number(static_cast<const ColorBox*>(binding.control)->color());
     case Encoding::Hour:
     case Encoding::Path:
     case Encoding::Text:
     case Encoding::Twips:
         break;
     }
-    return static_cast<const QLineEdit *>(binding.control)->text();
+    return static_cast<const QLineEdit*>(binding.control)->text();
 }
 
-void frmOptions::showDefault(const Binding &binding)
+void frmOptions::showDefault(const Binding& binding)
 {
-    const SettingKey &key = *binding.key;
+    const SettingKey& key = *binding.key;
     switch (key.encoding) {
     case Encoding::Flag:
-        setBoxValue(static_cast<QCheckBox *>(binding.control), int(key.defaultValue));
+        setBoxValue(static_cast<QCheckBox*>(binding.control), int(key.defaultValue));
         return;
     case Encoding::Colour:
-        static_cast<ColorBox *>(binding.control)->setColor(qint32(key.defaultValue));
+        static_cast<ColorBox*>(binding.control)->setColor(qint32(key.defaultValue));
         return;
     case Encoding::Hour:
     case Encoding::Path:
@@ -501,21 +510,22 @@ void frmOptions::showDefault(const Binding &binding)
     case Encoding::Twips:
         break;
     }
-    static_cast<QLineEdit *>(binding.control)->setText(key.defaultText());
+    static_cast<QLineEdit*>(binding.control)->setText(key.defaultText());
 }
 
 // The control shows the value as the clock reads it, so that OK without an edit changes nothing
 // the clock shows, even where an outside edit left a value the clock cannot read.
-void frmOptions::showCurrent(const Binding &binding)
+void frmOptions::showCurrent(const Binding& binding)
 {
-    const CurrentSettings &s = globals::Current;
-    const SettingKey &key = *binding.key;
+    const CurrentSettings& s = globals::Current;
+    const SettingKey& key = *binding.key;
     if (const auto flag = std::get_if<HeldValue CurrentSettings::*>(&key.field)) {
-        setBoxValue(static_cast<QCheckBox *>(binding.control), CurrentSettings::flagState(s.**flag, key));
+        setBoxValue(
+            static_cast<QCheckBox*>(binding.control), CurrentSettings::flagState(s.**flag, key));
     } else if (const auto colour = std::get_if<qint32 CurrentSettings::*>(&key.field)) {
-        static_cast<ColorBox *>(binding.control)->setColor(s.**colour);
+        static_cast<ColorBox*>(binding.control)->setColor(s.**colour);
     } else if (const auto text = std::get_if<QString CurrentSettings::*>(&key.field)) {
-        auto *field = static_cast<QLineEdit *>(binding.control);
+        auto* field = static_cast<QLineEdit*>(binding.control);
         if (key.encoding == Encoding::Hour)
             field->setText(plainNumberText(CurrentSettings::hourValue(s.**text, key)));
         else
@@ -523,22 +533,23 @@ void frmOptions::showCurrent(const Binding &binding)
     }
 }
 
-void frmOptions::copyToCurrent(const Binding &binding) const
+void frmOptions::copyToCurrent(const Binding& binding) const
 {
-    CurrentSettings &s = globals::Current;
-    const SettingKey &key = *binding.key;
+    CurrentSettings& s = globals::Current;
+    const SettingKey& key = *binding.key;
     if (const auto flag = std::get_if<HeldValue CurrentSettings::*>(&key.field))
-        s.**flag = HeldValue::fromNumber(qint16(boxValue(static_cast<const QCheckBox *>(binding.control))));
+        s.** flag = HeldValue::fromNumber(
+            qint16(boxValue(static_cast<const QCheckBox*>(binding.control))));
     else if (const auto colour = std::get_if<qint32 CurrentSettings::*>(&key.field))
-        s.**colour = static_cast<const ColorBox *>(binding.control)->color();
+        s.** colour = static_cast<const ColorBox*>(binding.control)->color();
     else if (const auto text = std::get_if<QString CurrentSettings::*>(&key.field))
-        s.**text = static_cast<const QLineEdit *>(binding.control)->text();
+        s.** text = static_cast<const QLineEdit*>(binding.control)->text();
 }
 
 void frmOptions::FillOptions()
 {
-    const CurrentSettings &s = globals::Current;
-    for (const Binding &binding : m_bindings)
+    const CurrentSettings& s = globals::Current;
+    for (const Binding& binding : m_bindings)
         showCurrent(binding);
 
     // Colouring by time of day is on or off: the box never shows it greyed. The enabling follows
@@ -553,7 +564,8 @@ void frmOptions::FillOptions()
         SettingsStore store;
         store.remove(Catalogue::OnTop);
         if (!store.commit())
-            qCWarning(lcOptions) << "could not remove the unreadable OnTop from" << store.location();
+            qCWarning(lcOptions) << "could not remove the unreadable OnTop from"
+                                 << store.location();
     }
 
     const bool sound = CurrentSettings::flagOn(s.PlaySound, Catalogue::PlaySound);
@@ -564,34 +576,37 @@ void frmOptions::FillOptions()
     btnStop->setEnabled(sound);
 }
 
-void frmOptions::setFieldBackground(QLineEdit *field, bool on)
+void frmOptions::setFieldBackground(QLineEdit* field, bool on)
 {
     const QColor color = Platform::systemColor(on ? SystemColor::Window : SystemColor::ButtonFace);
     QPalette palette = field->palette();
-    for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
+    for (QPalette::ColorGroup group : { QPalette::Active, QPalette::Inactive, QPalette::Disabled })
         palette.setColor(group, QPalette::Base, color);
     field->setPalette(palette);
 }
 
 void frmOptions::EnableChangeColor(bool on)
 {
-    const QColor lineColor = Platform::systemColor(on ? SystemColor::ButtonText : SystemColor::GrayText);
-    for (QLabel *label : lblChColor)
+    const QColor lineColor
+        = Platform::systemColor(on ? SystemColor::ButtonText : SystemColor::GrayText);
+    for (QLabel* label : lblChColor)
         label->setEnabled(on);
-    const std::array<std::pair<QLineEdit *, UpDown *>, 4> hours{
-        {{txtMorning, UDMorning}, {txtMidday, UDMidday}, {txtAfternoon, UDAfternoon}, {txtNight, UDNight}}};
-    for (const auto &[field, upDown] : hours) {
+    const std::array<std::pair<QLineEdit*, UpDown*>, 4> hours { { { txtMorning, UDMorning },
+        { txtMidday, UDMidday }, { txtAfternoon, UDAfternoon }, { txtNight, UDNight } } };
+    for (const auto& [field, upDown] : hours) {
         field->setEnabled(on);
         setFieldBackground(field, on);
         upDown->setEnabled(on);
     }
-    for (QWidget *control : std::initializer_list<QWidget *>{lblM2A, lblA2M, boxM2Acolor, boxA2Mcolor})
+    for (QWidget* control :
+        std::initializer_list<QWidget*> { lblM2A, lblA2M, boxM2Acolor, boxA2Mcolor })
         control->setEnabled(on);
-    for (LineWidget *line : {Line1, Line2, Line3, Line4})
+    for (LineWidget* line : { Line1, Line2, Line3, Line4 })
         line->setColor(lineColor);
     Label2->setEnabled(on);
     lblSwapAM->setEnabled(on);
-    for (QWidget *control : std::initializer_list<QWidget *>{lblSwapBGFG, lblFG, lblBG, boxFGcolor, boxBGcolor})
+    for (QWidget* control :
+        std::initializer_list<QWidget*> { lblSwapBGFG, lblFG, lblBG, boxFGcolor, boxBGcolor })
         control->setEnabled(!on);
 }
 
@@ -631,10 +646,10 @@ void frmOptions::applyStep(ApplyStep step)
 
 frmOptions::ApplyResult frmOptions::btnApply_Click()
 {
-    for (const QLineEdit *field : {txtMorning, txtMidday, txtAfternoon, txtNight}) {
+    for (const QLineEdit* field : { txtMorning, txtMidday, txtAfternoon, txtNight }) {
         if (field->text().isEmpty()) {
             Platform::messageBox(this, tr("Please fill in the time boxes in the General tab"),
-                                 tr("Vantor"), Platform::Icon::Exclamation);
+                tr("Vantor"), Platform::Icon::Exclamation);
             return ApplyResult::Refused;
         }
     }
@@ -646,12 +661,12 @@ frmOptions::ApplyResult frmOptions::btnApply_Click()
         applyStep(ApplyStep::Check2);
         if (txtWAVname->text().isEmpty() && boxValue(chkSound) != 0) {
             Platform::messageBox(this, tr("Please specify WAV sound to use"),
-                                 tr("Vantor Options Alert"), Platform::Icon::Exclamation);
+                tr("Vantor Options Alert"), Platform::Icon::Exclamation);
             return ApplyResult::Refused;
         }
 
         std::optional<ApplyStep> step;
-        for (const Binding &binding : m_bindings) {
+        for (const Binding& binding : m_bindings) {
             if (binding.step != step) {
                 step = binding.step;
                 applyStep(*step);
@@ -659,26 +674,26 @@ frmOptions::ApplyResult frmOptions::btnApply_Click()
             copyToCurrent(binding);
         }
 
-        if (ClockWindow *clock = ClockWindow::running())
+        if (ClockWindow* clock = ClockWindow::running())
             clock->applyCurrentOptions(&frmOptions::applyStep);
 
         btnApply->setEnabled(false);
         Changed = false;
         return ApplyResult::Applied;
-    } catch (const ComponentMissing &missing) {
+    } catch (const ComponentMissing& missing) {
         qCWarning(lcOptions) << "Apply:" << missing.what();
         Platform::messageBox(this,
-                             tr("Vantor can't find one or more of its OCX files.") + u'\n'
-                                 + tr("Please see Vantor Homepage (in About box) for more information."),
-                             tr("Vantor is missing its component(s)"), Platform::Icon::Critical);
+            tr("Vantor can't find one or more of its OCX files.") + u'\n'
+                + tr("Please see Vantor Homepage (in About box) for more information."),
+            tr("Vantor is missing its component(s)"), Platform::Icon::Critical);
         return ApplyResult::ComponentMissing;
-    } catch (const Failure &failure) {
+    } catch (const Failure& failure) {
         qCCritical(lcOptions) << "Apply:" << failure.what();
         failureNumber = failure.number();
-    } catch (const std::bad_alloc &) {
+    } catch (const std::bad_alloc&) {
         qCCritical(lcOptions) << "Apply: out of memory";
         failureNumber = 7;
-    } catch (const std::exception &failure) {
+    } catch (const std::exception& failure) {
         qCCritical(lcOptions) << "Apply:" << failure.what();
         failureNumber = 51;
     } catch (...) {
@@ -687,13 +702,13 @@ frmOptions::ApplyResult frmOptions::btnApply_Click()
     }
 
     // The number's text keeps the blank that a number that is not negative is printed with.
-    const QString number = (failureNumber >= 0 ? QStringLiteral(" ") : QString())
-                           + QString::number(failureNumber);
+    const QString number
+        = (failureNumber >= 0 ? QStringLiteral(" ") : QString()) + QString::number(failureNumber);
     Platform::messageBox(this,
-                         tr("Unexpected error number: ") + number + u'\n'
-                             + tr("Please report it and explain what you have done that might caused the error."),
-                         tr("Vantor fatal error"), Platform::Icon::Critical);
-    if (ClockWindow *clock = ClockWindow::running())
+        tr("Unexpected error number: ") + number + u'\n'
+            + tr("Please report it and explain what you have done that might caused the error."),
+        tr("Vantor fatal error"), Platform::Icon::Critical);
+    if (ClockWindow* clock = ClockWindow::running())
         clock->SaveSettings();
     endProgram();
     return ApplyResult::Ended;
@@ -702,7 +717,7 @@ frmOptions::ApplyResult frmOptions::btnApply_Click()
 bool frmOptions::SaveOptions()
 {
     SettingsStore store;
-    for (const SettingKey &key : Catalogue::optionsWriteOrder)
+    for (const SettingKey& key : Catalogue::optionsWriteOrder)
         store.write(key, controlText(bindingOf(key)));
     return store.commit();
 }
@@ -715,8 +730,7 @@ void frmOptions::btnOK_Click()
     if (!SaveOptions()) {
         // The options are in effect; only storing them failed. The dialog stays open as it is,
         // so the user can put the folder right and press OK again, or keep them for this run.
-        Platform::messageBox(
-            this,
+        Platform::messageBox(this,
             tr("Vantor could not store its options in\n%1\n\nThey are in effect until Vantor ends. "
                "Make sure that this file can be written, then press OK again.")
                 .arg(QDir::toNativeSeparators(SettingsStore().location())),
@@ -733,7 +747,7 @@ void frmOptions::btnCancel_Click()
 
 void frmOptions::btnDefault_Click()
 {
-    for (const Binding &binding : m_bindings)
+    for (const Binding& binding : m_bindings)
         showDefault(binding);
     MarkChanged();
 }
@@ -801,7 +815,8 @@ void frmOptions::btnBrowse_Click()
     Platform::FileRequest request;
     request.title = tr("Select WAV sound for Vantor Quick Reminder");
     request.filter = tr("WAV Files (*.wav)");
-    request.initialFolder = old.isEmpty() ? QCoreApplication::applicationDirPath() : globals::GetPath(old);
+    request.initialFolder
+        = old.isEmpty() ? QCoreApplication::applicationDirPath() : globals::GetPath(old);
     const Platform::Choice<QString> choice = Platform::chooseOpenFile(this, request);
     switch (choice.outcome) {
     case Platform::Choice<QString>::Chosen:
@@ -828,7 +843,7 @@ void frmOptions::btnStop_Click()
 
 // ---- Hour fields ----
 
-void frmOptions::hourRule(QLineEdit *field, const SettingKey &key)
+void frmOptions::hourRule(QLineEdit* field, const SettingKey& key)
 {
     // The rewrite raises the rule again, nested, and that run finds the text settled: an hour
     // out of range beeps once.
@@ -862,7 +877,7 @@ void frmOptions::txtNight_Change()
 
 // ---- Colour boxes ----
 
-void frmOptions::chooseColor(ColorBox *box)
+void frmOptions::chooseColor(ColorBox* box)
 {
     const qint32 old = box->color();
     const Platform::Choice<qint32> choice = Platform::chooseColor(this, old);
@@ -881,19 +896,24 @@ void frmOptions::chooseColor(ColorBox *box)
     }
 }
 
-void frmOptions::colorBoxKeyPress(ColorBox *box, int keyAscii)
+void frmOptions::colorBoxKeyPress(ColorBox* box, int keyAscii)
 {
     if (keyAscii == 13 || keyAscii == 32)
         colorBoxClick(box);
 }
 
-void frmOptions::colorBoxClick(ColorBox *box)
+void frmOptions::colorBoxClick(ColorBox* box)
 {
-    if (box == boxFGcolor) boxFGcolor_Click();
-    else if (box == boxBGcolor) boxBGcolor_Click();
-    else if (box == boxM2Acolor) boxM2Acolor_Click();
-    else if (box == boxA2Mcolor) boxA2Mcolor_Click();
-    else if (box == boxDotcolor) boxDotcolor_Click();
+    if (box == boxFGcolor)
+        boxFGcolor_Click();
+    else if (box == boxBGcolor)
+        boxBGcolor_Click();
+    else if (box == boxM2Acolor)
+        boxM2Acolor_Click();
+    else if (box == boxA2Mcolor)
+        boxA2Mcolor_Click();
+    else if (box == boxDotcolor)
+        boxDotcolor_Click();
 }
 
 void frmOptions::boxFGcolor_Click()
@@ -921,7 +941,7 @@ void frmOptions::boxDotcolor_Click()
     chooseColor(boxDotcolor);
 }
 
-void frmOptions::swapColors(ColorBox *first, ColorBox *second)
+void frmOptions::swapColors(ColorBox* first, ColorBox* second)
 {
     const qint32 t = first->color();
     first->setColor(second->color());
@@ -939,30 +959,35 @@ void frmOptions::lblSwapAM_Click()
     swapColors(boxM2Acolor, boxA2Mcolor);
 }
 
-QLabel *frmOptions::captionLabelOf(const ColorBox *box) const
+QLabel* frmOptions::captionLabelOf(const ColorBox* box) const
 {
-    if (box == boxFGcolor) return lblFG;
-    if (box == boxBGcolor) return lblBG;
-    if (box == boxM2Acolor) return lblM2A;
-    if (box == boxA2Mcolor) return lblA2M;
-    if (box == boxDotcolor) return lblDot;
+    if (box == boxFGcolor)
+        return lblFG;
+    if (box == boxBGcolor)
+        return lblBG;
+    if (box == boxM2Acolor)
+        return lblM2A;
+    if (box == boxA2Mcolor)
+        return lblA2M;
+    if (box == boxDotcolor)
+        return lblDot;
     return nullptr;
 }
 
 // ---- Events ----
 
-bool frmOptions::eventFilter(QObject *watched, QEvent *event)
+bool frmOptions::eventFilter(QObject* watched, QEvent* event)
 {
     if (event->type() == QEvent::FocusIn) {
         // The whole text selected on focus, so the next character typed replaces it.
-        for (QLineEdit *field : {txtMorning, txtMidday, txtAfternoon, txtNight, txtWAVname}) {
+        for (QLineEdit* field : { txtMorning, txtMidday, txtAfternoon, txtNight, txtWAVname }) {
             if (watched == field)
                 field->selectAll();
         }
     }
     if (event->type() == QEvent::MouseButtonRelease
-        && static_cast<QMouseEvent *>(event)->button() == Qt::LeftButton) {
-        auto *label = qobject_cast<QLabel *>(watched);
+        && static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
+        auto* label = qobject_cast<QLabel*>(watched);
         // A disabled label takes no click.
         if (label && label->isEnabled()) {
             if (label == lblSwapBGFG) {
@@ -973,7 +998,8 @@ bool frmOptions::eventFilter(QObject *watched, QEvent *event)
                 lblSwapAM_Click();
                 return true;
             }
-            for (ColorBox *box : {boxFGcolor, boxBGcolor, boxM2Acolor, boxA2Mcolor, boxDotcolor}) {
+            for (ColorBox* box :
+                { boxFGcolor, boxBGcolor, boxM2Acolor, boxA2Mcolor, boxDotcolor }) {
                 if (captionLabelOf(box) == label) {
                     colorBoxClick(box);
                     return true;
@@ -984,7 +1010,7 @@ bool frmOptions::eventFilter(QObject *watched, QEvent *event)
     return QDialog::eventFilter(watched, event);
 }
 
-void frmOptions::keyPressEvent(QKeyEvent *event)
+void frmOptions::keyPressEvent(QKeyEvent* event)
 {
     // No cancel button: Esc closes nothing. OK and Cancel are the only ways out.
     if (event->key() == Qt::Key_Escape) {
@@ -994,7 +1020,7 @@ void frmOptions::keyPressEvent(QKeyEvent *event)
     QDialog::keyPressEvent(event);
 }
 
-void frmOptions::closeEvent(QCloseEvent *event)
+void frmOptions::closeEvent(QCloseEvent* event)
 {
     // The title bar has no close box; a close asked for by the window manager all the same
     // counts as Cancel, which only hides.

@@ -6,7 +6,9 @@
 #include <QStyleOptionTabWidgetFrame>
 #include <QTabBar>
 
-TabStrip::TabStrip(QWidget *parent) : QWidget(parent), m_tabs(new QTabBar(this))
+TabStrip::TabStrip(QWidget* parent)
+    : QWidget(parent)
+    , m_tabs(new QTabBar(this))
 {
     m_tabs->setObjectName(QStringLiteral("TabStrip1Tabs"));
     m_tabs->setDrawBase(false);
@@ -21,7 +23,7 @@ TabStrip::TabStrip(QWidget *parent) : QWidget(parent), m_tabs(new QTabBar(this))
     // The keys of every tabbed dialog, wherever the focus is in this one: Ctrl+Tab and
     // Ctrl+PgDn to the next tab, with Shift or PgUp to the one before, round at either end.
     const auto bind = [this](QKeySequence keys, int step) {
-        auto *shortcut = new QShortcut(keys, this);
+        auto* shortcut = new QShortcut(keys, this);
         shortcut->setContext(Qt::WindowShortcut);
         connect(shortcut, &QShortcut::activated, this, [this, step] { stepTab(step); });
     };
@@ -40,7 +42,7 @@ void TabStrip::stepTab(int step)
     m_tabs->setCurrentIndex((m_tabs->currentIndex() + step + count) % count);
 }
 
-void TabStrip::addTab(const QString &caption)
+void TabStrip::addTab(const QString& caption)
 {
     // The first tab becomes the selected one without that counting as a click.
     const QSignalBlocker blocker(m_tabs);
@@ -70,7 +72,7 @@ QRect TabStrip::clientArea() const
     return frameRect().adjusted(margin, margin, -margin, -margin).translated(pos());
 }
 
-void TabStrip::paintEvent(QPaintEvent *)
+void TabStrip::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
     QStyleOptionTabWidgetFrame option;
@@ -82,7 +84,7 @@ void TabStrip::paintEvent(QPaintEvent *)
     style()->drawPrimitive(QStyle::PE_FrameTabWidget, &option, &painter, this);
 }
 
-void TabStrip::resizeEvent(QResizeEvent *)
+void TabStrip::resizeEvent(QResizeEvent*)
 {
     layoutTabs();
 }

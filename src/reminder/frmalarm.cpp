@@ -1,10 +1,10 @@
 #include "reminder/frmalarm.h"
 
+#include "reminder/reminderfields.h"
 #include "shared/activation.h"
 #include "shared/globals.h"
 #include "shared/platform.h"
 #include "shared/quickreminder.h"
-#include "reminder/reminderfields.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -22,26 +22,26 @@ namespace {
 
 QRect twips(int left, int top, int width, int height)
 {
-    return {px(left), px(top), px(width), px(height)};
+    return { px(left), px(top), px(width), px(height) };
 }
 
 // The hourglass for as long as the activation steps run, however they end.
-struct WaitCursor
-{
+struct WaitCursor {
     WaitCursor() { QGuiApplication::setOverrideCursor(Qt::WaitCursor); }
     ~WaitCursor() { QGuiApplication::restoreOverrideCursor(); }
-    WaitCursor(const WaitCursor &) = delete;
-    WaitCursor &operator=(const WaitCursor &) = delete;
+    WaitCursor(const WaitCursor&) = delete;
+    WaitCursor& operator=(const WaitCursor&) = delete;
 };
 
 } // namespace
 
 frmAlarm::frmAlarm()
-// Windows draws it a fixed single border, not a frame the user could size (the dialog is laid
-// out for one size; the hint means nothing to other window systems).
+    // Windows draws it a fixed single border, not a frame the user could size (the dialog is laid
+    // out for one size; the hint means nothing to other window systems).
     // A title bar without buttons: OK and SNOOZE are the ways out.
-    : QDialog(nullptr, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint
-                           | Qt::MSWindowsFixedSizeDialogHint)
+    : QDialog(nullptr,
+        Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint
+            | Qt::MSWindowsFixedSizeDialogHint)
 {
     setObjectName(QStringLiteral("frmAlarm"));
     setWindowTitle(tr("Vantor Quick Reminder"));
@@ -56,8 +56,8 @@ frmAlarm::frmAlarm()
     // Read-only, but the keyboard can still select and copy the message.
     txtMessage->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
     txtMessage->setTabChangesFocus(true);
-    txtMessage->setFont(Platform::designFont(QStringLiteral("Lucida Console"), 9.75, false, false,
-                                             Platform::FontKind::Mono));
+    txtMessage->setFont(Platform::designFont(
+        QStringLiteral("Lucida Console"), 9.75, false, false, Platform::FontKind::Mono));
     QPalette grey = txtMessage->palette();
     grey.setColor(QPalette::Base, Platform::systemColor(Platform::SystemColor::ButtonFace));
     txtMessage->setPalette(grey);
@@ -167,7 +167,7 @@ void frmAlarm::btnSnooze_Click()
         = ReminderFields::intervalMinutes(txtHour->text(), txtMinute->text());
     if (!interval) {
         Platform::messageBox(this, tr("Please specify SNOOZE interval"),
-                             tr("Vantor Quick Reminder Alert"), Platform::Icon::Exclamation);
+            tr("Vantor Quick Reminder Alert"), Platform::Icon::Exclamation);
         return;
     }
     QuickReminder::instance().SetAlarm(*interval, ReminderFields::messageText(txtMessage));
@@ -209,7 +209,7 @@ void frmAlarm::PlayAlarmSound()
     globals::PlayWav(globals::Current.WAVname);
 }
 
-void frmAlarm::keyPressEvent(QKeyEvent *event)
+void frmAlarm::keyPressEvent(QKeyEvent* event)
 {
     // OK and SNOOZE are the only ways out; Esc does nothing.
     if (event->key() == Qt::Key_Escape) {
@@ -219,7 +219,7 @@ void frmAlarm::keyPressEvent(QKeyEvent *event)
     QDialog::keyPressEvent(event);
 }
 
-void frmAlarm::closeEvent(QCloseEvent *event)
+void frmAlarm::closeEvent(QCloseEvent* event)
 {
     // A close from the window manager counts as OK.
     event->ignore();

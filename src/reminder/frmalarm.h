@@ -13,8 +13,7 @@ class QPlainTextEdit;
 class QPushButton;
 
 // The alert of a due Quick Reminder.
-class frmAlarm : public QDialog, public FormInstance<frmAlarm>
-{
+class frmAlarm : public QDialog, public FormInstance<frmAlarm> {
     Q_OBJECT
 
 public:
@@ -34,23 +33,23 @@ public:
     void txtMessage_GotFocus();
 
 protected:
-    void keyPressEvent(QKeyEvent *event) override;
-    void closeEvent(QCloseEvent *event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
 
 private:
     void PlayAlarmSound();
 
 private:
     // The controls; tests find them by object name.
-    QPlainTextEdit *txtMessage = nullptr;
-    QPushButton *btnOK = nullptr;
-    QGroupBox *Frame1 = nullptr;
-    QLineEdit *txtHour = nullptr;
-    UpDown *UpDownHour = nullptr;
-    QLabel *Label1 = nullptr;
-    QLineEdit *txtMinute = nullptr;
-    UpDown *UpDownMinute = nullptr;
-    QLabel *Label2 = nullptr;
-    QPushButton *btnSnooze = nullptr;
-    QCheckBox *chkSound = nullptr;
+    QPlainTextEdit* txtMessage = nullptr;
+    QPushButton* btnOK = nullptr;
+    QGroupBox* Frame1 = nullptr;
+    QLineEdit* txtHour = nullptr;
+    UpDown* UpDownHour = nullptr;
+    QLabel* Label1 = nullptr;
+    QLineEdit* txtMinute = nullptr;
+    UpDown* UpDownMinute = nullptr;
+    QLabel* Label2 = nullptr;
+    QPushButton* btnSnooze = nullptr;
+    QCheckBox* chkSound = nullptr;
 };

@@ -1,12 +1,12 @@
 #include "reminder/frmalarmcustom.h"
 
+#include "reminder/reminderfields.h"
 #include "shared/activation.h"
 #include "shared/fieldrules.h"
 #include "shared/globals.h"
 #include "shared/numbertext.h"
 #include "shared/platform.h"
 #include "shared/quickreminder.h"
-#include "reminder/reminderfields.h"
 
 #include <QCheckBox>
 #include <QGuiApplication>
@@ -22,12 +22,12 @@ namespace {
 
 QRect twips(int left, int top, int width, int height)
 {
-    return {px(left), px(top), px(width), px(height)};
+    return { px(left), px(top), px(width), px(height) };
 }
 
-QLabel *makeLabel(QWidget *parent, const char *name, const QString &caption, int left, int top)
+QLabel* makeLabel(QWidget* parent, const char* name, const QString& caption, int left, int top)
 {
-    auto *label = new QLabel(caption, parent);
+    auto* label = new QLabel(caption, parent);
     label->setObjectName(QLatin1String(name));
     label->move(px(left), px(top));
     label->adjustSize();
@@ -35,7 +35,7 @@ QLabel *makeLabel(QWidget *parent, const char *name, const QString &caption, int
 }
 
 // The field's present text as the plain text of its number, and nothing for 0.
-void settle(QLineEdit *field)
+void settle(QLineEdit* field)
 {
     const QString settled = FieldRules::settled(field->text());
     if (settled != field->text())
@@ -45,11 +45,12 @@ void settle(QLineEdit *field)
 } // namespace
 
 frmAlarmCustom::frmAlarmCustom()
-// Windows draws it a fixed single border, not a frame the user could size (the dialog is laid
-// out for one size; the hint means nothing to other window systems).
+    // Windows draws it a fixed single border, not a frame the user could size (the dialog is laid
+    // out for one size; the hint means nothing to other window systems).
     // A title bar without buttons.
-    : QDialog(nullptr, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint
-                           | Qt::MSWindowsFixedSizeDialogHint)
+    : QDialog(nullptr,
+        Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint
+            | Qt::MSWindowsFixedSizeDialogHint)
 {
     setObjectName(QStringLiteral("frmAlarmCustom"));
     setWindowTitle(tr("Vantor Quick Reminder"));
@@ -61,8 +62,8 @@ frmAlarmCustom::frmAlarmCustom()
     txtMessage = new QPlainTextEdit(this);
     txtMessage->setObjectName(QStringLiteral("txtMessage"));
     txtMessage->setGeometry(twips(30, 330, 3765, 945));
-    txtMessage->setFont(Platform::designFont(QStringLiteral("Lucida Console"), 9.75, false, false,
-                                             Platform::FontKind::Mono));
+    txtMessage->setFont(Platform::designFont(
+        QStringLiteral("Lucida Console"), 9.75, false, false, Platform::FontKind::Mono));
     txtMessage->setTabChangesFocus(true);
     // The designer text, and so the message of a reminder armed without typing one.
     txtMessage->setPlainText(tr("Hey, time's up!") + u'\n');
@@ -124,11 +125,9 @@ frmAlarmCustom::frmAlarmCustom()
     new Activation(this, [this] { Form_Activate(); });
 }
 
-void frmAlarmCustom::Form_Load()
-{
-}
+void frmAlarmCustom::Form_Load() { }
 
-void frmAlarmCustom::showModal(QWidget *owner)
+void frmAlarmCustom::showModal(QWidget* owner)
 {
     if (owner != parentWidget())
         setParent(owner, windowFlags());
@@ -164,7 +163,7 @@ void frmAlarmCustom::btnOK_Click()
         = ReminderFields::intervalMinutes(txtHour->text(), txtMinute->text());
     if (!interval) {
         Platform::messageBox(this, tr("Please specify reminder interval"),
-                             tr("Vantor Quick Reminder Alert"), Platform::Icon::Exclamation);
+            tr("Vantor Quick Reminder Alert"), Platform::Icon::Exclamation);
         return;
     }
     // Refused only outside 1..32767 minutes, which the two fields cannot give.
@@ -217,12 +216,12 @@ void frmAlarmCustom::txtMessage_GotFocus()
     ReminderFields::selectWholeText(txtMessage);
 }
 
-bool frmAlarmCustom::eventFilter(QObject *watched, QEvent *event)
+bool frmAlarmCustom::eventFilter(QObject* watched, QEvent* event)
 {
     // In the message field Enter still presses OK, as in any field of the dialog; Ctrl+Enter
     // is how a line break gets into the message.
     if (watched == txtMessage && event->type() == QEvent::KeyPress) {
-        const auto *key = static_cast<QKeyEvent *>(event);
+        const auto* key = static_cast<QKeyEvent*>(event);
         if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) {
             if (key->modifiers().testFlag(Qt::ControlModifier))
                 txtMessage->insertPlainText(QStringLiteral("\n"));

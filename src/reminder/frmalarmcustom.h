@@ -12,8 +12,7 @@ class QPlainTextEdit;
 class QPushButton;
 
 // The dialog that arms a Quick Reminder.
-class frmAlarmCustom : public QDialog, public FormInstance<frmAlarmCustom>
-{
+class frmAlarmCustom : public QDialog, public FormInstance<frmAlarmCustom> {
     Q_OBJECT
 
 public:
@@ -21,7 +20,7 @@ public:
     void Form_Load();
     // Shown modally with `owner` (the clock window) as owner, so that it stays with it and
     // above it; returns when OK or Cancel hides it.
-    void showModal(QWidget *owner);
+    void showModal(QWidget* owner);
     // What the menu's presets set before showing the dialog: the one field named, the other
     // keeps its value.
     void presetMinutes(int minutes);
@@ -41,19 +40,19 @@ public:
     void reject() override;
 
 protected:
-    bool eventFilter(QObject *watched, QEvent *event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     // The controls; tests find them by object name.
-    QLabel *Label3 = nullptr;
-    QPlainTextEdit *txtMessage = nullptr;
-    QPushButton *btnOK = nullptr;
-    QPushButton *btnCancel = nullptr;
-    QLineEdit *txtHour = nullptr;
-    UpDown *UpDownHour = nullptr;
-    QLabel *Label1 = nullptr;
-    QLineEdit *txtMinute = nullptr;
-    UpDown *UpDownMinute = nullptr;
-    QLabel *Label2 = nullptr;
-    QCheckBox *chkSound = nullptr;
+    QLabel* Label3 = nullptr;
+    QPlainTextEdit* txtMessage = nullptr;
+    QPushButton* btnOK = nullptr;
+    QPushButton* btnCancel = nullptr;
+    QLineEdit* txtHour = nullptr;
+    UpDown* UpDownHour = nullptr;
+    QLabel* Label1 = nullptr;
+    QLineEdit* txtMinute = nullptr;
+    UpDown* UpDownMinute = nullptr;
+    QLabel* Label2 = nullptr;
+    QCheckBox* chkSound = nullptr;
 };

@@ -16,7 +16,7 @@
 
 namespace ReminderFields {
 
-void applyFieldRule(QLineEdit *field, int maximum)
+void applyFieldRule(QLineEdit* field, int maximum)
 {
     // The rewrite raises the rule again, nested, and that run finds the text settled.
     const QString settled = FieldRules::reminderField(field->text(), maximum);
@@ -24,7 +24,7 @@ void applyFieldRule(QLineEdit *field, int maximum)
         field->setText(settled);
 }
 
-void setUpNumberField(QLineEdit *field)
+void setUpNumberField(QLineEdit* field)
 {
     field->setAlignment(Qt::AlignRight);
     limitTypedLength(field, 2);
@@ -35,23 +35,23 @@ namespace {
 // Selecting at the focus alone is not enough: the click that brought the focus goes on to place
 // the caret, and a release inside an old selection clears it. So the focus handler runs again
 // once that click is over.
-class GotFocus : public QObject
-{
+class GotFocus : public QObject {
 public:
-    GotFocus(QWidget *field, std::function<void()> handler)
-        : QObject(field), m_handler(std::move(handler))
+    GotFocus(QWidget* field, std::function<void()> handler)
+        : QObject(field)
+        , m_handler(std::move(handler))
     {
         field->installEventFilter(this);
-        if (auto *text = qobject_cast<QPlainTextEdit *>(field))
+        if (auto* text = qobject_cast<QPlainTextEdit*>(field))
             text->viewport()->installEventFilter(this);
     }
 
 protected:
-    bool eventFilter(QObject *, QEvent *event) override
+    bool eventFilter(QObject*, QEvent* event) override
     {
         switch (event->type()) {
         case QEvent::FocusIn:
-            m_byMouse = static_cast<QFocusEvent *>(event)->reason() == Qt::MouseFocusReason;
+            m_byMouse = static_cast<QFocusEvent*>(event)->reason() == Qt::MouseFocusReason;
             m_handler();
             break;
         case QEvent::MouseButtonRelease:
@@ -76,19 +76,19 @@ private:
 
 } // namespace
 
-void onGotFocus(QWidget *field, std::function<void()> gotFocus)
+void onGotFocus(QWidget* field, std::function<void()> gotFocus)
 {
     new GotFocus(field, std::move(gotFocus));
 }
 
-void selectWholeText(QWidget *field)
+void selectWholeText(QWidget* field)
 {
     QTimer::singleShot(0, field, [field = QPointer<QWidget>(field)] {
         if (!field || !field->hasFocus())
             return;
-        if (auto *line = qobject_cast<QLineEdit *>(field))
+        if (auto* line = qobject_cast<QLineEdit*>(field))
             line->selectAll();
-        else if (auto *text = qobject_cast<QPlainTextEdit *>(field))
+        else if (auto* text = qobject_cast<QPlainTextEdit*>(field))
             text->selectAll();
     });
 }
@@ -98,7 +98,7 @@ std::optional<qint32> intervalMinutes(QStringView hours, QStringView minutes)
     return FieldRules::reminderMinutes(hours, minutes);
 }
 
-bool refreshSoundBox(QCheckBox *box)
+bool refreshSoundBox(QCheckBox* box)
 {
     const HeldValue stored = HeldValue::fromText(SettingsStore().read(Catalogue::PlaySound));
     if (CurrentSettings::flagOn(stored, Catalogue::PlaySound)) {
@@ -113,16 +113,16 @@ bool refreshSoundBox(QCheckBox *box)
     return false;
 }
 
-void takeSoundBox(const QCheckBox *box)
+void takeSoundBox(const QCheckBox* box)
 {
     globals::Current.PlaySound = HeldValue::fromNumber(box->isChecked() ? 1 : 0);
 }
 
-QString messageText(const QPlainTextEdit *field)
+QString messageText(const QPlainTextEdit* field)
 {
     // toPlainText() would also turn no-break spaces into plain ones.
     QString text = field->document()->toRawText();
-    for (QChar &c : text) {
+    for (QChar& c : text) {
         if (c == QChar::ParagraphSeparator || c == QChar::LineSeparator)
             c = u'\n';
     }

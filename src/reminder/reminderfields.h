@@ -17,27 +17,27 @@ namespace ReminderFields {
 // The rule an hours or minutes field applies to itself on every change of its text, whatever
 // made it: the plain text of its leading number, nothing for 0, and never above the maximum
 // of its spin control.
-void applyFieldRule(QLineEdit *field, int maximum);
+void applyFieldRule(QLineEdit* field, int maximum);
 
 // Right-aligned, at most two typed characters.
-void setUpNumberField(QLineEdit *field);
+void setUpNumberField(QLineEdit* field);
 
 // Calls gotFocus whenever the field receives the focus, and once more when the mouse click
 // that gave it the focus has been released.
-void onGotFocus(QWidget *field, std::function<void()> gotFocus);
+void onGotFocus(QWidget* field, std::function<void()> gotFocus);
 // Selects the whole text of a line or text field once the events being delivered now are
 // through, so that the click which brought the focus cannot place the caret over it.
-void selectWholeText(QWidget *field);
+void selectWholeText(QWidget* field);
 
 // Minutes from the texts of the two fields; nothing when the interval is to be refused.
 std::optional<qint32> intervalMinutes(QStringView hours, QStringView minutes);
 
 // Sets the box from the stored and the current PlaySound; true when the sound is on.
-bool refreshSoundBox(QCheckBox *box);
+bool refreshSoundBox(QCheckBox* box);
 // The box's state as the current PlaySound for the rest of the run.
-void takeSoundBox(const QCheckBox *box);
+void takeSoundBox(const QCheckBox* box);
 
 // The message as the user wrote it, with "\n" for each line break.
-QString messageText(const QPlainTextEdit *field);
+QString messageText(const QPlainTextEdit* field);
 
 } // namespace ReminderFields

@@ -5,14 +5,13 @@
 
 // What the command line asks for, read before the application (and so a display) exists: help
 // and version need no display, and a mistyped option must not start a clock.
-struct CommandLine
-{
+struct CommandLine {
     enum class Action { Run, Exit };
     Action action = Action::Run;
     int exitCode = 0;
-    QString output;       // for standard output
+    QString output; // for standard output
     QString errorMessage; // for standard error
     bool platformGiven = false; // Qt's own -platform was on the command line
 
-    static CommandLine parse(const QStringList &arguments);
+    static CommandLine parse(const QStringList& arguments);
 };

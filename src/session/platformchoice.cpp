@@ -13,9 +13,8 @@
 // compositor the clock runs on its X server, Xwayland, whose window manager honours both; Qt
 // itself would pick Wayland there. A user who sets QT_QPA_PLATFORM or -platform gets what they
 // asked for.
-PlatformChoice PlatformChoice::decide(const QString &platformEnv, bool platformArgument,
-                                      const QString &display,
-                                      const std::function<bool(const QString &)> &reachable)
+PlatformChoice PlatformChoice::decide(const QString& platformEnv, bool platformArgument,
+    const QString& display, const std::function<bool(const QString&)>& reachable)
 {
     PlatformChoice choice;
 #ifdef VANTOR_HAS_X11
@@ -23,16 +22,14 @@ PlatformChoice PlatformChoice::decide(const QString &platformEnv, bool platformA
         return choice;
     if (display.isEmpty()) {
         choice.route = Route::NoX11;
-        choice.message = QCoreApplication::translate(
-            "PlatformChoice",
+        choice.message = QCoreApplication::translate("PlatformChoice",
             "vantor: no X server to show the clock on (DISPLAY is not set); on a Wayland desktop, "
             "Vantor needs Xwayland");
         return choice;
     }
     if (!reachable(display)) {
         choice.route = Route::NoX11;
-        choice.message = QCoreApplication::translate(
-            "PlatformChoice",
+        choice.message = QCoreApplication::translate("PlatformChoice",
             "vantor: the X server on display %1 does not answer; on a Wayland desktop, Vantor "
             "needs Xwayland")
                              .arg(display);
@@ -51,7 +48,7 @@ PlatformChoice PlatformChoice::decide(const QString &platformEnv, bool platformA
 PlatformChoice PlatformChoice::forThisSession(bool platformArgument)
 {
     PlatformChoice choice = decide(qEnvironmentVariable("QT_QPA_PLATFORM"), platformArgument,
-                                   qEnvironmentVariable("DISPLAY"), &PlatformChoice::xServerAnswers);
+        qEnvironmentVariable("DISPLAY"), &PlatformChoice::xServerAnswers);
 #ifdef VANTOR_HAS_X11
     // The clock's window holds 23 kB of pixels: sent along the X connection, a repaint costs less
     // than through Qt's shared-memory backing store, which waits for the X server before every
@@ -81,11 +78,11 @@ void PlatformChoice::forget() const
         qunsetenv("QT_XCB_NO_MITSHM");
 }
 
-bool PlatformChoice::xServerAnswers(const QString &display)
+bool PlatformChoice::xServerAnswers(const QString& display)
 {
 #ifdef VANTOR_HAS_X11
     // A connection that is refused (no server, or no authorisation) is what Qt would abort on.
-    xcb_connection_t *connection = xcb_connect(display.toLocal8Bit().constData(), nullptr);
+    xcb_connection_t* connection = xcb_connect(display.toLocal8Bit().constData(), nullptr);
     const bool ok = connection && xcb_connection_has_error(connection) == 0;
     if (connection)
         xcb_disconnect(connection);

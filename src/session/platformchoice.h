@@ -4,12 +4,11 @@
 #include <functional>
 
 // Which windowing system the clock runs on, decided before the application exists.
-struct PlatformChoice
-{
+struct PlatformChoice {
     enum class Route {
-        AsIs,   // the user chose a platform, or the system has only one: leave it to Qt
-        X11,    // run on the X server (Xwayland under a Wayland compositor)
-        NoX11,  // no X server to run on: say so and stop
+        AsIs, // the user chose a platform, or the system has only one: leave it to Qt
+        X11, // run on the X server (Xwayland under a Wayland compositor)
+        NoX11, // no X server to run on: say so and stop
     };
     Route route = Route::AsIs;
     QString message; // for NoX11: one line for the user
@@ -17,9 +16,8 @@ struct PlatformChoice
 
     // platformEnv: QT_QPA_PLATFORM; display: DISPLAY; reachable tells whether an X server
     // answers on a display.
-    static PlatformChoice decide(const QString &platformEnv, bool platformArgument,
-                                 const QString &display,
-                                 const std::function<bool(const QString &)> &reachable);
+    static PlatformChoice decide(const QString& platformEnv, bool platformArgument,
+        const QString& display, const std::function<bool(const QString&)>& reachable);
     // The same, from this process's environment and the real X server.
     static PlatformChoice forThisSession(bool platformArgument);
 
@@ -29,5 +27,5 @@ struct PlatformChoice
     // (the browser of the About window's link) choose their own platform.
     void forget() const;
 
-    static bool xServerAnswers(const QString &display);
+    static bool xServerAnswers(const QString& display);
 };

@@ -17,17 +17,18 @@ namespace {
 // The settings library writes "Vantor.conf.XXXXXX" with six random letters and digits. A name
 // of six letters of one case is far more likely a user's own copy ("Vantor.conf.backup") than
 // a temporary, and is left alone.
-bool looksLikeTemporary(const QString &suffix)
+bool looksLikeTemporary(const QString& suffix)
 {
     static const QRegularExpression sixRandom(QStringLiteral("^[A-Za-z0-9]{6}$"));
     if (!sixRandom.match(suffix).hasMatch())
         return false;
     const bool mixedCase = suffix != suffix.toLower() && suffix != suffix.toUpper();
-    const bool digit = std::any_of(suffix.cbegin(), suffix.cend(), [](QChar c) { return c.isDigit(); });
+    const bool digit
+        = std::any_of(suffix.cbegin(), suffix.cend(), [](QChar c) { return c.isDigit(); });
     return mixedCase || digit;
 }
 
-bool lockIsOurs(const QString &lockPath)
+bool lockIsOurs(const QString& lockPath)
 {
     qint64 pid = 0;
     QString host, app;
@@ -39,7 +40,7 @@ bool lockIsOurs(const QString &lockPath)
 
 } // namespace
 
-QStringList clearSettingsLeftovers(const QString &settingsFile, const QDateTime &startedAt)
+QStringList clearSettingsLeftovers(const QString& settingsFile, const QDateTime& startedAt)
 {
     QStringList removed;
     const QFileInfo settings(settingsFile);
@@ -54,8 +55,8 @@ QStringList clearSettingsLeftovers(const QString &settingsFile, const QDateTime 
 
     const QString prefix = settings.fileName() + u'.';
     const QFileInfoList candidates = folder.entryInfoList(
-        QStringList{prefix + QStringLiteral("??????")}, QDir::Files | QDir::Hidden);
-    for (const QFileInfo &file : candidates) {
+        QStringList { prefix + QStringLiteral("??????") }, QDir::Files | QDir::Hidden);
+    for (const QFileInfo& file : candidates) {
         if (!looksLikeTemporary(file.fileName().mid(prefix.size())))
             continue;
         if (file.lastModified() >= startedAt)
@@ -63,7 +64,8 @@ QStringList clearSettingsLeftovers(const QString &settingsFile, const QDateTime 
         if (QFile::remove(file.absoluteFilePath()))
             removed << file.fileName();
     }
-    for (const QString &name : std::as_const(removed))
-        qCInfo(lcSession) << "removed" << folder.filePath(name) << "left by a clock that was stopped during a save";
+    for (const QString& name : std::as_const(removed))
+        qCInfo(lcSession) << "removed" << folder.filePath(name)
+                          << "left by a clock that was stopped during a save";
     return removed;
 }

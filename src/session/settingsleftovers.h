@@ -10,4 +10,4 @@
 // contents say (a kill between creating the lock and writing its owner into it leaves an empty
 // one, which Qt would wait 30 seconds for). Locks written on another computer (a home folder on
 // the network) are left to Qt's own test. Returns the names of the files removed.
-QStringList clearSettingsLeftovers(const QString &settingsFile, const QDateTime &startedAt);
+QStringList clearSettingsLeftovers(const QString& settingsFile, const QDateTime& startedAt);

@@ -34,7 +34,7 @@ const QByteArray activateRequest = "activate\n";
 constexpr int talkTimeoutMs = 3000;
 
 #ifdef Q_OS_WIN
-bool tellRunningClock(const QString &name)
+bool tellRunningClock(const QString& name)
 {
     QLocalSocket socket;
     socket.connectToServer(name);
@@ -59,14 +59,14 @@ bool tellRunningClock(const QString &name)
 #else
 
 // A relative name is a socket in the temporary folder, as a local server would place it.
-QString socketPath(const QString &name)
+QString socketPath(const QString& name)
 {
     return QFileInfo(name).isAbsolute()
-               ? name
-               : QDir(QStandardPaths::writableLocation(QStandardPaths::TempLocation)).filePath(name);
+        ? name
+        : QDir(QStandardPaths::writableLocation(QStandardPaths::TempLocation)).filePath(name);
 }
 
-bool socketAddress(const QString &path, sockaddr_un &address)
+bool socketAddress(const QString& path, sockaddr_un& address)
 {
     const QByteArray encoded = QFile::encodeName(path);
     if (encoded.isEmpty() || encoded.size() >= qsizetype(sizeof address.sun_path))
@@ -77,7 +77,7 @@ bool socketAddress(const QString &path, sockaddr_un &address)
     return true;
 }
 
-bool tellRunningClock(const QString &path)
+bool tellRunningClock(const QString& path)
 {
     sockaddr_un address;
     if (!socketAddress(path, address))
@@ -86,15 +86,15 @@ bool tellRunningClock(const QString &path)
     if (fd < 0)
         return false;
     // A clock that hangs must not hang the start that asks it.
-    const timeval timeout{talkTimeoutMs / 1000, (talkTimeoutMs % 1000) * 1000};
+    const timeval timeout { talkTimeoutMs / 1000, (talkTimeoutMs % 1000) * 1000 };
     ::setsockopt(fd, SOL_SOCKET, SO_SNDTIMEO, &timeout, sizeof timeout);
     ::setsockopt(fd, SOL_SOCKET, SO_RCVTIMEO, &timeout, sizeof timeout);
-    bool told = ::connect(fd, reinterpret_cast<const sockaddr *>(&address), sizeof address) == 0;
+    bool told = ::connect(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0;
     if (told) {
         qsizetype sent = 0;
         while (told && sent < activateRequest.size()) {
             const ssize_t n = ::send(fd, activateRequest.constData() + sent,
-                                     size_t(activateRequest.size() - sent), MSG_NOSIGNAL);
+                size_t(activateRequest.size() - sent), MSG_NOSIGNAL);
             if (n > 0)
                 sent += n;
             else if (n < 0 && errno != EINTR)
@@ -116,8 +116,9 @@ bool tellRunningClock(const QString &path)
 
 } // namespace
 
-SingleInstance::SingleInstance(QString name, QObject *parent)
-    : QObject(parent), m_name(std::move(name))
+SingleInstance::SingleInstance(QString name, QObject* parent)
+    : QObject(parent)
+    , m_name(std::move(name))
 {
 }
 
@@ -156,9 +157,9 @@ SingleInstance::Claim SingleInstance::claim()
     // does not keep the next one waiting.
     const QString lockName = m_name + QStringLiteral(".lock");
     QLockFile guard(QFileInfo(m_name).isAbsolute()
-                        ? lockName
-                        : QDir(QStandardPaths::writableLocation(QStandardPaths::TempLocation))
-                              .filePath(lockName));
+            ? lockName
+            : QDir(QStandardPaths::writableLocation(QStandardPaths::TempLocation))
+                  .filePath(lockName));
     guard.setStaleLockTime(talkTimeoutMs * 3);
     const bool guarded = guard.tryLock(talkTimeoutMs * 3);
     if (!guarded)
@@ -191,14 +192,14 @@ SingleInstance::Claim SingleInstance::claim()
 
 void SingleInstance::onNewConnection()
 {
-    while (QLocalSocket *socket = m_server->nextPendingConnection()) {
+    while (QLocalSocket* socket = m_server->nextPendingConnection()) {
         connect(socket, &QLocalSocket::disconnected, socket, &QObject::deleteLater);
         connect(socket, &QLocalSocket::readyRead, this, [this, socket] { readRequest(socket); });
         readRequest(socket);
     }
 }
 
-void SingleInstance::readRequest(QLocalSocket *socket)
+void SingleInstance::readRequest(QLocalSocket* socket)
 {
     // Only a whole request counts; anything else on the socket is dropped.
     if (!socket->canReadLine()) {
@@ -222,13 +223,14 @@ bool SingleInstance::listenOnSocket()
     if (!socketAddress(m_path, address) || fd < 0) {
         if (fd >= 0)
             ::close(fd);
-        qCWarning(lcSession) << "cannot listen on" << m_path << "- a second start will not find this clock";
+        qCWarning(lcSession) << "cannot listen on" << m_path
+                             << "- a second start will not find this clock";
         return false;
     }
     const auto bindUserOnly = [&] {
         // Only this user may ask the clock anything.
         const mode_t mask = ::umask(0077);
-        const int bound = ::bind(fd, reinterpret_cast<const sockaddr *>(&address), sizeof address);
+        const int bound = ::bind(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address);
         ::umask(mask);
         return bound == 0;
     };
@@ -254,20 +256,21 @@ void SingleInstance::onNewConnection()
 {
     int fd;
     while ((fd = ::accept4(m_listener, nullptr, nullptr, SOCK_CLOEXEC | SOCK_NONBLOCK)) >= 0) {
-        auto *notifier = new QSocketNotifier(fd, QSocketNotifier::Read, this);
+        auto* notifier = new QSocketNotifier(fd, QSocketNotifier::Read, this);
         auto received = std::make_shared<QByteArray>();
         connect(notifier, &QSocketNotifier::activated, this,
-                [this, fd, notifier, received] { readRequest(fd, notifier, received.get()); });
+            [this, fd, notifier, received] { readRequest(fd, notifier, received.get()); });
     }
 }
 
-void SingleInstance::readRequest(int fd, QSocketNotifier *notifier, QByteArray *received)
+void SingleInstance::readRequest(int fd, QSocketNotifier* notifier, QByteArray* received)
 {
     char buffer[64];
     ssize_t n;
     while ((n = ::recv(fd, buffer, sizeof buffer, 0)) > 0)
         received->append(buffer, n);
-    const bool ended = n == 0 || (n < 0 && errno != EAGAIN && errno != EWOULDBLOCK && errno != EINTR);
+    const bool ended
+        = n == 0 || (n < 0 && errno != EAGAIN && errno != EWOULDBLOCK && errno != EINTR);
     // Only a whole request counts; anything else on the socket is dropped.
     const qsizetype newline = received->indexOf('\n');
     if (newline < 0 && received->size() <= 64 && !ended)
@@ -284,9 +287,9 @@ void SingleInstance::readRequest(int fd, QSocketNotifier *notifier, QByteArray *
 
 void SingleInstance::bringWindowsToFront()
 {
-    QWidget *modal = QApplication::activeModalWidget();
-    QWidget *last = nullptr;
-    for (QWidget *window : QApplication::topLevelWidgets()) {
+    QWidget* modal = QApplication::activeModalWidget();
+    QWidget* last = nullptr;
+    for (QWidget* window : QApplication::topLevelWidgets()) {
         if (!window->isVisible() || window == modal || window->windowType() == Qt::Popup)
             continue;
         window->raise();

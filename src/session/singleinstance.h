@@ -12,12 +12,11 @@ class QSocketNotifier;
 // start finds it, asks the running clock to come to the front, and ends. On Windows that is a
 // named pipe through Qt Network; elsewhere a plain Unix socket, since Qt Network would bring nine
 // libraries (Kerberos and a proxy resolver among them) and 4 MB into every clock for one socket.
-class SingleInstance : public QObject
-{
+class SingleInstance : public QObject {
     Q_OBJECT
 
 public:
-    explicit SingleInstance(QString name = defaultName(), QObject *parent = nullptr);
+    explicit SingleInstance(QString name = defaultName(), QObject* parent = nullptr);
     ~SingleInstance() override;
 
     enum class Claim { First, AlreadyRunning, Failed };
@@ -43,13 +42,13 @@ private:
 
     QString m_name;
 #ifdef Q_OS_WIN
-    void readRequest(QLocalSocket *socket);
-    QLocalServer *m_server = nullptr;
+    void readRequest(QLocalSocket* socket);
+    QLocalServer* m_server = nullptr;
 #else
     bool listenOnSocket();
-    void readRequest(int fd, QSocketNotifier *notifier, QByteArray *received);
+    void readRequest(int fd, QSocketNotifier* notifier, QByteArray* received);
     QString m_path;
     int m_listener = -1;
-    QSocketNotifier *m_notifier = nullptr;
+    QSocketNotifier* m_notifier = nullptr;
 #endif
 };

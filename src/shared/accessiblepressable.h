@@ -7,10 +7,12 @@
 // Press calls `press` on the control, queued, because a press may open a modal window and the
 // reader must have its answer before that window's event loop runs, or it hangs until it closes.
 template <typename Control, void (Control::*press)()>
-class AccessiblePressable : public QAccessibleWidget
-{
+class AccessiblePressable : public QAccessibleWidget {
 public:
-    AccessiblePressable(Control *control, QAccessible::Role role) : QAccessibleWidget(control, role) {}
+    AccessiblePressable(Control* control, QAccessible::Role role)
+        : QAccessibleWidget(control, role)
+    {
+    }
 
     QStringList actionNames() const override
     {
@@ -20,10 +22,10 @@ public:
         return names;
     }
 
-    void doAction(const QString &actionName) override
+    void doAction(const QString& actionName) override
     {
         if (actionName == pressAction() && widget()->isEnabled())
-            QMetaObject::invokeMethod(static_cast<Control *>(widget()), press, Qt::QueuedConnection);
+            QMetaObject::invokeMethod(static_cast<Control*>(widget()), press, Qt::QueuedConnection);
         else
             QAccessibleWidget::doAction(actionName);
     }

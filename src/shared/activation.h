@@ -9,16 +9,15 @@ class QWidget;
 // another form of this program was active. Not when the user merely comes back from another
 // program (that would throw away edits not yet applied), nor on return from a message box or
 // a chooser, which are no forms.
-class Activation : public QObject
-{
+class Activation : public QObject {
 public:
-    Activation(QWidget *form, std::function<void()> steps);
+    Activation(QWidget* form, std::function<void()> steps);
 
 protected:
-    bool eventFilter(QObject *watched, QEvent *event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    QWidget *m_form;
+    QWidget* m_form;
     std::function<void()> m_steps;
     bool m_ranForShow = false;
 };

@@ -10,8 +10,8 @@ std::vector<AppIconShape> appIconShapes(qreal s)
     const qreal margin = s * 0.08;
     const QRectF page(margin, margin, s - 2 * margin, s - 2 * margin);
     const qreal fold = s * 0.26; // the turned-down lower right corner
-    const QPen framePen(Qt::black, std::max<qreal>(1.0, s / 32.0), Qt::SolidLine, Qt::SquareCap,
-                        Qt::MiterJoin);
+    const QPen framePen(
+        Qt::black, std::max<qreal>(1.0, s / 32.0), Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin);
     std::vector<AppIconShape> shapes;
 
     QPainterPath outline;
@@ -21,14 +21,14 @@ std::vector<AppIconShape> appIconShapes(qreal s)
     outline.lineTo(page.right() - fold, page.bottom());
     outline.lineTo(page.bottomLeft());
     outline.closeSubpath();
-    shapes.push_back({outline, framePen, Qt::white});
+    shapes.push_back({ outline, framePen, Qt::white });
 
     QPainterPath flap;
     flap.moveTo(page.right(), page.bottom() - fold);
     flap.lineTo(page.right() - fold, page.bottom() - fold);
     flap.lineTo(page.right() - fold, page.bottom());
     flap.closeSubpath();
-    shapes.push_back({flap, framePen, QColor(200, 200, 200)});
+    shapes.push_back({ flap, framePen, QColor(200, 200, 200) });
 
     // The numeral as strokes rather than a font glyph, so no font decides what it looks like.
     QPainterPath seven;
@@ -39,10 +39,9 @@ std::vector<AppIconShape> appIconShapes(qreal s)
     seven.moveTo(left, top);
     seven.lineTo(right, top);
     seven.lineTo(left + (right - left) * 0.30, bottom);
-    shapes.push_back({seven,
-                      QPen(Qt::black, std::max<qreal>(1.5, s * 0.12), Qt::SolidLine, Qt::FlatCap,
-                           Qt::MiterJoin),
-                      Qt::NoBrush});
+    shapes.push_back({ seven,
+        QPen(Qt::black, std::max<qreal>(1.5, s * 0.12), Qt::SolidLine, Qt::FlatCap, Qt::MiterJoin),
+        Qt::NoBrush });
     return shapes;
 }
 
@@ -52,7 +51,7 @@ QImage appIconImage(int size)
     image.fill(Qt::transparent);
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
-    for (const AppIconShape &shape : appIconShapes(size)) {
+    for (const AppIconShape& shape : appIconShapes(size)) {
         p.setPen(shape.pen);
         p.setBrush(shape.brush);
         p.drawPath(shape.path);
@@ -66,7 +65,7 @@ QImage appIconImage(int size)
 QIcon appIcon()
 {
     QIcon icon;
-    for (int size : {16, 24, 32, 48, 64})
+    for (int size : { 16, 24, 32, 48, 64 })
         icon.addPixmap(QPixmap::fromImage(appIconImage(size)));
     return icon;
 }

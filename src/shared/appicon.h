@@ -13,8 +13,7 @@ QImage appIconImage(int size);
 
 // The same drawing as shapes, outline first, for a writer of vector images (the installed
 // scalable icon): each is filled with brush, then stroked with pen.
-struct AppIconShape
-{
+struct AppIconShape {
     QPainterPath path;
     QPen pen;
     QBrush brush;

@@ -13,7 +13,7 @@ namespace globals {
 QDateTime Now()
 {
     // The face and the colours work in whole seconds.
-    if (const auto &clock = TestSeams::active().now) {
+    if (const auto& clock = TestSeams::active().now) {
         const QDateTime now = clock();
         return now.addMSecs(-now.time().msec());
     }
@@ -25,19 +25,19 @@ QDateTime Now()
 
 QDateTime NowWithMsecs()
 {
-    if (const auto &clock = TestSeams::active().now)
+    if (const auto& clock = TestSeams::active().now)
         return clock();
     return QDateTime::currentDateTime();
 }
 
 qint64 SuspendAwareMsecs()
 {
-    if (const auto &clock = TestSeams::active().suspendAwareMsecs)
+    if (const auto& clock = TestSeams::active().suspendAwareMsecs)
         return clock();
 #ifdef Q_OS_WIN
     return qint64(GetTickCount64());
 #else
-    timespec ts{};
+    timespec ts {};
     clock_gettime(CLOCK_BOOTTIME, &ts);
     return qint64(ts.tv_sec) * 1000 + ts.tv_nsec / 1000000;
 #endif

@@ -19,12 +19,12 @@ QString reminderField(QStringView text, int maximum)
     return leadingNumber(number) > maximum ? QString::number(maximum) : number;
 }
 
-HourField hourField(QStringView text, const SettingKey &key)
+HourField hourField(QStringView text, const SettingKey& key)
 {
     const QString number = settled(text);
     if (leadingNumber(number) > key.maximum)
-        return {key.defaultText(), true};
-    return {number, false};
+        return { key.defaultText(), true };
+    return { number, false };
 }
 
 std::optional<qint32> reminderMinutes(QStringView hours, QStringView minutes)

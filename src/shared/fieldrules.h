@@ -19,12 +19,11 @@ QString reminderField(QStringView text, int maximum);
 
 // An hour field of the options dialog: settled; an hour above the key's range goes back to the
 // key's default, and the user hears a beep for it.
-struct HourField
-{
+struct HourField {
     QString text;
     bool beep = false;
 };
-HourField hourField(QStringView text, const SettingKey &key);
+HourField hourField(QStringView text, const SettingKey& key);
 
 // The reminder interval in minutes from the texts of the hours and minutes fields: m + 60 h,
 // rounded half to even. Nothing when it is to be refused: both fields 0, or less than a minute

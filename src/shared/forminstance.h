@@ -2,11 +2,9 @@
 
 // One instance of each window for the whole run, created at first reference, its load steps
 // run once; unload() destroys it and the next reference creates a fresh one.
-template <typename Form>
-class FormInstance
-{
+template <typename Form> class FormInstance {
 public:
-    static Form &instance()
+    static Form& instance()
     {
         if (!s_instance) {
             s_instance = new Form;
@@ -14,7 +12,7 @@ public:
         }
         return *s_instance;
     }
-    static Form *existing() { return s_instance; }
+    static Form* existing() { return s_instance; }
     static void unload()
     {
         delete s_instance;
@@ -25,10 +23,10 @@ protected:
     FormInstance() = default;
     ~FormInstance()
     {
-        if (s_instance == static_cast<Form *>(this))
+        if (s_instance == static_cast<Form*>(this))
             s_instance = nullptr;
     }
 
 private:
-    static inline Form *s_instance = nullptr;
+    static inline Form* s_instance = nullptr;
 };

@@ -2,7 +2,7 @@
 
 #include "shared/numbertext.h"
 
-HeldValue HeldValue::fromText(const QString &text)
+HeldValue HeldValue::fromText(const QString& text)
 {
     HeldValue held;
     held.m_value = text;
@@ -18,14 +18,14 @@ HeldValue HeldValue::fromNumber(qint16 number)
 
 QString HeldValue::text() const
 {
-    if (const auto *text = std::get_if<QString>(&m_value))
+    if (const auto* text = std::get_if<QString>(&m_value))
         return *text;
     return QString::number(std::get<qint16>(m_value));
 }
 
 std::optional<double> HeldValue::number() const
 {
-    if (const auto *text = std::get_if<QString>(&m_value))
+    if (const auto* text = std::get_if<QString>(&m_value))
         return strictNumber(*text);
     return double(std::get<qint16>(m_value));
 }

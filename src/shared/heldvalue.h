@@ -7,11 +7,10 @@
 // A flag option as the running program holds it: the text read from the store until the
 // options dialog applies, then the check box's number. The dialog's repair of unreadable
 // stored values depends on telling the two apart.
-class HeldValue
-{
+class HeldValue {
 public:
     HeldValue() = default;
-    static HeldValue fromText(const QString &text);
+    static HeldValue fromText(const QString& text);
     static HeldValue fromNumber(qint16 number);
 
     bool isText() const { return std::holds_alternative<QString>(m_value); }
@@ -21,8 +20,8 @@ public:
     // On when the numeric value is not 0; unreadable text counts as the fallback.
     bool isOn(bool fallback) const;
 
-    bool operator==(const HeldValue &) const = default;
+    bool operator==(const HeldValue&) const = default;
 
 private:
-    std::variant<QString, qint16> m_value{qint16(0)};
+    std::variant<QString, qint16> m_value { qint16(0) };
 };

@@ -23,7 +23,7 @@ QString KeptReminder::dueText(qint64 msecsSinceEpoch)
     return QDateTime::fromMSecsSinceEpoch(msecsSinceEpoch, Qt::UTC).toString(Qt::ISODateWithMs);
 }
 
-std::optional<qint64> KeptReminder::parseDue(const QString &text)
+std::optional<qint64> KeptReminder::parseDue(const QString& text)
 {
     // Only the form this program writes: Qt's reader would also take offsets, dates without a
     // time and other texts that no run of this program left.
@@ -37,7 +37,7 @@ std::optional<qint64> KeptReminder::parseDue(const QString &text)
     return moment.toMSecsSinceEpoch();
 }
 
-KeptReminder::Restart KeptReminder::restartFor(const QString &dueText, qint64 nowMsecs)
+KeptReminder::Restart KeptReminder::restartFor(const QString& dueText, qint64 nowMsecs)
 {
     if (dueText.isEmpty())
         return {};
@@ -48,21 +48,22 @@ KeptReminder::Restart KeptReminder::restartFor(const QString &dueText, qint64 no
     if (!due) {
         qCWarning(lcKeptReminder) << "the kept reminder's due moment" << dueText.left(40)
                                   << "cannot be read; its alert opens now";
-        return {Restart::AlertNow, 0};
+        return { Restart::AlertNow, 0 };
     }
     const qint64 left = *due - nowMsecs;
     if (left > QuickReminder::longestInterval * qint64(60000)) {
         qCWarning(lcKeptReminder) << "the kept reminder is due at" << dueText
                                   << ", further ahead than any reminder; its alert opens now";
-        return {Restart::AlertNow, 0};
+        return { Restart::AlertNow, 0 };
     }
     if (left <= 0)
-        return {Restart::AlertNow, 0};
-    return {Restart::Rearm, left};
+        return { Restart::AlertNow, 0 };
+    return { Restart::Rearm, left };
 }
 
-KeptReminder::KeptReminder(QuickReminder &reminder, QObject *parent)
-    : QObject(parent), m_reminder(reminder)
+KeptReminder::KeptReminder(QuickReminder& reminder, QObject* parent)
+    : QObject(parent)
+    , m_reminder(reminder)
 {
     connect(&reminder, &QuickReminder::rescheduled, this, &KeptReminder::keep);
     connect(&reminder, &QuickReminder::armedChanged, this, [this](bool armed) {
@@ -74,7 +75,8 @@ KeptReminder::KeptReminder(QuickReminder &reminder, QObject *parent)
 void KeptReminder::restore()
 {
     const SettingsStore store;
-    const Restart restart = restartFor(store.read(Catalogue::KeptDue), globals::NowWithMsecs().toMSecsSinceEpoch());
+    const Restart restart
+        = restartFor(store.read(Catalogue::KeptDue), globals::NowWithMsecs().toMSecsSinceEpoch());
     if (restart.kind == Restart::Nothing)
         return;
     // The store already holds this reminder: arming it writes nothing, and it is forgotten as

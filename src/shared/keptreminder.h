@@ -9,23 +9,21 @@ class QuickReminder;
 // Keeps the armed Quick Reminder in the settings store, so that a crash, a kill, a logout or a
 // power cut does not lose it: while it is armed, the store holds the moment it comes due and
 // its message; disarmed (cancelled, come due, or Exit), the store holds nothing of it.
-class KeptReminder : public QObject
-{
+class KeptReminder : public QObject {
     Q_OBJECT
 
 public:
     // What start-up makes of a kept due moment.
-    struct Restart
-    {
+    struct Restart {
         enum Kind { Nothing, Rearm, AlertNow } kind = Nothing;
         qint64 msLeft = 0;
     };
-    static Restart restartFor(const QString &dueText, qint64 nowMsecs);
+    static Restart restartFor(const QString& dueText, qint64 nowMsecs);
     static QString dueText(qint64 msecsSinceEpoch);
-    static std::optional<qint64> parseDue(const QString &text);
+    static std::optional<qint64> parseDue(const QString& text);
 
     // From now on every change of the reminder's state reaches the store.
-    explicit KeptReminder(QuickReminder &reminder, QObject *parent = nullptr);
+    explicit KeptReminder(QuickReminder& reminder, QObject* parent = nullptr);
 
     // Arms again, for the time it has left, the reminder an earlier run kept; one that came due
     // meanwhile comes due now.
@@ -38,7 +36,7 @@ public:
 private:
     void forget();
 
-    QuickReminder &m_reminder;
+    QuickReminder& m_reminder;
     // What this run last put in the store; nothing when it holds no reminder.
     std::optional<qint64> m_keptDue;
     QString m_keptMessage;

@@ -5,7 +5,7 @@
 #include <QLineEdit>
 #include <QValidator>
 
-void normalizeNumberField(QLineEdit *field)
+void normalizeNumberField(QLineEdit* field)
 {
     const QString settled = FieldRules::settled(field->text());
     if (settled != field->text())
@@ -17,23 +17,25 @@ namespace {
 // A validator sees only what the user types or pastes; setText() bypasses it. An insertion that
 // would make the text too long keeps what fits of it, as QLineEdit::setMaxLength does: a pasted
 // "123" over a selected "8" leaves "12", and the field's own rule then judges that.
-class TypedLengthValidator : public QValidator
-{
+class TypedLengthValidator : public QValidator {
 public:
-    TypedLengthValidator(QLineEdit *field, int maxLength)
-        : QValidator(field), m_max(maxLength), m_before(field->text())
+    TypedLengthValidator(QLineEdit* field, int maxLength)
+        : QValidator(field)
+        , m_max(maxLength)
+        , m_before(field->text())
     {
         // The text as it was before the edit being validated: QLineEdit already holds the new one.
-        connect(field, &QLineEdit::textChanged, this, [this](const QString &text) { m_before = text; });
+        connect(
+            field, &QLineEdit::textChanged, this, [this](const QString& text) { m_before = text; });
     }
 
-    State validate(QString &input, int &pos) const override
+    State validate(QString& input, int& pos) const override
     {
         if (input.size() <= m_max)
             return Acceptable;
         // setText() validates too, with the field's undo history just cleared; its result is not
         // enforced there, and the program's own write must stand as it is.
-        if (!static_cast<const QLineEdit *>(parent())->isUndoAvailable())
+        if (!static_cast<const QLineEdit*>(parent())->isUndoAvailable())
             return Invalid;
         // The edit put new text just before the caret; what follows the caret was there before.
         const qsizetype tail = std::min(input.size() - pos, m_before.size());
@@ -45,7 +47,7 @@ public:
         if (room <= 0)
             return Invalid;
         input = input.left(head) + input.mid(head, std::min<qsizetype>(room, pos - head))
-                + input.right(tail);
+            + input.right(tail);
         pos = int(head + std::min<qsizetype>(room, pos - head));
         return input.size() <= m_max ? Acceptable : Invalid;
     }
@@ -57,7 +59,7 @@ private:
 
 } // namespace
 
-void limitTypedLength(QLineEdit *field, int maxLength)
+void limitTypedLength(QLineEdit* field, int maxLength)
 {
     field->setValidator(new TypedLengthValidator(field, maxLength));
 }

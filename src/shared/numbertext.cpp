@@ -16,23 +16,24 @@ bool isBlank(QChar c)
 // and an exponent. Read with from_chars, which never looks at the C locale: strtod would read
 // "1.5" as 1 where the locale's decimal separator is a comma. What overflows a double is still a
 // huge number, not nothing; what underflows is 0.
-double decimalValue(const QByteArray &digits)
+double decimalValue(const QByteArray& digits)
 {
-    const char *begin = digits.constData();
-    const char *const end = begin + digits.size();
+    const char* begin = digits.constData();
+    const char* const end = begin + digits.size();
     bool negative = false;
     if (begin != end && (*begin == '+' || *begin == '-')) {
         negative = *begin == '-';
         ++begin;
     }
     double value = 0;
-    const std::from_chars_result result = std::from_chars(begin, end, value, std::chars_format::general);
+    const std::from_chars_result result
+        = std::from_chars(begin, end, value, std::chars_format::general);
     if (result.ec == std::errc::result_out_of_range) {
         // Out of range one way or the other: where the first significant digit stands, plus the
         // exponent, tells which.
         qint64 order = 0; // digits before the point, or minus the zeros right after it
         bool significant = false, point = false;
-        const char *p = begin;
+        const char* p = begin;
         for (; p != end && *p != 'e' && *p != 'E'; ++p) {
             if (*p == '.')
                 point = true;
@@ -63,8 +64,7 @@ double decimalValue(const QByteArray &digits)
     return negative ? -value : value;
 }
 
-struct Scan
-{
+struct Scan {
     double value = 0;
     qsizetype end = 0; // index just past the last character that belonged to the number
     bool found = false;

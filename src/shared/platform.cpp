@@ -18,7 +18,7 @@
 namespace Platform {
 
 namespace {
-Script &script()
+Script& script()
 {
     return TestSeams::active().dialogs;
 }
@@ -30,8 +30,7 @@ constexpr char formProperty[] = "vantorForm";
 // reach the closed window, and Enter or Space on its focused button arms a reminder that nobody
 // asked for. Qt delivers a key to the window first and then to its focused control, so one
 // look at the window is enough.
-class HiddenWindowKeyGuard : public QObject
-{
+class HiddenWindowKeyGuard : public QObject {
 public:
     static void installOnce()
     {
@@ -41,20 +40,24 @@ public:
     }
 
 protected:
-    bool eventFilter(QObject *watched, QEvent *event) override
+    bool eventFilter(QObject* watched, QEvent* event) override
     {
         switch (event->type()) {
         case QEvent::KeyPress:
         case QEvent::KeyRelease:
         case QEvent::ShortcutOverride:
-            return watched->isWindowType() && !static_cast<QWindow *>(watched)->isVisible();
+            return watched->isWindowType() && !static_cast<QWindow*>(watched)->isVisible();
         default:
             return false;
         }
     }
 
 private:
-    explicit HiddenWindowKeyGuard(QObject *parent) : QObject(parent) { qApp->installEventFilter(this); }
+    explicit HiddenWindowKeyGuard(QObject* parent)
+        : QObject(parent)
+    {
+        qApp->installEventFilter(this);
+    }
 };
 } // namespace
 
@@ -63,19 +66,25 @@ void setScriptForTest(Script s)
     script() = std::move(s);
 }
 
-Answer messageBox(QWidget *parent, const QString &text, const QString &title, Icon icon,
-                  Buttons buttons)
+Answer messageBox(
+    QWidget* parent, const QString& text, const QString& title, Icon icon, Buttons buttons)
 {
     if (script().messageBox)
-        return script().messageBox({parent, text, title, icon, buttons});
+        return script().messageBox({ parent, text, title, icon, buttons });
 
     QMessageBox box(parent);
     box.setWindowTitle(title);
     box.setText(text);
     switch (icon) {
-    case Icon::Critical: box.setIcon(QMessageBox::Critical); break;
-    case Icon::Question: box.setIcon(QMessageBox::Question); break;
-    case Icon::Exclamation: box.setIcon(QMessageBox::Warning); break;
+    case Icon::Critical:
+        box.setIcon(QMessageBox::Critical);
+        break;
+    case Icon::Question:
+        box.setIcon(QMessageBox::Question);
+        break;
+    case Icon::Exclamation:
+        box.setIcon(QMessageBox::Warning);
+        break;
     }
     if (buttons == Buttons::YesNo) {
         box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
@@ -89,7 +98,7 @@ Answer messageBox(QWidget *parent, const QString &text, const QString &title, Ic
     return Answer::Ok;
 }
 
-Choice<qint32> chooseColor(QWidget *parent, qint32 initial)
+Choice<qint32> chooseColor(QWidget* parent, qint32 initial)
 {
     if (script().color)
         return script().color(initial);
@@ -103,7 +112,7 @@ Choice<qint32> chooseColor(QWidget *parent, qint32 initial)
     return choice;
 }
 
-Choice<QString> chooseOpenFile(QWidget *parent, const FileRequest &request)
+Choice<QString> chooseOpenFile(QWidget* parent, const FileRequest& request)
 {
     if (script().openFile)
         return script().openFile(request);
@@ -131,35 +140,37 @@ void beep()
 namespace {
 
 // The top-left corner that puts the window's frame, title bar included, in the screen's centre.
-QPoint frameCentredOn(const QScreen *screen, const QWidget *window)
+QPoint frameCentredOn(const QScreen* screen, const QWidget* window)
 {
     const QSize frame = window->frameGeometry().size();
     const QRect area = screen->geometry();
-    return area.topLeft() + QPoint((area.width() - frame.width()) / 2, (area.height() - frame.height()) / 2);
+    return area.topLeft()
+        + QPoint((area.width() - frame.width()) / 2, (area.height() - frame.height()) / 2);
 }
 
 // Until the window manager has framed a window, Qt knows only its client area, so a window
 // centred before its first showing stands off centre by half its title bar. Once the frame is
 // known (it arrives as a move of the client inside it), the frame is centred instead.
-class FrameCentring : public QObject
-{
+class FrameCentring : public QObject {
 public:
-    explicit FrameCentring(QWidget *window) : QObject(window), m_window(window)
+    explicit FrameCentring(QWidget* window)
+        : QObject(window)
+        , m_window(window)
     {
         window->installEventFilter(this);
     }
 
 protected:
-    bool eventFilter(QObject *watched, QEvent *event) override
+    bool eventFilter(QObject* watched, QEvent* event) override
     {
         if (watched != m_window)
             return false;
         if (event->type() == QEvent::Hide) {
             deleteLater();
         } else if ((event->type() == QEvent::Move || event->type() == QEvent::Resize)
-                   && m_window->isVisible() && m_window->frameGeometry() != m_window->geometry()) {
+            && m_window->isVisible() && m_window->frameGeometry() != m_window->geometry()) {
             m_window->removeEventFilter(this);
-            if (const QScreen *screen = m_window->screen())
+            if (const QScreen* screen = m_window->screen())
                 m_window->move(frameCentredOn(screen, m_window));
             deleteLater();
         }
@@ -167,17 +178,17 @@ protected:
     }
 
 private:
-    QWidget *m_window;
+    QWidget* m_window;
 };
 
 } // namespace
 
-void centreOnceOnScreen(QWidget *window)
+void centreOnceOnScreen(QWidget* window)
 {
     constexpr char placedProperty[] = "vantorCentred";
     if (window->property(placedProperty).toBool())
         return;
-    if (const QScreen *screen = QGuiApplication::primaryScreen()) {
+    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
         window->move(frameCentredOn(screen, window));
         const bool framed = !window->windowFlags().testFlag(Qt::FramelessWindowHint);
         if (framed && window->frameGeometry() == window->geometry())
@@ -186,13 +197,13 @@ void centreOnceOnScreen(QWidget *window)
     window->setProperty(placedProperty, true);
 }
 
-void markAsForm(QWidget *window)
+void markAsForm(QWidget* window)
 {
     HiddenWindowKeyGuard::installOnce();
     window->setProperty(formProperty, true);
 }
 
-bool isForm(const QWidget *window)
+bool isForm(const QWidget* window)
 {
     return window && window->property(formProperty).toBool();
 }
@@ -203,7 +214,7 @@ QColor toQColor(qint32 value)
     return QColor(int(v & 0xFF), int((v >> 8) & 0xFF), int((v >> 16) & 0xFF));
 }
 
-qint32 fromQColor(const QColor &color)
+qint32 fromQColor(const QColor& color)
 {
     return qint32(color.red() | (color.green() << 8) | (color.blue() << 16));
 }
@@ -214,22 +225,21 @@ namespace {
 // through every installed font each time a font is built with it before the list's next family
 // is tried. Each design family is looked up once in the families the toolkit already knows, and
 // one that is missing is replaced by the first installed family of its fallback list.
-QStringList installedFamilies(const QString &family, const QStringList &fallbacks)
+QStringList installedFamilies(const QString& family, const QStringList& fallbacks)
 {
     static QHash<QString, QStringList> mapped;
     const auto found = mapped.constFind(family);
     if (found != mapped.cend())
         return *found;
     const QStringList known = QFontDatabase::families();
-    QStringList families{family};
+    QStringList families { family };
     families += fallbacks;
     if (!known.contains(family, Qt::CaseInsensitive)) {
-        const auto installed = std::find_if(fallbacks.cbegin(), fallbacks.cend(), [&known](const QString &f) {
-            return known.contains(f, Qt::CaseInsensitive);
-        });
+        const auto installed = std::find_if(fallbacks.cbegin(), fallbacks.cend(),
+            [&known](const QString& f) { return known.contains(f, Qt::CaseInsensitive); });
         if (installed != fallbacks.cend()) {
-            families = QStringList{*installed};
-            for (const QString &f : fallbacks) {
+            families = QStringList { *installed };
+            for (const QString& f : fallbacks) {
                 if (f != *installed)
                     families << f;
             }
@@ -241,15 +251,17 @@ QStringList installedFamilies(const QString &family, const QStringList &fallback
 
 } // namespace
 
-QFont designFont(const QString &family, double pointSize, bool bold, bool italic, FontKind kind)
+QFont designFont(const QString& family, double pointSize, bool bold, bool italic, FontKind kind)
 {
     QFont font;
     // Liberation's families keep the narrow widths the design was drawn for; DejaVu is wider
     // but is on nearly every Linux desktop.
     if (kind == FontKind::Mono)
-        font.setFamilies(installedFamilies(family, {QStringLiteral("Liberation Mono"), QStringLiteral("DejaVu Sans Mono")}));
+        font.setFamilies(installedFamilies(
+            family, { QStringLiteral("Liberation Mono"), QStringLiteral("DejaVu Sans Mono") }));
     else
-        font.setFamilies(installedFamilies(family, {QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans")}));
+        font.setFamilies(installedFamilies(
+            family, { QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans") }));
     font.setStyleHint(kind == FontKind::Mono ? QFont::Monospace : QFont::SansSerif);
     font.setPointSizeF(pointSize);
     font.setBold(bold);
@@ -261,14 +273,22 @@ QColor systemColor(SystemColor which)
 {
     const QPalette palette = QApplication::palette();
     switch (which) {
-    case SystemColor::WindowFrame: return palette.color(QPalette::WindowText);
-    case SystemColor::Window: return palette.color(QPalette::Base);
-    case SystemColor::ButtonFace: return palette.color(QPalette::Button);
-    case SystemColor::ButtonText: return palette.color(QPalette::ButtonText);
-    case SystemColor::GrayText: return palette.color(QPalette::Disabled, QPalette::Text);
-    case SystemColor::ButtonHighlight: return palette.color(QPalette::Light);
-    case SystemColor::ActiveCaption: return palette.color(QPalette::Highlight);
-    case SystemColor::CaptionText: return palette.color(QPalette::HighlightedText);
+    case SystemColor::WindowFrame:
+        return palette.color(QPalette::WindowText);
+    case SystemColor::Window:
+        return palette.color(QPalette::Base);
+    case SystemColor::ButtonFace:
+        return palette.color(QPalette::Button);
+    case SystemColor::ButtonText:
+        return palette.color(QPalette::ButtonText);
+    case SystemColor::GrayText:
+        return palette.color(QPalette::Disabled, QPalette::Text);
+    case SystemColor::ButtonHighlight:
+        return palette.color(QPalette::Light);
+    case SystemColor::ActiveCaption:
+        return palette.color(QPalette::Highlight);
+    case SystemColor::CaptionText:
+        return palette.color(QPalette::HighlightedText);
     }
     return {};
 }

@@ -9,7 +9,7 @@
 
 Q_LOGGING_CATEGORY(lcReminder, "vantor.reminder")
 
-QuickReminder &QuickReminder::instance()
+QuickReminder& QuickReminder::instance()
 {
     // Owned by the application, so that its timer goes while the event loop's thread still has
     // an event dispatcher; a later application (tests make one per process) gets a fresh one.
@@ -19,7 +19,7 @@ QuickReminder &QuickReminder::instance()
     return *reminder;
 }
 
-QuickReminder::QuickReminder(QObject *parent)
+QuickReminder::QuickReminder(QObject* parent)
     : QObject(parent)
 {
     setObjectName(QStringLiteral("QuickReminder"));
@@ -28,7 +28,7 @@ QuickReminder::QuickReminder(QObject *parent)
     connect(m_timer, &SuspendAwareTimer::timeout, this, &QuickReminder::deliverDueTicks);
 }
 
-bool QuickReminder::SetAlarm(qint32 minutes, const QString &message)
+bool QuickReminder::SetAlarm(qint32 minutes, const QString& message)
 {
     if (minutes < 1 || minutes > longestInterval) {
         qCWarning(lcReminder) << "refused a reminder of" << minutes << "minutes";
@@ -46,7 +46,7 @@ bool QuickReminder::SetAlarm(qint32 minutes, const QString &message)
     return true;
 }
 
-bool QuickReminder::resume(qint64 msLeft, const QString &message)
+bool QuickReminder::resume(qint64 msLeft, const QString& message)
 {
     constexpr qint64 minuteMs = ReminderSchedule::minuteMs;
     if (msLeft > longestInterval * minuteMs) {
@@ -74,7 +74,7 @@ qint64 QuickReminder::msUntilDue() const
         return 0;
     const qint64 ticksLeft = qint64(m_interval) - m_elapsed;
     return m_schedule.nextDueMs() + (ticksLeft - 1) * ReminderSchedule::minuteMs
-           - globals::SuspendAwareMsecs();
+        - globals::SuspendAwareMsecs();
 }
 
 void QuickReminder::CancelReminder()

@@ -10,25 +10,24 @@ class SuspendAwareTimer;
 // The program's one Quick Reminder: how long it runs, how many minutes have gone, the message
 // its alert shows, and when its minute ticks are due. The windows never change its state but
 // through SetAlarm and CancelReminder, and learn of changes only through its signals.
-class QuickReminder : public QObject
-{
+class QuickReminder : public QObject {
     Q_OBJECT
 
 public:
     // The count of minutes is a 16-bit number starting at 0: a longer interval is never reached.
     static constexpr qint32 longestInterval = 32767;
 
-    static QuickReminder &instance();
+    static QuickReminder& instance();
 
     // Arms the reminder for `minutes` with `message`, replacing an armed one but keeping its
     // running minute. An interval outside 1..longestInterval is refused: false, and nothing
     // changes, not even the message.
-    bool SetAlarm(qint32 minutes, const QString &message);
+    bool SetAlarm(qint32 minutes, const QString& message);
     // Arms the reminder to come due msLeft from now (at once for 0 or less), as a reminder of
     // the whole minutes that cover it whose first minute began earlier: a reminder that a
     // previous run of the program armed comes back for the time it had left. A time beyond
     // the longest interval is refused: false, and nothing changes.
-    bool resume(qint64 msLeft, const QString &message);
+    bool resume(qint64 msLeft, const QString& message);
     // Disarms; the interval, the count and the message keep their values.
     void CancelReminder();
 
@@ -57,7 +56,7 @@ Q_SIGNALS:
     void due();
 
 private:
-    explicit QuickReminder(QObject *parent);
+    explicit QuickReminder(QObject* parent);
     void timerAlarm_Timer();
     void scheduleMinuteTimer();
 
@@ -66,5 +65,5 @@ private:
     QString m_message;
     ReminderSchedule m_schedule;
     // Counts the time the computer sleeps: a minute that fell due meanwhile comes at waking.
-    SuspendAwareTimer *m_timer = nullptr;
+    SuspendAwareTimer* m_timer = nullptr;
 };

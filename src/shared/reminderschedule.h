@@ -5,8 +5,7 @@
 // When the Quick Reminder's minute ticks are due: at fixed points of a clock that keeps running
 // while the computer sleeps, counted from the moment the minute timer was switched on. Counting
 // timer firings instead would make a reminder late by the length of every sleep.
-class ReminderSchedule
-{
+class ReminderSchedule {
 public:
     static constexpr qint64 minuteMs = 60000;
 

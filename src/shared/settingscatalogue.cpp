@@ -7,12 +7,13 @@
 
 QString SettingKey::defaultText() const
 {
-    return encoding == Encoding::Path || encoding == Encoding::Text ? QString() : plainNumberText(defaultValue);
+    return encoding == Encoding::Path || encoding == Encoding::Text ? QString()
+                                                                    : plainNumberText(defaultValue);
 }
 
 // The clock asks this for four flags on every tick: no text is made or parsed while the held
 // value is a number.
-int CurrentSettings::flagState(const HeldValue &value, const SettingKey &key)
+int CurrentSettings::flagState(const HeldValue& value, const SettingKey& key)
 {
     const std::optional<double> number = value.number();
     if (!number)
@@ -23,12 +24,12 @@ int CurrentSettings::flagState(const HeldValue &value, const SettingKey &key)
     return std::nearbyint(*number) == 2 ? 2 : 1;
 }
 
-bool CurrentSettings::flagOn(const HeldValue &value, const SettingKey &key)
+bool CurrentSettings::flagOn(const HeldValue& value, const SettingKey& key)
 {
     return flagState(value, key) != 0;
 }
 
-double CurrentSettings::hourValue(const QString &text, const SettingKey &key)
+double CurrentSettings::hourValue(const QString& text, const SettingKey& key)
 {
     if (const std::optional<double> value = strictNumber(text)) {
         if (*value >= key.minimum && *value <= key.maximum)
@@ -37,7 +38,7 @@ double CurrentSettings::hourValue(const QString &text, const SettingKey &key)
     return key.defaultValue;
 }
 
-qint32 CurrentSettings::colourValue(const QString &text, const SettingKey &key)
+qint32 CurrentSettings::colourValue(const QString& text, const SettingKey& key)
 {
     if (const std::optional<double> value = strictNumber(text)) {
         if (const std::optional<qint32> colour = roundToInt32(*value))
@@ -49,27 +50,26 @@ qint32 CurrentSettings::colourValue(const QString &text, const SettingKey &key)
 namespace Catalogue {
 
 namespace {
-template <typename... F>
-struct Visitor : F...
-{
+template <typename... F> struct Visitor : F... {
     using F::operator()...;
 };
-template <typename... F>
-Visitor(F...) -> Visitor<F...>;
+template <typename... F> Visitor(F...) -> Visitor<F...>;
 } // namespace
 
-void load(CurrentSettings &settings, const SettingKey &key, const QString &storedText)
+void load(CurrentSettings& settings, const SettingKey& key, const QString& storedText)
 {
-    std::visit(Visitor{[](std::monostate) {},
-                       [&](HeldValue CurrentSettings::*flag) { settings.*flag = HeldValue::fromText(storedText); },
-                       [&](QString CurrentSettings::*text) { settings.*text = storedText; },
-                       [&](qint32 CurrentSettings::*colour) {
-                           settings.*colour = CurrentSettings::colourValue(storedText, key);
-                       }},
-               key.field);
+    std::visit(Visitor { [](std::monostate) {},
+                   [&](HeldValue CurrentSettings::*flag) {
+                       settings.*flag = HeldValue::fromText(storedText);
+                   },
+                   [&](QString CurrentSettings::*text) { settings.*text = storedText; },
+                   [&](qint32 CurrentSettings::*colour) {
+                       settings.*colour = CurrentSettings::colourValue(storedText, key);
+                   } },
+        key.field);
 }
 
-void loadDefault(CurrentSettings &settings, const SettingKey &key)
+void loadDefault(CurrentSettings& settings, const SettingKey& key)
 {
     load(settings, key, key.defaultText());
 }
@@ -78,16 +78,16 @@ void loadDefault(CurrentSettings &settings, const SettingKey &key)
 
 namespace globals {
 
-void readOptions(const SettingsStore &store)
+void readOptions(const SettingsStore& store)
 {
-    for (const SettingKey &key : Catalogue::options)
+    for (const SettingKey& key : Catalogue::options)
         Catalogue::load(Current, key, store.read(key));
 }
 
 CurrentSettings defaultSettings()
 {
     CurrentSettings settings;
-    for (const SettingKey &key : Catalogue::options)
+    for (const SettingKey& key : Catalogue::options)
         Catalogue::loadDefault(settings, key);
     return settings;
 }

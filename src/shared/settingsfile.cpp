@@ -39,7 +39,7 @@ int hexValue(char c)
 }
 
 // Keys as QSettings looks them up: no empty parts between slashes, none at either end.
-QString normalised(const QString &key)
+QString normalised(const QString& key)
 {
     QString result;
     result.reserve(key.size());
@@ -95,7 +95,7 @@ QString unescapedKey(QByteArrayView text)
     return result;
 }
 
-void chopTrailingBlanks(QString &text, qsizetype limit)
+void chopTrailingBlanks(QString& text, qsizetype limit)
 {
     qsizetype n = text.size();
     while (n > limit && (text[n - 1] == u' ' || text[n - 1] == u'\t'))
@@ -124,11 +124,11 @@ QString unescapedValue(QByteArrayView text)
             if (++i >= text.size())
                 break;
             const char e = text[i++];
-            static constexpr char named[][2] = {{'a', '\a'}, {'b', '\b'}, {'f', '\f'}, {'n', '\n'},
-                                                {'r', '\r'}, {'t', '\t'}, {'v', '\v'}, {'"', '"'},
-                                                {'?', '?'},  {'\'', '\''}, {'\\', '\\'}};
+            static constexpr char named[][2] = { { 'a', '\a' }, { 'b', '\b' }, { 'f', '\f' },
+                { 'n', '\n' }, { 'r', '\r' }, { 't', '\t' }, { 'v', '\v' }, { '"', '"' },
+                { '?', '?' }, { '\'', '\'' }, { '\\', '\\' } };
             bool done = false;
-            for (const auto &pair : named) {
+            for (const auto& pair : named) {
                 if (e == pair[0]) {
                     current += QChar(char16_t(uchar(pair[1])));
                     done = true;
@@ -169,11 +169,12 @@ QString unescapedValue(QByteArrayView text)
             skipBlanks();
         } else {
             qsizetype j = i + 1;
-            while (j < text.size() && text[j] != '\\' && text[j] != '"' && (text[j] != ',' || inQuotes))
+            while (j < text.size() && text[j] != '\\' && text[j] != '"'
+                && (text[j] != ',' || inQuotes))
                 ++j;
             // Stateless: a byte order mark inside a value is part of the text, not to be dropped.
-            QStringDecoder utf8(QStringConverter::Utf8, QStringConverter::Flag::Stateless
-                                                            | QStringConverter::Flag::ConvertInitialBom);
+            QStringDecoder utf8(QStringConverter::Utf8,
+                QStringConverter::Flag::Stateless | QStringConverter::Flag::ConvertInitialBom);
             current += utf8.decode(text.sliced(i, j - i));
             i = j;
         }
@@ -189,21 +190,20 @@ QString unescapedValue(QByteArrayView text)
     if (!list)
         return plain(current);
     parts += current;
-    for (QString &part : parts)
+    for (QString& part : parts)
         part = plain(part);
     return parts.join(QStringLiteral(", "));
 }
 
 // One line of the file, as QSettings' own reader delimits it: up to the end of the line, or to a
 // ';' outside quotes (the rest is a comment); a backslash takes the next character with it.
-struct Line
-{
+struct Line {
     QByteArrayView text;
     qsizetype equals = -1; // the first '=' outside quotes
     bool openQuote = false;
 };
 
-bool nextLine(QByteArrayView data, qsizetype &pos, Line &line)
+bool nextLine(QByteArrayView data, qsizetype& pos, Line& line)
 {
     while (pos < data.size()) {
         while (pos < data.size() && (isSpace(data[pos]) || data[pos] == '\n' || data[pos] == '\r'))
@@ -239,14 +239,14 @@ bool nextLine(QByteArrayView data, qsizetype &pos, Line &line)
         if (end < 0)
             end = pos;
         if (end > start) {
-            line = Line{data.sliced(start, end - start), equals, inQuotes};
+            line = Line { data.sliced(start, end - start), equals, inQuotes };
             return true;
         }
     }
     return false;
 }
 
-QByteArray escapedKey(const QString &key)
+QByteArray escapedKey(const QString& key)
 {
     static constexpr char hex[] = "0123456789ABCDEF";
     QByteArray result;
@@ -255,7 +255,7 @@ QByteArray escapedKey(const QString &key)
         if (c == u'/') {
             result += '\\';
         } else if ((c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z') || (c >= u'0' && c <= u'9')
-                   || c == u'_' || c == u'-' || c == u'.') {
+            || c == u'_' || c == u'-' || c == u'.') {
             result += char(c);
         } else if (c <= 0xff) {
             result += '%';
@@ -270,7 +270,7 @@ QByteArray escapedKey(const QString &key)
     return result;
 }
 
-QByteArray escapedValue(const QString &value)
+QByteArray escapedValue(const QString& value)
 {
     const QString text = value.startsWith(u'@') ? QLatin1Char('@') + value : value;
     QByteArray result;
@@ -292,14 +292,31 @@ QByteArray escapedValue(const QString &value)
         }
         escapeDigit = false;
         switch (c) {
-        case u'\0': result += "\\0"; escapeDigit = true; break;
-        case u'\a': result += "\\a"; break;
-        case u'\b': result += "\\b"; break;
-        case u'\f': result += "\\f"; break;
-        case u'\n': result += "\\n"; break;
-        case u'\r': result += "\\r"; break;
-        case u'\t': result += "\\t"; break;
-        case u'\v': result += "\\v"; break;
+        case u'\0':
+            result += "\\0";
+            escapeDigit = true;
+            break;
+        case u'\a':
+            result += "\\a";
+            break;
+        case u'\b':
+            result += "\\b";
+            break;
+        case u'\f':
+            result += "\\f";
+            break;
+        case u'\n':
+            result += "\\n";
+            break;
+        case u'\r':
+            result += "\\r";
+            break;
+        case u'\t':
+            result += "\\t";
+            break;
+        case u'\v':
+            result += "\\v";
+            break;
         case u'"':
         case u'\\':
             result += '\\';
@@ -319,13 +336,13 @@ QByteArray escapedValue(const QString &value)
     return result;
 }
 
-bool readDevice(QIODevice &device, QSettings::SettingsMap &map)
+bool readDevice(QIODevice& device, QSettings::SettingsMap& map)
 {
     Parsed parsed = parse(device.readAll());
     // QSettings reads the file again only when it changed on disk, so this is said once for
     // each outside edit; the next save writes a well-formed file.
     if (parsed.malformed) {
-        const auto *file = qobject_cast<QFile *>(&device);
+        const auto* file = qobject_cast<QFile*>(&device);
         qCWarning(lcSettings).noquote()
             << "the settings file" << (file ? file->fileName() : QStringLiteral("(unnamed)"))
             << "has lines that cannot be read; they are ignored, and the next save leaves them out";
@@ -336,7 +353,7 @@ bool readDevice(QIODevice &device, QSettings::SettingsMap &map)
     return true;
 }
 
-bool writeDevice(QIODevice &device, const QSettings::SettingsMap &map)
+bool writeDevice(QIODevice& device, const QSettings::SettingsMap& map)
 {
     const QByteArray data = serialise(map);
     return device.write(data) == data.size();
@@ -370,8 +387,8 @@ Parsed parse(QByteArrayView data)
                 continue;
             }
             const QString section = name.compare("%general", Qt::CaseInsensitive) == 0
-                                            ? QString::fromLatin1(name.sliced(1))
-                                            : normalised(unescapedKey(name));
+                ? QString::fromLatin1(name.sliced(1))
+                : normalised(unescapedKey(name));
             sectionReadable = !section.isEmpty();
             parsed.malformed = parsed.malformed || !sectionReadable;
             prefix = section + u'/';
@@ -396,7 +413,7 @@ Parsed parse(QByteArrayView data)
     return parsed;
 }
 
-QByteArray serialise(const QSettings::SettingsMap &values)
+QByteArray serialise(const QSettings::SettingsMap& values)
 {
     // QMap keeps the keys sorted, so each section's keys come together; top-level keys are the
     // [General] section, which QSettings writes first.
@@ -405,10 +422,10 @@ QByteArray serialise(const QSettings::SettingsMap &values)
     QString currentSection;
     bool inSection = false;
     for (auto it = values.cbegin(); it != values.cend(); ++it) {
-        const QString &key = it.key();
+        const QString& key = it.key();
         const qsizetype slash = key.indexOf(u'/');
         const QByteArray line = escapedKey(slash < 0 ? key : key.mid(slash + 1)) + '='
-                                + escapedValue(it.value().toString()) + '\n';
+            + escapedValue(it.value().toString()) + '\n';
         if (slash < 0) {
             top += line;
             continue;
@@ -418,9 +435,10 @@ QByteArray serialise(const QSettings::SettingsMap &values)
             if (!sections.isEmpty())
                 sections += '\n';
             // A section of that name would read as the top level.
-            const QByteArray name = section.compare(QLatin1String("general"), Qt::CaseInsensitive) == 0
-                                            ? '%' + section.toLatin1()
-                                            : escapedKey(section);
+            const QByteArray name
+                = section.compare(QLatin1String("general"), Qt::CaseInsensitive) == 0
+                ? '%' + section.toLatin1()
+                : escapedKey(section);
             sections += '[' + name + "]\n";
             currentSection = section;
             inSection = true;
@@ -434,8 +452,8 @@ QByteArray serialise(const QSettings::SettingsMap &values)
 
 QSettings::Format format()
 {
-    static const QSettings::Format registered =
-        QSettings::registerFormat(QStringLiteral("conf"), readDevice, writeDevice, Qt::CaseSensitive);
+    static const QSettings::Format registered = QSettings::registerFormat(
+        QStringLiteral("conf"), readDevice, writeDevice, Qt::CaseSensitive);
     return registered;
 }
 

@@ -10,14 +10,13 @@
 // Here every value is text. Files written by QSettings' native format read the same.
 namespace SettingsFile {
 
-struct Parsed
-{
+struct Parsed {
     QSettings::SettingsMap values; // every value a QString
-    bool malformed = false;        // some line could not be read and was left out
+    bool malformed = false; // some line could not be read and was left out
 };
 
 Parsed parse(QByteArrayView data);
-QByteArray serialise(const QSettings::SettingsMap &values);
+QByteArray serialise(const QSettings::SettingsMap& values);
 
 // The QSettings format that reads and writes through parse() and serialise().
 QSettings::Format format();

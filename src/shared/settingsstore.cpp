@@ -14,12 +14,12 @@
 Q_LOGGING_CATEGORY(lcSettings, "vantor.settings")
 
 namespace {
-QString path(const QString &section, const QString &key)
+QString path(const QString& section, const QString& key)
 {
     return section + u'/' + key;
 }
 
-SettingsStore::WriteObserver &writeObserver()
+SettingsStore::WriteObserver& writeObserver()
 {
     return TestSeams::active().storeWrite;
 }
@@ -38,18 +38,17 @@ QSettings::Format storeFormat()
 // so values are read from the registry here, as the text they are. The keys are looked up where
 // QSettings looks: the program's own key first, then the organisation's defaults, then the
 // machine's.
-std::optional<QString> registryText(const QString &section, const QString &key)
+std::optional<QString> registryText(const QString& section, const QString& key)
 {
-    struct Place
-    {
+    struct Place {
         HKEY root;
-        const wchar_t *path;
+        const wchar_t* path;
     };
     const Place places[] = {
-        {HKEY_CURRENT_USER, L"Software\\Vantor\\Vantor\\"},
-        {HKEY_CURRENT_USER, L"Software\\Vantor\\OrganizationDefaults\\"},
-        {HKEY_LOCAL_MACHINE, L"Software\\Vantor\\Vantor\\"},
-        {HKEY_LOCAL_MACHINE, L"Software\\Vantor\\OrganizationDefaults\\"},
+        { HKEY_CURRENT_USER, L"Software\\Vantor\\Vantor\\" },
+        { HKEY_CURRENT_USER, L"Software\\Vantor\\OrganizationDefaults\\" },
+        { HKEY_LOCAL_MACHINE, L"Software\\Vantor\\Vantor\\" },
+        { HKEY_LOCAL_MACHINE, L"Software\\Vantor\\OrganizationDefaults\\" },
     };
     auto plain = [](QString part) {
         // QSettings writes a text that starts with "@" with a second one in front.
@@ -57,7 +56,7 @@ std::optional<QString> registryText(const QString &section, const QString &key)
             part.remove(0, 1);
         return part;
     };
-    for (const Place &place : places) {
+    for (const Place& place : places) {
         const std::wstring subKey = place.path + section.toStdWString();
         const std::wstring name = key.toStdWString();
         HKEY handle = nullptr;
@@ -69,14 +68,14 @@ std::optional<QString> registryText(const QString &section, const QString &key)
         LONG result = RegQueryValueExW(handle, name.c_str(), nullptr, &type, nullptr, &size);
         if (result == ERROR_SUCCESS) {
             data.resize(qsizetype(size) + 4, '\0');
-            result = RegQueryValueExW(handle, name.c_str(), nullptr, &type,
-                                      reinterpret_cast<BYTE *>(data.data()), &size);
+            result = RegQueryValueExW(
+                handle, name.c_str(), nullptr, &type, reinterpret_cast<BYTE*>(data.data()), &size);
             data.truncate(size);
         }
         RegCloseKey(handle);
         if (result != ERROR_SUCCESS)
             continue;
-        const auto *chars = reinterpret_cast<const char16_t *>(data.constData());
+        const auto* chars = reinterpret_cast<const char16_t*>(data.constData());
         const qsizetype count = data.size() / 2;
         switch (type) {
         case REG_SZ:
@@ -90,7 +89,7 @@ std::optional<QString> registryText(const QString &section, const QString &key)
             QStringList parts = QString::fromUtf16(chars, count).split(QChar(u'\0'));
             while (!parts.isEmpty() && parts.constLast().isEmpty())
                 parts.removeLast();
-            for (QString &part : parts)
+            for (QString& part : parts)
                 part = plain(part);
             return parts.join(QStringLiteral(", "));
         }
@@ -113,12 +112,12 @@ std::optional<QString> registryText(const QString &section, const QString &key)
 } // namespace
 
 SettingsStore::SettingsStore()
-    : m_settings(storeFormat(), QSettings::UserScope, QStringLiteral("Vantor"),
-                 QStringLiteral("Vantor"))
+    : m_settings(
+        storeFormat(), QSettings::UserScope, QStringLiteral("Vantor"), QStringLiteral("Vantor"))
 {
 }
 
-std::optional<QString> SettingsStore::text(const QString &path) const
+std::optional<QString> SettingsStore::text(const QString& path) const
 {
 #ifdef Q_OS_WIN
     const qsizetype slash = path.indexOf(u'/');
@@ -132,26 +131,25 @@ std::optional<QString> SettingsStore::text(const QString &path) const
 #endif
 }
 
-QString SettingsStore::read(const SettingKey &key) const
+QString SettingsStore::read(const SettingKey& key) const
 {
-    return read(QString::fromLatin1(key.section), QString::fromLatin1(key.key),
-                key.defaultText());
+    return read(QString::fromLatin1(key.section), QString::fromLatin1(key.key), key.defaultText());
 }
 
-QString SettingsStore::read(const QString &section, const QString &key,
-                            const QString &defaultText) const
+QString SettingsStore::read(
+    const QString& section, const QString& key, const QString& defaultText) const
 {
     // An outside edit can leave a value such as "1, 2", which the INI format reads as a list; it
     // comes back joined again, the text the user wrote, and the readers judge it like any other.
     return text(path(section, key)).value_or(defaultText);
 }
 
-void SettingsStore::write(const SettingKey &key, const QString &text)
+void SettingsStore::write(const SettingKey& key, const QString& text)
 {
     write(QString::fromLatin1(key.section), QString::fromLatin1(key.key), text);
 }
 
-void SettingsStore::write(const QString &section, const QString &key, const QString &text)
+void SettingsStore::write(const QString& section, const QString& key, const QString& text)
 {
     if (writeObserver())
         writeObserver()(section, key, text);
@@ -164,14 +162,14 @@ void SettingsStore::setWriteObserverForTest(WriteObserver observer)
     writeObserver() = std::move(observer);
 }
 
-void SettingsStore::remove(const SettingKey &key)
+void SettingsStore::remove(const SettingKey& key)
 {
     const QString p = path(QString::fromLatin1(key.section), QString::fromLatin1(key.key));
     remember(p);
     m_settings.remove(p);
 }
 
-void SettingsStore::remember(const QString &p)
+void SettingsStore::remember(const QString& p)
 {
     if (!m_before.contains(p))
         m_before.insert(p, text(p));

@@ -12,8 +12,8 @@
 #include <QPointer>
 
 #ifdef Q_OS_WIN
-#include <qt_windows.h>
 #include <mmsystem.h>
+#include <qt_windows.h>
 #endif
 
 Q_LOGGING_CATEGORY(lcSound, "vantor.sound")
@@ -31,7 +31,7 @@ namespace {
 // Only a regular, readable file is handed to the player: opening a FIFO blocks the audio stack's
 // loader thread for good (Exit then waits for it, and no later sound plays), and a device or a
 // folder is no sound either. Says why not, or nothing when the file can be tried.
-QString unplayable(const QString &fileName)
+QString unplayable(const QString& fileName)
 {
     if (fileName.isEmpty())
         return QStringLiteral("no file is named");
@@ -48,23 +48,23 @@ QString unplayable(const QString &fileName)
 #ifndef Q_OS_WIN
 bool soundPluginAsked = false;
 
-SoundPlayer *soundPlugin()
+SoundPlayer* soundPlugin()
 {
     soundPluginAsked = true;
-    static QPointer<QObject> player = []() -> QObject * {
+    static QPointer<QObject> player = []() -> QObject* {
         // Beside the program in the build tree; in the plugin folder of an installed tree.
-        const QStringList folders{QCoreApplication::applicationDirPath(),
-                                  QCoreApplication::applicationDirPath() + u'/'
-                                      + QStringLiteral(VANTOR_PLUGIN_DIR_FROM_PROGRAM)};
-        for (const QString &folder : folders) {
+        const QStringList folders { QCoreApplication::applicationDirPath(),
+            QCoreApplication::applicationDirPath() + u'/'
+                + QStringLiteral(VANTOR_PLUGIN_DIR_FROM_PROGRAM) };
+        for (const QString& folder : folders) {
             QPluginLoader loader(QDir(folder).filePath(QStringLiteral("vantorsound")));
-            QObject *instance = loader.instance();
-            if (instance && qobject_cast<SoundPlayer *>(instance)) {
+            QObject* instance = loader.instance();
+            if (instance && qobject_cast<SoundPlayer*>(instance)) {
                 // The plugin's instance would otherwise live until the library is unloaded,
                 // after main() has returned, and a sound still playing then takes the audio
                 // stack down with it, long after the application it needs is gone.
                 QObject::connect(qApp, &QCoreApplication::aboutToQuit, instance, [instance] {
-                    qobject_cast<SoundPlayer *>(instance)->stop();
+                    qobject_cast<SoundPlayer*>(instance)->stop();
                     delete instance;
                 });
                 return instance;
@@ -74,21 +74,22 @@ SoundPlayer *soundPlugin()
                            << QCoreApplication::applicationDirPath() << "- beeping instead";
         return nullptr;
     }();
-    return qobject_cast<SoundPlayer *>(player.data());
+    return qobject_cast<SoundPlayer*>(player.data());
 }
 #endif
 
 } // namespace
 
-qint16 PlayWav(const QString &fileName)
+qint16 PlayWav(const QString& fileName)
 {
-    if (const auto &play = TestSeams::active().playSound) {
+    if (const auto& play = TestSeams::active().playSound) {
         play(fileName);
         return 1;
     }
     const QString why = unplayable(fileName);
     if (!why.isEmpty())
-        qCWarning(lcSound).noquote() << "cannot play" << fileName << "-" << why << "- beeping instead";
+        qCWarning(lcSound).noquote()
+            << "cannot play" << fileName << "-" << why << "- beeping instead";
 #ifdef Q_OS_WIN
     // SND_ASYNC alone: a name the system cannot play gives its default sound.
     const bool played = sndPlaySoundW(reinterpret_cast<LPCWSTR>(fileName.utf16()), SND_ASYNC);
@@ -97,7 +98,7 @@ qint16 PlayWav(const QString &fileName)
     return qint16(played ? 1 : 0);
 #else
     if (why.isEmpty()) {
-        if (SoundPlayer *player = soundPlugin()) {
+        if (SoundPlayer* player = soundPlugin()) {
             player->play(fileName);
             return 1;
         }
@@ -111,7 +112,7 @@ qint16 PlayWav(const QString &fileName)
 
 void StopWav()
 {
-    if (const auto &stop = TestSeams::active().stopSound) {
+    if (const auto& stop = TestSeams::active().stopSound) {
         stop();
         return;
     }
@@ -120,7 +121,7 @@ void StopWav()
 #else
     // Nothing can be playing before the first play, so Stop alone never loads the audio stack.
     if (soundPluginAsked) {
-        if (SoundPlayer *player = soundPlugin())
+        if (SoundPlayer* player = soundPlugin())
             player->stop();
     }
 #endif

@@ -5,11 +5,10 @@
 
 // What the sound plugin offers. The plugin carries the audio stack, so a clock that never
 // plays a sound never loads it.
-class SoundPlayer
-{
+class SoundPlayer {
 public:
     virtual ~SoundPlayer() = default;
-    virtual void play(const QString &fileName) = 0;
+    virtual void play(const QString& fileName) = 0;
     virtual void stop() = 0;
 };
 

@@ -7,9 +7,9 @@
 
 #if defined(Q_OS_LINUX)
 #include <QSocketNotifier>
+#include <cerrno>
 #include <sys/timerfd.h>
 #include <unistd.h>
-#include <cerrno>
 #elif defined(Q_OS_WIN)
 #include <QWinEventNotifier>
 #include <windows.h>
@@ -23,7 +23,7 @@ Q_LOGGING_CATEGORY(lcTimer, "vantor.timer")
 
 // CLOCK_BOOTTIME runs on through a suspend; a relative timer on it that fell due while the
 // computer slept fires as soon as it wakes.
-SuspendAwareTimer::SuspendAwareTimer(QObject *parent)
+SuspendAwareTimer::SuspendAwareTimer(QObject* parent)
     : QObject(parent)
     , m_fd(timerfd_create(CLOCK_BOOTTIME, TFD_NONBLOCK | TFD_CLOEXEC))
 {
@@ -53,7 +53,7 @@ void SuspendAwareTimer::start(qint64 ms)
         return;
     // A zero value would disarm the timer instead of firing it at once.
     const qint64 ns = std::max<qint64>(ms, 0) * 1'000'000 + 1;
-    itimerspec due{};
+    itimerspec due {};
     due.it_value.tv_sec = time_t(ns / 1'000'000'000);
     due.it_value.tv_nsec = long(ns % 1'000'000'000);
     if (timerfd_settime(m_fd, 0, &due, nullptr) != 0)
@@ -65,7 +65,7 @@ void SuspendAwareTimer::stop()
     m_active = false;
     if (m_fd < 0)
         return;
-    const itimerspec off{};
+    const itimerspec off {};
     timerfd_settime(m_fd, 0, &off, nullptr);
     // An expiry that was already counted but not yet read must not fire after the stop.
     quint64 expirations = 0;
@@ -81,11 +81,12 @@ void SuspendAwareTimer::stop()
 // A relative waitable timer counts the interrupt time, which goes on while the computer sleeps.
 // The high-resolution kind fires within a millisecond instead of the next 15.6 ms tick of the
 // system clock; where the system has none, the plain kind serves.
-SuspendAwareTimer::SuspendAwareTimer(QObject *parent)
+SuspendAwareTimer::SuspendAwareTimer(QObject* parent)
     : QObject(parent)
 {
     const DWORD access = TIMER_MODIFY_STATE | SYNCHRONIZE;
-    m_handle = CreateWaitableTimerExW(nullptr, nullptr, CREATE_WAITABLE_TIMER_HIGH_RESOLUTION, access);
+    m_handle
+        = CreateWaitableTimerExW(nullptr, nullptr, CREATE_WAITABLE_TIMER_HIGH_RESOLUTION, access);
     if (!m_handle)
         m_handle = CreateWaitableTimerExW(nullptr, nullptr, 0, access);
     if (!m_handle) {
@@ -125,7 +126,7 @@ void SuspendAwareTimer::stop()
 
 #else
 
-SuspendAwareTimer::SuspendAwareTimer(QObject *parent)
+SuspendAwareTimer::SuspendAwareTimer(QObject* parent)
     : QObject(parent)
     , m_timer(new QTimer(this))
 {

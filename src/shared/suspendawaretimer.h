@@ -8,12 +8,11 @@ class QWinEventNotifier;
 // A single-shot timer whose interval goes on counting while the computer sleeps, so that what
 // fell due during a sleep comes the moment the computer wakes. Qt's timers count only waking
 // time.
-class SuspendAwareTimer : public QObject
-{
+class SuspendAwareTimer : public QObject {
     Q_OBJECT
 
 public:
-    explicit SuspendAwareTimer(QObject *parent = nullptr);
+    explicit SuspendAwareTimer(QObject* parent = nullptr);
     ~SuspendAwareTimer() override;
 
     // Replaces any running interval.
@@ -33,11 +32,11 @@ private:
     qint64 m_interval = 0;
 #if defined(Q_OS_LINUX)
     int m_fd = -1;
-    QSocketNotifier *m_notifier = nullptr;
+    QSocketNotifier* m_notifier = nullptr;
 #elif defined(Q_OS_WIN)
-    void *m_handle = nullptr;
-    QWinEventNotifier *m_notifier = nullptr;
+    void* m_handle = nullptr;
+    QWinEventNotifier* m_notifier = nullptr;
 #else
-    class QTimer *m_timer = nullptr;
+    class QTimer* m_timer = nullptr;
 #endif
 };

@@ -11,7 +11,7 @@ Q_LOGGING_CATEGORY(lcTranslations, "vantor.translations")
 
 namespace {
 
-std::vector<std::unique_ptr<QTranslator>> &installed()
+std::vector<std::unique_ptr<QTranslator>>& installed()
 {
     static std::vector<std::unique_ptr<QTranslator>> translators;
     return translators;
@@ -27,9 +27,9 @@ void keep(std::unique_ptr<QTranslator> translator)
 
 namespace Translations {
 
-void install(const QLocale &locale)
+void install(const QLocale& locale)
 {
-    for (const auto &translator : installed())
+    for (const auto& translator : installed())
         QCoreApplication::removeTranslator(translator.get());
     installed().clear();
 
@@ -43,18 +43,20 @@ void install(const QLocale &locale)
 
     // Qt's texts (message box buttons, the colour and file choosers) in the same language, not in
     // whichever of the user's languages Qt happens to know first: one window, one language.
-    // Linux distributions keep them where QLibraryInfo says; the Windows package beside the program.
-    const QStringList folders{QLibraryInfo::path(QLibraryInfo::TranslationsPath),
-                              QCoreApplication::applicationDirPath() + QStringLiteral("/translations")};
-    for (const QString &folder : folders) {
+    // Linux distributions keep them where QLibraryInfo says; the Windows package beside the
+    // program.
+    const QStringList folders { QLibraryInfo::path(QLibraryInfo::TranslationsPath),
+        QCoreApplication::applicationDirPath() + QStringLiteral("/translations") };
+    for (const QString& folder : folders) {
         auto qt = std::make_unique<QTranslator>();
         if (qt->load(language, QStringLiteral("qtbase"), QStringLiteral("_"), folder)) {
             keep(std::move(qt));
             return;
         }
     }
-    qCInfo(lcTranslations, "Qt's own translation for %s was not found in %s; its dialogs stay in English",
-           qPrintable(language.name()), qPrintable(folders.join(QStringLiteral(", "))));
+    qCInfo(lcTranslations,
+        "Qt's own translation for %s was not found in %s; its dialogs stay in English",
+        qPrintable(language.name()), qPrintable(folders.join(QStringLiteral(", "))));
 }
 
 } // namespace Translations

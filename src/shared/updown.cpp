@@ -23,24 +23,27 @@ constexpr char buddyOfProperty[] = "_vantor_updown";
 class AccessibleSpinField : public QAccessibleWidget,
                             public QAccessibleValueInterface,
                             public QAccessibleTextInterface,
-                            public QAccessibleEditableTextInterface
-{
+                            public QAccessibleEditableTextInterface {
 public:
-    AccessibleSpinField(QLineEdit *field, UpDown *upDown)
-        : QAccessibleWidget(field, QAccessible::SpinBox), m_upDown(upDown)
+    AccessibleSpinField(QLineEdit* field, UpDown* upDown)
+        : QAccessibleWidget(field, QAccessible::SpinBox)
+        , m_upDown(upDown)
     {
     }
 
-    QLineEdit *field() const { return static_cast<QLineEdit *>(widget()); }
+    QLineEdit* field() const { return static_cast<QLineEdit*>(widget()); }
 
-    void *interface_cast(QAccessible::InterfaceType type) override
+    void* interface_cast(QAccessible::InterfaceType type) override
     {
         switch (type) {
-        case QAccessible::ValueInterface: return static_cast<QAccessibleValueInterface *>(this);
-        case QAccessible::TextInterface: return static_cast<QAccessibleTextInterface *>(this);
+        case QAccessible::ValueInterface:
+            return static_cast<QAccessibleValueInterface*>(this);
+        case QAccessible::TextInterface:
+            return static_cast<QAccessibleTextInterface*>(this);
         case QAccessible::EditableTextInterface:
-            return static_cast<QAccessibleEditableTextInterface *>(this);
-        default: return QAccessibleWidget::interface_cast(type);
+            return static_cast<QAccessibleEditableTextInterface*>(this);
+        default:
+            return QAccessibleWidget::interface_cast(type);
         }
     }
 
@@ -61,7 +64,7 @@ public:
 
     // Value: the number the field holds, as the program reads it, and the arrows' range.
     QVariant currentValue() const override { return leadingNumber(field()->text()); }
-    void setCurrentValue(const QVariant &value) override
+    void setCurrentValue(const QVariant& value) override
     {
         if (m_upDown && field()->isEnabled() && !field()->isReadOnly())
             m_upDown->setValue(int(std::lround(value.toDouble())));
@@ -71,7 +74,7 @@ public:
     QVariant minimumStepSize() const override { return 1; }
 
     // Text, as the line edit holds it.
-    void selection(int selectionIndex, int *startOffset, int *endOffset) const override
+    void selection(int selectionIndex, int* startOffset, int* endOffset) const override
     {
         *startOffset = *endOffset = 0;
         if (selectionIndex == 0 && field()->hasSelectedText()) {
@@ -80,7 +83,10 @@ public:
         }
     }
     int selectionCount() const override { return field()->hasSelectedText() ? 1 : 0; }
-    void addSelection(int startOffset, int endOffset) override { setSelection(0, startOffset, endOffset); }
+    void addSelection(int startOffset, int endOffset) override
+    {
+        setSelection(0, startOffset, endOffset);
+    }
     void removeSelection(int selectionIndex) override
     {
         if (selectionIndex == 0)
@@ -105,9 +111,10 @@ public:
             return {};
         // Where the field lays out text this short (the fields hold a few digits, so they
         // never scroll): inside its margins, by its alignment.
-        const QLineEdit *edit = field();
+        const QLineEdit* edit = field();
         const QFontMetrics metrics = edit->fontMetrics();
-        const QRect area = edit->contentsRect().marginsRemoved(edit->textMargins()).adjusted(2, 0, -2, 0);
+        const QRect area
+            = edit->contentsRect().marginsRemoved(edit->textMargins()).adjusted(2, 0, -2, 0);
         const int textWidth = metrics.horizontalAdvance(text);
         int left = area.left();
         if (edit->alignment() & Qt::AlignRight)
@@ -117,14 +124,14 @@ public:
         const int x = left + metrics.horizontalAdvance(text.left(offset));
         const int top = area.center().y() - metrics.height() / 2;
         return QRect(edit->mapToGlobal(QPoint(x, top)),
-                     QSize(metrics.horizontalAdvance(text.at(offset)), metrics.height()));
+            QSize(metrics.horizontalAdvance(text.at(offset)), metrics.height()));
     }
-    int offsetAtPoint(const QPoint &point) const override
+    int offsetAtPoint(const QPoint& point) const override
     {
         return field()->cursorPositionAt(field()->mapFromGlobal(point));
     }
     void scrollToSubstring(int, int endIndex) override { field()->setCursorPosition(endIndex); }
-    QString attributes(int, int *startOffset, int *endOffset) const override
+    QString attributes(int, int* startOffset, int* endOffset) const override
     {
         *startOffset = 0;
         *endOffset = characterCount();
@@ -132,9 +139,12 @@ public:
     }
 
     // Editing, as typing would.
-    void deleteText(int startOffset, int endOffset) override { replaceText(startOffset, endOffset, {}); }
-    void insertText(int offset, const QString &text) override { replaceText(offset, offset, text); }
-    void replaceText(int startOffset, int endOffset, const QString &text) override
+    void deleteText(int startOffset, int endOffset) override
+    {
+        replaceText(startOffset, endOffset, {});
+    }
+    void insertText(int offset, const QString& text) override { replaceText(offset, offset, text); }
+    void replaceText(int startOffset, int endOffset, const QString& text) override
     {
         if (field()->isReadOnly() || !field()->isEnabled())
             return;
@@ -146,29 +156,33 @@ private:
     QPointer<UpDown> m_upDown;
 };
 
-QAccessibleInterface *spinFieldAccessible(const QString &className, QObject *object)
+QAccessibleInterface* spinFieldAccessible(const QString& className, QObject* object)
 {
     if (className != QLatin1String("QLineEdit") || !object)
         return nullptr;
-    auto *upDown = qobject_cast<UpDown *>(object->property(buddyOfProperty).value<QObject *>());
+    auto* upDown = qobject_cast<UpDown*>(object->property(buddyOfProperty).value<QObject*>());
     if (!upDown)
         return nullptr;
-    return new AccessibleSpinField(static_cast<QLineEdit *>(object), upDown);
+    return new AccessibleSpinField(static_cast<QLineEdit*>(object), upDown);
 }
 
 } // namespace
 
-UpDown::UpDown(QLineEdit *buddy, int minimum, int maximum, QWidget *parent)
-    : QWidget(parent), m_buddy(buddy), m_buddyObject(buddy), m_minimum(minimum), m_maximum(maximum)
+UpDown::UpDown(QLineEdit* buddy, int minimum, int maximum, QWidget* parent)
+    : QWidget(parent)
+    , m_buddy(buddy)
+    , m_buddyObject(buddy)
+    , m_minimum(minimum)
+    , m_maximum(maximum)
 {
-    auto *layout = new QVBoxLayout(this);
+    auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
     m_up = new QToolButton(this);
     m_down = new QToolButton(this);
     m_up->setArrowType(Qt::UpArrow);
     m_down->setArrowType(Qt::DownArrow);
-    for (QToolButton *button : {m_up, m_down}) {
+    for (QToolButton* button : { m_up, m_down }) {
         button->setAutoRepeat(true);
         button->setFocusPolicy(Qt::NoFocus);
         button->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Ignored);
@@ -185,9 +199,9 @@ UpDown::UpDown(QLineEdit *buddy, int minimum, int maximum, QWidget *parent)
     // field is a plain line edit, which Qt's factory would otherwise describe. The field may
     // already have been described as a line edit (Qt does so for every change it announces);
     // that description goes, and the next question gets the spin box.
-    buddy->setProperty(buddyOfProperty, QVariant::fromValue<QObject *>(this));
+    buddy->setProperty(buddyOfProperty, QVariant::fromValue<QObject*>(this));
     QAccessible::installFactory(spinFieldAccessible);
-    if (QAccessibleInterface *known = QAccessible::queryAccessibleInterface(buddy);
+    if (QAccessibleInterface* known = QAccessible::queryAccessibleInterface(buddy);
         known && known->role() != QAccessible::SpinBox)
         QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(known));
     connect(buddy, &QLineEdit::textChanged, this, [buddy] {
@@ -204,7 +218,7 @@ UpDown::~UpDown()
     if (!m_buddyObject)
         return;
     m_buddyObject->setProperty(buddyOfProperty, QVariant());
-    if (QAccessibleInterface *known = QAccessible::queryAccessibleInterface(m_buddyObject);
+    if (QAccessibleInterface* known = QAccessible::queryAccessibleInterface(m_buddyObject);
         known && known->role() == QAccessible::SpinBox)
         QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(known));
 }
@@ -230,10 +244,10 @@ void UpDown::stepBy(int steps)
         setValue(next);
 }
 
-bool UpDown::eventFilter(QObject *watched, QEvent *event)
+bool UpDown::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched == m_buddy && event->type() == QEvent::KeyPress && isEnabled()) {
-        const int key = static_cast<QKeyEvent *>(event)->key();
+        const int key = static_cast<QKeyEvent*>(event)->key();
         if (key == Qt::Key_Up || key == Qt::Key_Down) {
             stepBy(key == Qt::Key_Up ? 1 : -1);
             return true;
@@ -242,7 +256,7 @@ bool UpDown::eventFilter(QObject *watched, QEvent *event)
     return QWidget::eventFilter(watched, event);
 }
 
-void UpDown::changeEvent(QEvent *event)
+void UpDown::changeEvent(QEvent* event)
 {
     if (event->type() == QEvent::EnabledChange) {
         m_up->setEnabled(isEnabled());

@@ -8,12 +8,11 @@ class QToolButton;
 
 // An up-down spin control that writes its value into a buddy field as decimal text, like the
 // classic control. QSpinBox cannot hold what the field rules allow ("-5", "0.5").
-class UpDown : public QWidget
-{
+class UpDown : public QWidget {
     Q_OBJECT
 
 public:
-    UpDown(QLineEdit *buddy, int minimum, int maximum, QWidget *parent = nullptr);
+    UpDown(QLineEdit* buddy, int minimum, int maximum, QWidget* parent = nullptr);
     ~UpDown() override;
 
     int value() const;
@@ -25,15 +24,15 @@ public:
     int maximum() const { return m_maximum; }
 
 protected:
-    bool eventFilter(QObject *watched, QEvent *event) override;
-    void changeEvent(QEvent *event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private:
-    QLineEdit *m_buddy;
+    QLineEdit* m_buddy;
     // Tells the destructor whether the buddy is still there (a parent may delete it first).
     QPointer<QObject> m_buddyObject;
-    QToolButton *m_up;
-    QToolButton *m_down;
+    QToolButton* m_up;
+    QToolButton* m_down;
     int m_minimum;
     int m_maximum;
 };

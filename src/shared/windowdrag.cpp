@@ -11,10 +11,10 @@
 #include <QtGui/qtguiglobal.h>
 #if QT_CONFIG(xcb)
 #define VANTOR_X11_MOVE
-#include <xcb/xcb.h>
 #include <algorithm>
 #include <cstdlib>
 #include <memory>
+#include <xcb/xcb.h>
 #endif
 #endif
 
@@ -27,12 +27,13 @@ namespace {
 // program that lags behind the mouse would otherwise take a pointer already further on for the
 // point grabbed, and the window would trail it by the difference for the whole drag. A release
 // that came before the move started is still in the queue and ends it.
-class ManualMove : public QObject
-{
+class ManualMove : public QObject {
 public:
     // offset: the point grabbed, from the window's top left corner.
-    ManualMove(QWidget *window, QPoint offset)
-        : QObject(window), m_window(window), m_offset(offset)
+    ManualMove(QWidget* window, QPoint offset)
+        : QObject(window)
+        , m_window(window)
+        , m_offset(offset)
     {
         window->grabMouse();
         qApp->installEventFilter(this);
@@ -45,22 +46,21 @@ public:
     }
 
 protected:
-    bool eventFilter(QObject *watched, QEvent *event) override
+    bool eventFilter(QObject* watched, QEvent* event) override
     {
         // Each mouse event reaches the window first, then the widget under the pointer.
         if (!m_window || watched != m_window->windowHandle())
             return false;
         if (event->type() == QEvent::MouseMove) {
-            const auto *mouse = static_cast<QMouseEvent *>(event);
+            const auto* mouse = static_cast<QMouseEvent*>(event);
             // A release that went elsewhere (another program took the mouse) ends the move too.
             if (mouse->buttons() & Qt::LeftButton)
                 follow(mouse->globalPosition().toPoint());
             else
                 finish();
-        }
-        else if (event->type() == QEvent::MouseButtonRelease
-                 && static_cast<QMouseEvent *>(event)->button() == Qt::LeftButton) {
-            follow(static_cast<QMouseEvent *>(event)->globalPosition().toPoint());
+        } else if (event->type() == QEvent::MouseButtonRelease
+            && static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
+            follow(static_cast<QMouseEvent*>(event)->globalPosition().toPoint());
             finish();
         }
         // The widgets see every event as before: the press that started the drag expects its
@@ -82,13 +82,12 @@ private:
 };
 
 #ifdef VANTOR_X11_MOVE
-struct FreeReply
-{
-    void operator()(void *reply) const { std::free(reply); }
+struct FreeReply {
+    void operator()(void* reply) const { std::free(reply); }
 };
 template <typename T> using Reply = std::unique_ptr<T, FreeReply>;
 
-xcb_atom_t atom(xcb_connection_t *connection, const char *name)
+xcb_atom_t atom(xcb_connection_t* connection, const char* name)
 {
     const Reply<xcb_intern_atom_reply_t> reply(xcb_intern_atom_reply(
         connection, xcb_intern_atom(connection, false, uint16_t(qstrlen(name)), name), nullptr));
@@ -100,19 +99,18 @@ xcb_atom_t atom(xcb_connection_t *connection, const char *name)
 // event's position inside the window, which the window's own first step has just shifted: the
 // window would trail the pointer by that step again. False where the window manager cannot move
 // windows (or there is none), and when the button is up already.
-bool startWindowManagerMove(xcb_connection_t *connection, QWindow *handle, QPoint pointerAt)
+bool startWindowManagerMove(xcb_connection_t* connection, QWindow* handle, QPoint pointerAt)
 {
     const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(connection)).data->root;
     const xcb_atom_t moveResize = atom(connection, "_NET_WM_MOVERESIZE");
     const xcb_atom_t supported = atom(connection, "_NET_SUPPORTED");
     if (moveResize == XCB_ATOM_NONE || supported == XCB_ATOM_NONE)
         return false;
-    const Reply<xcb_get_property_reply_t> list(xcb_get_property_reply(
-        connection, xcb_get_property(connection, false, root, supported, XCB_ATOM_ATOM, 0, 4096),
-        nullptr));
+    const Reply<xcb_get_property_reply_t> list(xcb_get_property_reply(connection,
+        xcb_get_property(connection, false, root, supported, XCB_ATOM_ATOM, 0, 4096), nullptr));
     if (!list || list->type != XCB_ATOM_ATOM || list->format != 32)
         return false;
-    const auto *atoms = static_cast<const xcb_atom_t *>(xcb_get_property_value(list.get()));
+    const auto* atoms = static_cast<const xcb_atom_t*>(xcb_get_property_value(list.get()));
     const int count = xcb_get_property_value_length(list.get()) / int(sizeof(xcb_atom_t));
     if (std::find(atoms, atoms + count, moveResize) == atoms + count)
         return false;
@@ -139,8 +137,8 @@ bool startWindowManagerMove(xcb_connection_t *connection, QWindow *handle, QPoin
     // The window manager takes the pointer over from the press's implicit grab.
     xcb_ungrab_pointer(connection, XCB_CURRENT_TIME);
     xcb_send_event(connection, false, root,
-                   XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
-                   reinterpret_cast<const char *>(&message));
+        XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
+        reinterpret_cast<const char*>(&message));
     xcb_flush(connection);
     return true;
 }
@@ -148,11 +146,11 @@ bool startWindowManagerMove(xcb_connection_t *connection, QWindow *handle, QPoin
 
 #ifndef Q_OS_WIN
 // The window system's own move, measured from pointerAt.
-bool startSystemMove(QWindow *handle, QPoint pointerAt)
+bool startSystemMove(QWindow* handle, QPoint pointerAt)
 {
 #ifdef VANTOR_X11_MOVE
     // Where Qt's coordinates are the X server's own.
-    if (auto *x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+    if (auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
         x11 && x11->connection() && handle->devicePixelRatio() == 1.0)
         return startWindowManagerMove(x11->connection(), handle, pointerAt);
 #endif
@@ -177,9 +175,9 @@ Qt::WindowFlags DraggedWindowFlags(Qt::WindowFlags flags)
 #endif
 }
 
-void DragWindow(QWidget *window, QPoint grabbedAt, QPoint pointerAt)
+void DragWindow(QWidget* window, QPoint grabbedAt, QPoint pointerAt)
 {
-    QWidget *top = window->window();
+    QWidget* top = window->window();
 #ifdef Q_OS_WIN
     // Never Windows' own move here. QWindow::startSystemMove() posts WM_SYSCOMMAND (SC_MOVE),
     // and the move begins only when that message is read: a release already made by then is
@@ -192,7 +190,7 @@ void DragWindow(QWidget *window, QPoint grabbedAt, QPoint pointerAt)
     // that step too, and the window system's move goes on from there.
     if (pointerAt != grabbedAt)
         top->move(top->pos() + pointerAt - grabbedAt);
-    if (QWindow *handle = top->windowHandle(); handle && startSystemMove(handle, pointerAt))
+    if (QWindow* handle = top->windowHandle(); handle && startSystemMove(handle, pointerAt))
         return;
     (new ManualMove(top, offset))->follow(pointerAt);
 #endif

@@ -7,14 +7,14 @@
 
 namespace globals {
 
-void SetTopMost(QWidget *window, qint16 topMost)
+void SetTopMost(QWidget* window, qint16 topMost)
 {
     const bool on = topMost == -1;
     Qt::WindowFlags flags = window->windowFlags();
     if (flags.testFlag(Qt::WindowStaysOnTopHint) == on)
         return;
     flags.setFlag(Qt::WindowStaysOnTopHint, on);
-    if (QWindow *handle = window->windowHandle()) {
+    if (QWindow* handle = window->windowHandle()) {
         // Telling the native window directly keeps it: QWidget::setWindowFlags() would hide and
         // re-create it, which would also end a modal window's exec().
         window->overrideWindowFlags(flags);
@@ -24,13 +24,13 @@ void SetTopMost(QWidget *window, qint16 topMost)
     }
 }
 
-QString GetPath(const QString &fileName)
+QString GetPath(const QString& fileName)
 {
     const qsizetype slash = std::max(fileName.lastIndexOf(u'\\'), fileName.lastIndexOf(u'/'));
     return slash < 0 ? QString() : fileName.left(slash + 1);
 }
 
-void OpenLink(QWidget *window, const QString &target)
+void OpenLink(QWidget* window, const QString& target)
 {
     Q_UNUSED(window);
     QDesktopServices::openUrl(QUrl(target));

@@ -9,7 +9,7 @@
 #include <limits>
 
 namespace {
-void require(bool condition, const char *what)
+void require(bool condition, const char* what)
 {
     if (!condition) {
         std::fprintf(stderr, "violated: %s\n", what);
@@ -18,9 +18,9 @@ void require(bool condition, const char *what)
 }
 } // namespace
 
-extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
-    const QString text = QString::fromUtf8(reinterpret_cast<const char *>(data), qsizetype(size));
+    const QString text = QString::fromUtf8(reinterpret_cast<const char*>(data), qsizetype(size));
     const double value = leadingNumber(text);
     require(std::isfinite(value), "the leading number is finite");
 

@@ -16,7 +16,7 @@
 
 namespace {
 
-void require(bool condition, const char *what)
+void require(bool condition, const char* what)
 {
     if (!condition) {
         std::fprintf(stderr, "violated: %s\n", what);
@@ -24,7 +24,7 @@ void require(bool condition, const char *what)
     }
 }
 
-QTemporaryDir *folder = nullptr;
+QTemporaryDir* folder = nullptr;
 int edits = 0;
 
 QMap<QString, QString> everyKey()
@@ -32,23 +32,24 @@ QMap<QString, QString> everyKey()
     using namespace Catalogue;
     QMap<QString, QString> keys;
     const SettingsStore store;
-    for (const SettingKey &key : {Top, Left, OnTop, BGcolor, FGcolor, DotColor, ChangeColor, ThinBorder,
-                                  ShowTime, Hour24, ShowSeconds, Morning, Midday, Afternoon, Night,
-                                  PlaySound, WAVname, M2A, A2M, Splash})
+    for (const SettingKey& key :
+        { Top, Left, OnTop, BGcolor, FGcolor, DotColor, ChangeColor, ThinBorder, ShowTime, Hour24,
+            ShowSeconds, Morning, Midday, Afternoon, Night, PlaySound, WAVname, M2A, A2M, Splash })
         keys.insert(QString::fromLatin1(key.key),
-                    store.read(QString::fromLatin1(key.section), QString::fromLatin1(key.key),
-                               QStringLiteral("\x01absent")));
+            store.read(QString::fromLatin1(key.section), QString::fromLatin1(key.key),
+                QStringLiteral("\x01absent")));
     return keys;
 }
 
 } // namespace
 
-extern "C" int LLVMFuzzerInitialize(int *argc, char ***argv)
+extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
 {
     static QCoreApplication app(*argc, *argv);
     // A malformed file is said in the log each time; thousands of times here.
     QLoggingCategory::setFilterRules(QStringLiteral("vantor.settings.warning=false"));
-    const QString base = QDir(QStringLiteral("/dev/shm")).exists() ? QStringLiteral("/dev/shm") : QDir::tempPath();
+    const QString base
+        = QDir(QStringLiteral("/dev/shm")).exists() ? QStringLiteral("/dev/shm") : QDir::tempPath();
     folder = new QTemporaryDir(base + QStringLiteral("/vantor-fuzz-XXXXXX"));
     qputenv("XDG_CONFIG_HOME", QFile::encodeName(folder->path()));
     QSettings::setPath(SettingsFile::format(), QSettings::UserScope, folder->path());
@@ -56,9 +57,9 @@ extern "C" int LLVMFuzzerInitialize(int *argc, char ***argv)
     return 0;
 }
 
-extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
-    const QByteArrayView bytes(reinterpret_cast<const char *>(data), qsizetype(size));
+    const QByteArrayView bytes(reinterpret_cast<const char*>(data), qsizetype(size));
 
     // The format on its own: what was read is written so that it reads the same, well-formed.
     const SettingsFile::Parsed first = SettingsFile::parse(bytes);
@@ -75,8 +76,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         require(file.open(QIODevice::WriteOnly | QIODevice::Truncate), "the test file opens");
         require(file.write(bytes.data(), bytes.size()) == bytes.size(), "the test file is written");
         // QSettings reads a file again only when its size or time changed.
-        file.setFileTime(QDateTime::fromSecsSinceEpoch(1000000000 + ++edits),
-                         QFileDevice::FileModificationTime);
+        file.setFileTime(
+            QDateTime::fromSecsSinceEpoch(1000000000 + ++edits), QFileDevice::FileModificationTime);
     }
     QMap<QString, QString> expected;
     {

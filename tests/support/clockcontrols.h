@@ -12,47 +12,47 @@
 // to itself. A missing one is a failed test, not a crash.
 namespace ClockControls {
 
-template <typename T>
-T *named(const QWidget &window, const QString &name)
+template <typename T> T* named(const QWidget& window, const QString& name)
 {
-    T *control = window.findChild<T *>(name);
+    T* control = window.findChild<T*>(name);
     if (!control)
         qFatal("the clock window has no %s", qPrintable(name));
     return control;
 }
 
-inline QLabel *dateLabel(const QWidget &clock, int index)
+inline QLabel* dateLabel(const QWidget& clock, int index)
 {
     return named<QLabel>(clock, QStringLiteral("lblDate%1").arg(index));
 }
 
-inline std::array<QLabel *, 4> dateLabels(const QWidget &clock)
+inline std::array<QLabel*, 4> dateLabels(const QWidget& clock)
 {
-    return {dateLabel(clock, 0), dateLabel(clock, 1), dateLabel(clock, 2), dateLabel(clock, 3)};
+    return { dateLabel(clock, 0), dateLabel(clock, 1), dateLabel(clock, 2), dateLabel(clock, 3) };
 }
 
-inline LineWidget *borderLine(const QWidget &clock, int index)
+inline LineWidget* borderLine(const QWidget& clock, int index)
 {
     return named<LineWidget>(clock, QStringLiteral("lineBorder%1").arg(index));
 }
 
-inline std::array<LineWidget *, 4> borderLines(const QWidget &clock)
+inline std::array<LineWidget*, 4> borderLines(const QWidget& clock)
 {
-    return {borderLine(clock, 0), borderLine(clock, 1), borderLine(clock, 2), borderLine(clock, 3)};
+    return { borderLine(clock, 0), borderLine(clock, 1), borderLine(clock, 2),
+        borderLine(clock, 3) };
 }
 
-inline QLabel *reminderDot(const QWidget &clock)
+inline QLabel* reminderDot(const QWidget& clock)
 {
     return named<QLabel>(clock, QStringLiteral("lblAlarm"));
 }
 
-inline QMenu *mainMenu(const QWidget &clock)
+inline QMenu* mainMenu(const QWidget& clock)
 {
     return named<QMenu>(clock, QStringLiteral("mnuMain"));
 }
 
 // A menu entry, such as "mnuExit" or "mnuReminder5"; trigger() runs it as a click would.
-inline QAction *menuEntry(const QWidget &clock, const char *name)
+inline QAction* menuEntry(const QWidget& clock, const char* name)
 {
     return named<QAction>(clock, QLatin1String(name));
 }

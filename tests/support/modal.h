@@ -14,19 +14,20 @@
 // closed, so that a failing test cannot hang, and leftOpen() counts it.
 namespace Modal {
 
-inline int &leftOpen()
+inline int& leftOpen()
 {
     static int count = 0;
     return count;
 }
 
-inline void whenModal(QWidget *window, std::function<void()> act, bool *came = nullptr)
+inline void whenModal(QWidget* window, std::function<void()> act, bool* came = nullptr)
 {
-    auto *timer = new QTimer(qApp);
+    auto* timer = new QTimer(qApp);
     const QDeadlineTimer deadline(5000);
     QObject::connect(timer, &QTimer::timeout, qApp, [=] {
         if (QApplication::activeModalWidget() == window && window->isVisible()
-            && !window->isActiveWindow() && QGuiApplication::focusWindow() == window->windowHandle()) {
+            && !window->isActiveWindow()
+            && QGuiApplication::focusWindow() == window->windowHandle()) {
             // The offscreen platform keeps a hidden window as its focus window, so showing it
             // again activates nothing; a window manager would activate it.
             QApplication::setActiveWindow(window);
@@ -44,7 +45,7 @@ inline void whenModal(QWidget *window, std::function<void()> act, bool *came = n
         } else if (deadline.hasExpired()) {
             timer->stop();
             timer->deleteLater();
-            while (QWidget *modal = QApplication::activeModalWidget()) {
+            while (QWidget* modal = QApplication::activeModalWidget()) {
                 ++leftOpen();
                 modal->hide();
             }

@@ -8,13 +8,12 @@
 // Made at the start of a test (or held by its fixture): every seam the test sets is emptied
 // again when the guard goes, and the current settings and the reminder are back at a fresh
 // start's, whatever the test did and however it ended.
-class SeamGuard
-{
+class SeamGuard {
 public:
     SeamGuard() { restore(); }
     ~SeamGuard() { restore(); }
-    SeamGuard(const SeamGuard &) = delete;
-    SeamGuard &operator=(const SeamGuard &) = delete;
+    SeamGuard(const SeamGuard&) = delete;
+    SeamGuard& operator=(const SeamGuard&) = delete;
 
 private:
     static void restore()

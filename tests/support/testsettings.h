@@ -19,13 +19,13 @@ inline QSettings programSettings()
 #else
     const QSettings::Format format = SettingsFile::format();
 #endif
-    return QSettings(format, QSettings::UserScope, QStringLiteral("Vantor"), QStringLiteral("Vantor"));
+    return QSettings(
+        format, QSettings::UserScope, QStringLiteral("Vantor"), QStringLiteral("Vantor"));
 }
 
 // A private settings store for one test: a temporary folder on Linux, the (per-run, fresh)
 // registry key on Windows, emptied at the start and at the end.
-class TestSettings
-{
+class TestSettings {
 public:
     TestSettings()
     {
@@ -37,15 +37,15 @@ public:
     ~TestSettings() { clear(); }
 
     // A fresh reader each time, as a new run of the program would be.
-    static QString value(const QString &section, const QString &key)
+    static QString value(const QString& section, const QString& key)
     {
         return store().value(section + u'/' + key).toString();
     }
-    static bool contains(const QString &section, const QString &key)
+    static bool contains(const QString& section, const QString& key)
     {
         return store().contains(section + u'/' + key);
     }
-    static void set(const QString &section, const QString &key, const QString &text)
+    static void set(const QString& section, const QString& key, const QString& text)
     {
         QSettings s = store();
         s.setValue(section + u'/' + key, text);

@@ -11,8 +11,7 @@ constexpr qint32 dayText = 0x112233;
 constexpr qint32 nightText = 0x445566;
 } // namespace
 
-class tst_DayColors : public QObject
-{
+class tst_DayColors : public QObject {
     Q_OBJECT
 
 private Q_SLOTS:
@@ -57,16 +56,21 @@ void tst_DayColors::bands_data()
 
     QTest::newRow("midnight") << QTime(0, 0) << 8.0 << 1 << rgb(0, 0, 0) << nightText;
     QTest::newRow("exactly morning") << QTime(8, 0) << 8.0 << 1 << rgb(254, 249, 20) << nightText;
-    QTest::newRow("a second after morning") << QTime(8, 0, 1) << 8.0 << 2 << rgb(254, 249, 20) << dayText;
+    QTest::newRow("a second after morning")
+        << QTime(8, 0, 1) << 8.0 << 2 << rgb(254, 249, 20) << dayText;
     QTest::newRow("noon") << QTime(12, 0) << 8.0 << 2 << rgb(251, 229, 43) << dayText;
     QTest::newRow("afternoon hour") << QTime(15, 0) << 8.0 << 3 << rgb(248, 208, 66) << dayText;
-    QTest::newRow("halfway through the evening") << QTime(17, 30) << 8.0 << 4 << rgb(124, 104, 33) << nightText;
+    QTest::newRow("halfway through the evening")
+        << QTime(17, 30) << 8.0 << 4 << rgb(124, 104, 33) << nightText;
     QTest::newRow("night hour") << QTime(20, 0) << 8.0 << 4 << rgb(0, 0, 0) << nightText;
     QTest::newRow("after night") << QTime(22, 15) << 8.0 << 5 << rgb(0, 0, 0) << nightText;
-    QTest::newRow("morning 24, evening") << QTime(18, 0) << 24.0 << 1 << GradColor(0.75, 0, 0, 0, 254, 249, 20) << nightText;
-    QTest::newRow("morning 24, last second") << QTime(23, 59, 59) << 24.0 << 1
-                                             << GradColor((24 - 1 / 3600.0) / 24, 0, 0, 0, 254, 249, 20) << nightText;
-    // Only an outside edit gives a morning of 0; the band then starts black instead of dividing by zero.
+    QTest::newRow("morning 24, evening")
+        << QTime(18, 0) << 24.0 << 1 << GradColor(0.75, 0, 0, 0, 254, 249, 20) << nightText;
+    QTest::newRow("morning 24, last second")
+        << QTime(23, 59, 59) << 24.0 << 1
+        << GradColor((24 - 1 / 3600.0) / 24, 0, 0, 0, 254, 249, 20) << nightText;
+    // Only an outside edit gives a morning of 0; the band then starts black instead of dividing by
+    // zero.
     QTest::newRow("morning 0 at midnight") << QTime(0, 0) << 0.0 << 1 << rgb(0, 0, 0) << nightText;
 }
 
@@ -91,9 +95,9 @@ void tst_DayColors::continuousAcrossBoundaries()
     qint32 previous = dayColors(0, {}, 0, 0).background;
     for (int s = 1; s < 20 * 3600 + 1; ++s) {
         const qint32 now = dayColors(s / 3600.0, {}, 0, 0).background;
-        for (int shift : {0, 8, 16})
+        for (int shift : { 0, 8, 16 })
             QVERIFY2(std::abs(component(now, shift) - component(previous, shift)) <= 1,
-                     qPrintable(QStringLiteral("jump at second %1").arg(s)));
+                qPrintable(QStringLiteral("jump at second %1").arg(s)));
         previous = now;
     }
 }

@@ -5,8 +5,7 @@
 
 // The rules of the number fields and the reminder interval, apart from the windows that apply
 // them; the window tests keep one path through each window's wiring.
-class tst_FieldRules : public QObject
-{
+class tst_FieldRules : public QObject {
     Q_OBJECT
 
 private Q_SLOTS:
@@ -24,19 +23,32 @@ void tst_FieldRules::settled_data()
 {
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("expected");
-    QTest::newRow("empty stays empty") << "" << "";
-    QTest::newRow("0 vanishes") << "0" << "";
-    QTest::newRow("00 vanishes") << "00" << "";
-    QTest::newRow("minus zero vanishes") << "-0" << "";
-    QTest::newRow("leading zero goes") << "07" << "7";
-    QTest::newRow("letter after a digit goes") << "7x" << "7";
-    QTest::newRow("letters alone vanish") << "abc" << "";
-    QTest::newRow("sign stays") << "-5" << "-5";
-    QTest::newRow("point first gets its zero") << ".5" << "0.5";
-    QTest::newRow("trailing point goes") << "1." << "1";
-    QTest::newRow("leading blank goes") << " 9" << "9";
-    QTest::newRow("exponent is worked out") << "1e1" << "10";
-    QTest::newRow("designer text with a line break") << "00\r\n" << "";
+    QTest::newRow("empty stays empty") << ""
+                                       << "";
+    QTest::newRow("0 vanishes") << "0"
+                                << "";
+    QTest::newRow("00 vanishes") << "00"
+                                 << "";
+    QTest::newRow("minus zero vanishes") << "-0"
+                                         << "";
+    QTest::newRow("leading zero goes") << "07"
+                                       << "7";
+    QTest::newRow("letter after a digit goes") << "7x"
+                                               << "7";
+    QTest::newRow("letters alone vanish") << "abc"
+                                          << "";
+    QTest::newRow("sign stays") << "-5"
+                                << "-5";
+    QTest::newRow("point first gets its zero") << ".5"
+                                               << "0.5";
+    QTest::newRow("trailing point goes") << "1."
+                                         << "1";
+    QTest::newRow("leading blank goes") << " 9"
+                                        << "9";
+    QTest::newRow("exponent is worked out") << "1e1"
+                                            << "10";
+    QTest::newRow("designer text with a line break") << "00\r\n"
+                                                     << "";
 }
 
 void tst_FieldRules::settled()
@@ -77,13 +89,27 @@ void tst_FieldRules::hourField_data()
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("expected");
     QTest::addColumn<bool>("beep");
-    QTest::newRow("24 is the last hour") << "Morning" << "24" << "24" << false;
-    QTest::newRow("25 in Morning is 8") << "Morning" << "25" << "8" << true;
-    QTest::newRow("25 in Night is 20") << "Night" << "25" << "20" << true;
-    QTest::newRow("a fraction past 24") << "Midday" << "24.5" << "12" << true;
-    QTest::newRow("0 vanishes, silently") << "Afternoon" << "0" << "" << false;
-    QTest::newRow("negative stays") << "Morning" << "-5" << "-5" << false;
-    QTest::newRow("letters vanish, silently") << "Night" << "x" << "" << false;
+    QTest::newRow("24 is the last hour") << "Morning"
+                                         << "24"
+                                         << "24" << false;
+    QTest::newRow("25 in Morning is 8") << "Morning"
+                                        << "25"
+                                        << "8" << true;
+    QTest::newRow("25 in Night is 20") << "Night"
+                                       << "25"
+                                       << "20" << true;
+    QTest::newRow("a fraction past 24") << "Midday"
+                                        << "24.5"
+                                        << "12" << true;
+    QTest::newRow("0 vanishes, silently") << "Afternoon"
+                                          << "0"
+                                          << "" << false;
+    QTest::newRow("negative stays") << "Morning"
+                                    << "-5"
+                                    << "-5" << false;
+    QTest::newRow("letters vanish, silently") << "Night"
+                                              << "x"
+                                              << "" << false;
 }
 
 void tst_FieldRules::hourField()
@@ -92,10 +118,10 @@ void tst_FieldRules::hourField()
     QFETCH(QString, text);
     QFETCH(QString, expected);
     QFETCH(bool, beep);
-    const SettingKey &setting = key == u"Morning" ? Catalogue::Morning
-                                : key == u"Midday" ? Catalogue::Midday
-                                : key == u"Afternoon" ? Catalogue::Afternoon
-                                                      : Catalogue::Night;
+    const SettingKey& setting = key == u"Morning" ? Catalogue::Morning
+        : key == u"Midday"                        ? Catalogue::Midday
+        : key == u"Afternoon"                     ? Catalogue::Afternoon
+                                                  : Catalogue::Night;
     const FieldRules::HourField rule = FieldRules::hourField(text, setting);
     QCOMPARE(rule.text, expected);
     QCOMPARE(rule.beep, beep);
@@ -108,19 +134,32 @@ void tst_FieldRules::reminderMinutes_data()
     QTest::addColumn<QString>("hours");
     QTest::addColumn<QString>("minutes");
     QTest::addColumn<int>("expected"); // 0: refused
-    QTest::newRow("both empty") << "" << "" << 0;
-    QTest::newRow("both 0") << "0" << "0" << 0;
-    QTest::newRow("minutes alone") << "" << "5" << 5;
-    QTest::newRow("hours alone") << "2" << "" << 120;
-    QTest::newRow("hours and minutes") << "1" << "30" << 90;
-    QTest::newRow("the largest the fields give") << "99" << "59" << 5999;
-    QTest::newRow("half an hour as a fraction") << "0.5" << "" << 30;
-    QTest::newRow("half a minute rounds to even 0: refused") << "" << "0.5" << 0;
-    QTest::newRow("a minute and a half rounds to even 2") << "" << "1.5" << 2;
-    QTest::newRow("negative hours") << "-5" << "" << 0;
-    QTest::newRow("below a minute in all") << "-1" << "59" << 0;
-    QTest::newRow("exactly a minute in all") << "-1" << "61" << 1;
-    QTest::newRow("beyond 32 bits") << "1e9" << "" << 0;
+    QTest::newRow("both empty") << ""
+                                << "" << 0;
+    QTest::newRow("both 0") << "0"
+                            << "0" << 0;
+    QTest::newRow("minutes alone") << ""
+                                   << "5" << 5;
+    QTest::newRow("hours alone") << "2"
+                                 << "" << 120;
+    QTest::newRow("hours and minutes") << "1"
+                                       << "30" << 90;
+    QTest::newRow("the largest the fields give") << "99"
+                                                 << "59" << 5999;
+    QTest::newRow("half an hour as a fraction") << "0.5"
+                                                << "" << 30;
+    QTest::newRow("half a minute rounds to even 0: refused") << ""
+                                                             << "0.5" << 0;
+    QTest::newRow("a minute and a half rounds to even 2") << ""
+                                                          << "1.5" << 2;
+    QTest::newRow("negative hours") << "-5"
+                                    << "" << 0;
+    QTest::newRow("below a minute in all") << "-1"
+                                           << "59" << 0;
+    QTest::newRow("exactly a minute in all") << "-1"
+                                             << "61" << 1;
+    QTest::newRow("beyond 32 bits") << "1e9"
+                                    << "" << 0;
 }
 
 void tst_FieldRules::reminderMinutes()

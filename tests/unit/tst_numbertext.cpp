@@ -4,8 +4,7 @@
 #include <clocale>
 #include <limits>
 
-class tst_NumberText : public QObject
-{
+class tst_NumberText : public QObject {
     Q_OBJECT
 
 private Q_SLOTS:
@@ -133,7 +132,7 @@ void tst_NumberText::whateverTheLocale_data()
     QTest::addColumn<QString>("text");
     QTest::addColumn<double>("expected");
     const double huge = std::numeric_limits<double>::max();
-    for (const char *locale : {"en_US.UTF-8", "de_DE.UTF-8"}) {
+    for (const char* locale : { "en_US.UTF-8", "de_DE.UTF-8" }) {
         const QByteArray name(locale);
         QTest::newRow(name + ": overflow with a fraction") << name << "1.5e400" << huge;
         QTest::newRow(name + ": negative overflow") << name << "-2.5E+999" << -huge;

@@ -17,8 +17,7 @@
 #include <chrono>
 #include <thread>
 
-class tst_Session : public QObject
-{
+class tst_Session : public QObject {
     Q_OBJECT
 
 private Q_SLOTS:
@@ -39,33 +38,40 @@ void tst_Session::commandLine_data()
     QTest::addColumn<QStringList>("arguments");
     QTest::addColumn<bool>("runs");
     QTest::addColumn<int>("exitCode");
-    QTest::addColumn<QString>("output");       // a part of it
+    QTest::addColumn<QString>("output"); // a part of it
     QTest::addColumn<QString>("errorMessage"); // a part of it
     QTest::addColumn<bool>("platformGiven");
 
     const QString none;
-    QTest::newRow("no arguments") << QStringList{"vantor"} << true << 0 << none << none << false;
-    QTest::newRow("--help") << QStringList{"vantor", "--help"} << false << 0 << "--version" << none << false;
-    QTest::newRow("-h names the program") << QStringList{"/usr/bin/vantor", "-h"} << false << 0
+    QTest::newRow("no arguments") << QStringList { "vantor" } << true << 0 << none << none << false;
+    QTest::newRow("--help") << QStringList { "vantor", "--help" } << false << 0 << "--version"
+                            << none << false;
+    QTest::newRow("-h names the program") << QStringList { "/usr/bin/vantor", "-h" } << false << 0
                                           << "Usage: vantor [options]" << none << false;
-    QTest::newRow("--version") << QStringList{"vantor", "--version"} << false << 0 << "Vantor 1.2.5\n" << none << false;
-    QTest::newRow("-v") << QStringList{"vantor", "-v"} << false << 0 << "Vantor 1.2.5\n" << none << false;
-    QTest::newRow("unknown long option") << QStringList{"vantor", "--frobnicate"} << false << 2 << none
-                                         << "Unknown option 'frobnicate'" << false;
-    QTest::newRow("unknown short option") << QStringList{"vantor", "-q"} << false << 2 << none
-                                          << "Unknown option 'q'" << false;
-    QTest::newRow("unknown after a good one") << QStringList{"vantor", "--version", "--nope"} << false << 2
-                                              << none << "'nope'" << false;
-    QTest::newRow("an argument") << QStringList{"vantor", "alarm.wav"} << false << 2 << none
+    QTest::newRow("--version") << QStringList { "vantor", "--version" } << false << 0
+                               << "Vantor 1.2.5\n"
+                               << none << false;
+    QTest::newRow("-v") << QStringList { "vantor", "-v" } << false << 0 << "Vantor 1.2.5\n"
+                        << none << false;
+    QTest::newRow("unknown long option") << QStringList { "vantor", "--frobnicate" } << false << 2
+                                         << none << "Unknown option 'frobnicate'" << false;
+    QTest::newRow("unknown short option")
+        << QStringList { "vantor", "-q" } << false << 2 << none << "Unknown option 'q'" << false;
+    QTest::newRow("unknown after a good one") << QStringList { "vantor", "--version", "--nope" }
+                                              << false << 2 << none << "'nope'" << false;
+    QTest::newRow("an argument") << QStringList { "vantor", "alarm.wav" } << false << 2 << none
                                  << "Unexpected argument 'alarm.wav'" << false;
-    QTest::newRow("help names no Qt option") << QStringList{"vantor", "--help"} << false << 0 << "-v, --version"
-                                             << none << false;
-    QTest::newRow("Qt's -platform") << QStringList{"vantor", "-platform", "xcb"} << true << 0 << none << none << true;
-    QTest::newRow("Qt's -platform=") << QStringList{"vantor", "-platform=offscreen"} << true << 0 << none << none << true;
-    QTest::newRow("Qt's -style and -reverse") << QStringList{"vantor", "-style", "fusion", "-reverse"} << true << 0
-                                              << none << none << false;
-    QTest::newRow("-platform without its value") << QStringList{"vantor", "-platform"} << false << 2 << none
-                                                 << "platform" << false;
+    QTest::newRow("help names no Qt option")
+        << QStringList { "vantor", "--help" } << false << 0 << "-v, --version" << none << false;
+    QTest::newRow("Qt's -platform")
+        << QStringList { "vantor", "-platform", "xcb" } << true << 0 << none << none << true;
+    QTest::newRow("Qt's -platform=")
+        << QStringList { "vantor", "-platform=offscreen" } << true << 0 << none << none << true;
+    QTest::newRow("Qt's -style and -reverse")
+        << QStringList { "vantor", "-style", "fusion", "-reverse" } << true << 0 << none << none
+        << false;
+    QTest::newRow("-platform without its value")
+        << QStringList { "vantor", "-platform" } << false << 2 << none << "platform" << false;
 }
 
 void tst_Session::commandLine()
@@ -106,15 +112,20 @@ void tst_Session::platform_data()
 
     using R = PlatformChoice::Route;
 #ifdef Q_OS_WIN
-    QTest::newRow("Windows has one platform") << "" << false << "" << false << int(R::AsIs) << false;
+    QTest::newRow("Windows has one platform")
+        << "" << false << "" << false << int(R::AsIs) << false;
 #else
     QTest::newRow("X server answers") << "" << false << ":0" << true << int(R::X11) << true;
-    QTest::newRow("Xwayland on another display") << "" << false << ":7.0" << true << int(R::X11) << true;
+    QTest::newRow("Xwayland on another display")
+        << "" << false << ":7.0" << true << int(R::X11) << true;
     QTest::newRow("X server silent") << "" << false << ":0" << false << int(R::NoX11) << true;
     QTest::newRow("no DISPLAY") << "" << false << "" << true << int(R::NoX11) << false;
-    QTest::newRow("user chose wayland") << "wayland" << false << "" << false << int(R::AsIs) << false;
-    QTest::newRow("user chose offscreen, X there") << "offscreen" << false << ":0" << true << int(R::AsIs) << false;
-    QTest::newRow("-platform on the command line") << "" << true << "" << false << int(R::AsIs) << false;
+    QTest::newRow("user chose wayland")
+        << "wayland" << false << "" << false << int(R::AsIs) << false;
+    QTest::newRow("user chose offscreen, X there")
+        << "offscreen" << false << ":0" << true << int(R::AsIs) << false;
+    QTest::newRow("-platform on the command line")
+        << "" << true << "" << false << int(R::AsIs) << false;
 #endif
 }
 
@@ -128,12 +139,12 @@ void tst_Session::platform()
     QFETCH(bool, asked);
 
     QStringList probed;
-    const PlatformChoice c = PlatformChoice::decide(env, argument, display, [&](const QString &d) {
+    const PlatformChoice c = PlatformChoice::decide(env, argument, display, [&](const QString& d) {
         probed << d;
         return answers;
     });
     QCOMPARE(int(c.route), route);
-    QCOMPARE(probed, asked ? QStringList{display} : QStringList{});
+    QCOMPARE(probed, asked ? QStringList { display } : QStringList {});
     if (c.route == PlatformChoice::Route::NoX11) {
         QVERIFY(!c.message.contains(u'\n'));
         QVERIFY2(c.message.contains("X server"), qPrintable(c.message));
@@ -145,7 +156,7 @@ void tst_Session::platform()
 }
 
 namespace {
-void writeFile(const QString &path, const QByteArray &bytes, const QDateTime &modified)
+void writeFile(const QString& path, const QByteArray& bytes, const QDateTime& modified)
 {
     QFile f(path);
     QVERIFY(f.open(QIODevice::WriteOnly));
@@ -163,20 +174,33 @@ void tst_Session::leftoversOfAKilledSave_data()
     QTest::addColumn<bool>("removed");
 
     const QByteArray host = QSysInfo::machineHostName().toUtf8();
-    QTest::newRow("empty lock: killed before writing its owner") << "Vantor.conf.lock" << QByteArray() << 1 << true;
-    QTest::newRow("lock of a dead clock") << "Vantor.conf.lock" << "999999\nvantor\n" + host + "\n" << 5 << true;
-    QTest::newRow("lock naming a running process") << "Vantor.conf.lock"
-        << QByteArray::number(QCoreApplication::applicationPid()) + "\nvantor\n" + host + "\n" << 5 << true;
-    QTest::newRow("lock of another computer") << "Vantor.conf.lock" << QByteArray("4242\nvantor\nelsewhere\n") << 5 << false;
-    QTest::newRow("temporary") << "Vantor.conf.a1B2c3" << QByteArray("[Position]\nTop=") << 60 << true;
-    QTest::newRow("temporary of mixed case") << "Vantor.conf.QxWzRt" << QByteArray("[Opt") << 1 << true;
+    QTest::newRow("empty lock: killed before writing its owner")
+        << "Vantor.conf.lock" << QByteArray() << 1 << true;
+    QTest::newRow("lock of a dead clock") << "Vantor.conf.lock"
+                                          << "999999\nvantor\n" + host + "\n"
+                                          << 5 << true;
+    QTest::newRow("lock naming a running process")
+        << "Vantor.conf.lock"
+        << QByteArray::number(QCoreApplication::applicationPid()) + "\nvantor\n" + host + "\n"
+        << 5 << true;
+    QTest::newRow("lock of another computer")
+        << "Vantor.conf.lock" << QByteArray("4242\nvantor\nelsewhere\n") << 5 << false;
+    QTest::newRow("temporary") << "Vantor.conf.a1B2c3" << QByteArray("[Position]\nTop=") << 60
+                               << true;
+    QTest::newRow("temporary of mixed case")
+        << "Vantor.conf.QxWzRt" << QByteArray("[Opt") << 1 << true;
     QTest::newRow("temporary of digits") << "Vantor.conf.123456" << QByteArray() << 3600 << true;
-    QTest::newRow("temporary written after the start") << "Vantor.conf.a1B2c3" << QByteArray("[Position]") << -5 << false;
-    QTest::newRow("a user's backup") << "Vantor.conf.backup" << QByteArray("[Options]\nOnTop=1\n") << 60 << false;
-    QTest::newRow("a user's copy in capitals") << "Vantor.conf.BEFORE" << QByteArray("[Options]\n") << 60 << false;
+    QTest::newRow("temporary written after the start")
+        << "Vantor.conf.a1B2c3" << QByteArray("[Position]") << -5 << false;
+    QTest::newRow("a user's backup")
+        << "Vantor.conf.backup" << QByteArray("[Options]\nOnTop=1\n") << 60 << false;
+    QTest::newRow("a user's copy in capitals")
+        << "Vantor.conf.BEFORE" << QByteArray("[Options]\n") << 60 << false;
     QTest::newRow("seven characters") << "Vantor.conf.a1B2c3d" << QByteArray() << 60 << false;
-    QTest::newRow("another program's temporary") << "Other.conf.a1B2c3" << QByteArray() << 60 << false;
-    QTest::newRow("the settings themselves") << "Vantor.conf" << QByteArray("[Options]\nOnTop=1\n") << 60 << false;
+    QTest::newRow("another program's temporary")
+        << "Other.conf.a1B2c3" << QByteArray() << 60 << false;
+    QTest::newRow("the settings themselves")
+        << "Vantor.conf" << QByteArray("[Options]\nOnTop=1\n") << 60 << false;
 }
 
 void tst_Session::leftoversOfAKilledSave()
@@ -194,7 +218,7 @@ void tst_Session::leftoversOfAKilledSave()
         writeFile(settings, "[Options]\nOnTop=1\n", started.addSecs(-100));
 
     const QStringList gone = clearSettingsLeftovers(settings, started);
-    QCOMPARE(gone, removed ? QStringList{name} : QStringList{});
+    QCOMPARE(gone, removed ? QStringList { name } : QStringList {});
     QCOMPARE(QFile::exists(dir.filePath(name)), !removed);
     QVERIFY(QFile::exists(settings));
 
@@ -208,13 +232,14 @@ void tst_Session::leftoversOfAKilledSave()
 void tst_Session::leftoversWithoutAFolder()
 {
     QTemporaryDir dir;
-    QCOMPARE(clearSettingsLeftovers(dir.filePath("never/made/Vantor.conf"), QDateTime::currentDateTimeUtc()),
-             QStringList{});
-    QCOMPARE(clearSettingsLeftovers(QString(), QDateTime::currentDateTimeUtc()), QStringList{});
+    QCOMPARE(clearSettingsLeftovers(
+                 dir.filePath("never/made/Vantor.conf"), QDateTime::currentDateTimeUtc()),
+        QStringList {});
+    QCOMPARE(clearSettingsLeftovers(QString(), QDateTime::currentDateTimeUtc()), QStringList {});
 }
 
 namespace {
-QString socketName(const QTemporaryDir &dir)
+QString socketName(const QTemporaryDir& dir)
 {
 #ifdef Q_OS_WIN
     return QStringLiteral("vantor-test-") + QFileInfo(dir.path()).fileName();
@@ -280,7 +305,8 @@ void tst_Session::garbageOnTheSocketActivatesNothing()
     std::atomic<bool> done = false;
     QStringList failures;
     std::thread client([&] {
-        for (const QByteArray &garbage : {QByteArray("activate"), QByteArray("raise\n"), QByteArray(100, 'a')}) {
+        for (const QByteArray& garbage :
+            { QByteArray("activate"), QByteArray("raise\n"), QByteArray(100, 'a') }) {
             QLocalSocket socket;
             socket.connectToServer(socketName(dir));
             if (!socket.waitForConnected(5000)) {
@@ -297,7 +323,7 @@ void tst_Session::garbageOnTheSocketActivatesNothing()
     });
     QTRY_VERIFY_WITH_TIMEOUT(done, 30000);
     client.join();
-    QCOMPARE(failures, QStringList{});
+    QCOMPARE(failures, QStringList {});
     QTest::qWait(200);
     QCOMPARE(activated.count(), 0);
 }

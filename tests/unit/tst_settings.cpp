@@ -13,8 +13,7 @@
 #undef PlaySound
 #endif
 
-class tst_Settings : public QObject
-{
+class tst_Settings : public QObject {
     Q_OBJECT
 
 private Q_SLOTS:
@@ -34,14 +33,14 @@ private Q_SLOTS:
 
 private:
     // The settings file as an outside edit leaves it.
-    void writeFile(const QByteArray &text);
+    void writeFile(const QByteArray& text);
     QMap<QString, QString> everyKey() const;
 
     TestSettings m_settings;
     int m_edits = 0;
 };
 
-void tst_Settings::writeFile(const QByteArray &text)
+void tst_Settings::writeFile(const QByteArray& text)
 {
     QDir().mkpath(QFileInfo(m_settings.filePath()).path());
     QFile file(m_settings.filePath());
@@ -49,7 +48,7 @@ void tst_Settings::writeFile(const QByteArray &text)
     QVERIFY(file.write(text) == text.size());
     // QSettings reads a file again only when its size or time changed: give each edit its own time.
     QVERIFY(file.setFileTime(QDateTime::currentDateTime().addSecs(-3600 - ++m_edits),
-                             QFileDevice::FileModificationTime));
+        QFileDevice::FileModificationTime));
 }
 
 // Every key of the catalogue as a fresh run reads it, "-" for absent.
@@ -58,9 +57,9 @@ QMap<QString, QString> tst_Settings::everyKey() const
     using namespace Catalogue;
     QMap<QString, QString> keys;
     const SettingsStore store;
-    for (const SettingKey &key : {Top, Left, OnTop, BGcolor, FGcolor, DotColor, ChangeColor, ThinBorder,
-                                  ShowTime, Hour24, ShowSeconds, Morning, Midday, Afternoon, Night,
-                                  PlaySound, WAVname, M2A, A2M, Splash}) {
+    for (const SettingKey& key : { Top, Left, OnTop, BGcolor, FGcolor, DotColor, ChangeColor,
+             ThinBorder, ShowTime, Hour24, ShowSeconds, Morning, Midday, Afternoon, Night,
+             PlaySound, WAVname, M2A, A2M, Splash }) {
         const QString section = QString::fromLatin1(key.section);
         const QString name = QString::fromLatin1(key.key);
         keys.insert(section + u'/' + name, store.read(section, name, QStringLiteral("-")));
@@ -73,7 +72,7 @@ void tst_Settings::emptyStoreGivesTheDefaults()
     TestSettings::clear();
     globals::Current = {};
     globals::readOptions(SettingsStore());
-    const CurrentSettings &s = globals::Current;
+    const CurrentSettings& s = globals::Current;
     const CurrentSettings d = globals::defaultSettings();
     QCOMPARE(s.OnTop, d.OnTop);
     QCOMPARE(s.ChangeColor, d.ChangeColor);
@@ -112,15 +111,33 @@ void tst_Settings::textsSurviveARestart_data()
     QTest::addColumn<QString>("section");
     QTest::addColumn<QString>("key");
     QTest::addColumn<QString>("text");
-    QTest::newRow("white") << "Options" << "BGcolor" << "16777215";
-    QTest::newRow("red") << "Options" << "DotColor" << "255";
-    QTest::newRow("black") << "Options" << "FGcolor" << "0";
-    QTest::newRow("flag on") << "Options" << "ShowSeconds" << "1";
-    QTest::newRow("key starting with a digit") << "Options" << "24hour" << "1";
-    QTest::newRow("hour") << "Options" << "Morning" << "8";
-    QTest::newRow("empty path") << "Options" << "WAVname" << "";
-    QTest::newRow("path with comma and backslash") << "Options" << "WAVname" << "C:\\Sounds\\a, b.wav";
-    QTest::newRow("twips") << "Position" << "Top" << "1500";
+    QTest::newRow("white") << "Options"
+                           << "BGcolor"
+                           << "16777215";
+    QTest::newRow("red") << "Options"
+                         << "DotColor"
+                         << "255";
+    QTest::newRow("black") << "Options"
+                           << "FGcolor"
+                           << "0";
+    QTest::newRow("flag on") << "Options"
+                             << "ShowSeconds"
+                             << "1";
+    QTest::newRow("key starting with a digit") << "Options"
+                                               << "24hour"
+                                               << "1";
+    QTest::newRow("hour") << "Options"
+                          << "Morning"
+                          << "8";
+    QTest::newRow("empty path") << "Options"
+                                << "WAVname"
+                                << "";
+    QTest::newRow("path with comma and backslash") << "Options"
+                                                   << "WAVname"
+                                                   << "C:\\Sounds\\a, b.wav";
+    QTest::newRow("twips") << "Position"
+                           << "Top"
+                           << "1500";
 }
 
 void tst_Settings::textsSurviveARestart()
@@ -139,8 +156,9 @@ void tst_Settings::textsSurviveARestart()
 #ifndef Q_OS_WIN
     // Stored as plain text, not as a typed value that another reader would not understand.
     if (!text.isEmpty() && !text.contains(u','))
-        QVERIFY2(m_settings.fileText().contains(key + u'=' + QString(text).replace(u'\\', QStringLiteral("\\\\"))),
-                 qPrintable(m_settings.fileText()));
+        QVERIFY2(m_settings.fileText().contains(
+                     key + u'=' + QString(text).replace(u'\\', QStringLiteral("\\\\"))),
+            qPrintable(m_settings.fileText()));
 #endif
 }
 
@@ -162,7 +180,7 @@ void tst_Settings::hostileTextFallsBackToTheDefault()
     QCOMPARE(CurrentSettings::colourValue(text, Catalogue::BGcolor), 16777215);
     QCOMPARE(CurrentSettings::colourValue(text, Catalogue::DotColor), 255);
     QCOMPARE(CurrentSettings::flagOn(HeldValue::fromText(text), Catalogue::ChangeColor),
-             strictNumber(text).has_value() ? *strictNumber(text) != 0 : true);
+        strictNumber(text).has_value() ? *strictNumber(text) != 0 : true);
     if (!strictNumber(text))
         QCOMPARE(CurrentSettings::hourValue(text, Catalogue::Night), 20.0);
 }
@@ -209,17 +227,22 @@ void tst_Settings::storedTextIsNeverATypedValue_data()
     QTest::addColumn<QString>("text");
     // QSettings' own reader would build an int 7 from this, the bytes of a QDataStream.
     const QString variant = QStringLiteral("@Variant(") + QString(QChar(0)).repeated(3) + QChar(2)
-                            + QString(QChar(0)).repeated(4) + QChar(7) + u')';
+        + QString(QChar(0)).repeated(4) + QChar(7) + u')';
     QTest::newRow("variant") << QByteArray(R"(DotColor=@Variant(\0\0\0\x2\0\0\0\0\a))") << variant
                              << variant;
-    QTest::newRow("byte array") << QByteArray("DotColor=@ByteArray(7)") << "@ByteArray(7)" << "@ByteArray(7)";
-    QTest::newRow("rectangle") << QByteArray("DotColor=@Rect(1 2 3 4)") << "@Rect(1 2 3 4)" << "@Rect(1 2 3 4)";
-    QTest::newRow("size") << QByteArray("DotColor=@Size(7 7)") << "@Size(7 7)" << "@Size(7 7)";
-    QTest::newRow("invalid") << QByteArray("DotColor=@Invalid()") << "@Invalid()" << "@Invalid()";
+    QTest::newRow("byte array") << QByteArray("DotColor=@ByteArray(7)") << "@ByteArray(7)"
+                                << "@ByteArray(7)";
+    QTest::newRow("rectangle") << QByteArray("DotColor=@Rect(1 2 3 4)") << "@Rect(1 2 3 4)"
+                               << "@Rect(1 2 3 4)";
+    QTest::newRow("size") << QByteArray("DotColor=@Size(7 7)") << "@Size(7 7)"
+                          << "@Size(7 7)";
+    QTest::newRow("invalid") << QByteArray("DotColor=@Invalid()") << "@Invalid()"
+                             << "@Invalid()";
     QTest::newRow("list of variants") << QByteArray("DotColor=@Point(1 2), 3") << "@Point(1 2), 3"
                                       << "@Point(1 2), 3";
     // What QSettings itself writes for a text that begins with "@".
-    QTest::newRow("doubled at") << QByteArray("DotColor=@@Variant(7)") << "@@Variant(7)" << "@Variant(7)";
+    QTest::newRow("doubled at") << QByteArray("DotColor=@@Variant(7)") << "@@Variant(7)"
+                                << "@Variant(7)";
 }
 
 void tst_Settings::storedTextIsNeverATypedValue()
@@ -229,18 +252,21 @@ void tst_Settings::storedTextIsNeverATypedValue()
     QFETCH(QString, text);
 #ifdef Q_OS_WIN
     TestSettings::clear();
-    for (const auto &[name, value] : {std::pair{L"DotColor", raw}, std::pair{L"Morning", QStringLiteral("7")}}) {
+    for (const auto& [name, value] :
+        { std::pair { L"DotColor", raw }, std::pair { L"Morning", QStringLiteral("7") } }) {
         const std::wstring data = value.toStdWString();
-        QCOMPARE(RegSetKeyValueW(HKEY_CURRENT_USER, L"Software\\Vantor\\Vantor\\Options", name, REG_SZ,
-                                 data.c_str(), DWORD((data.size() + 1) * sizeof(wchar_t))),
-                 LONG(ERROR_SUCCESS));
+        QCOMPARE(RegSetKeyValueW(HKEY_CURRENT_USER, L"Software\\Vantor\\Vantor\\Options", name,
+                     REG_SZ, data.c_str(), DWORD((data.size() + 1) * sizeof(wchar_t))),
+            LONG(ERROR_SUCCESS));
     }
 #else
     Q_UNUSED(raw);
     writeFile("[Options]\n" + line + "\nMorning=7\n");
 #endif
     QCOMPARE(SettingsStore().read(Catalogue::DotColor), text);
-    QCOMPARE(CurrentSettings::colourValue(SettingsStore().read(Catalogue::DotColor), Catalogue::DotColor), 255);
+    QCOMPARE(CurrentSettings::colourValue(
+                 SettingsStore().read(Catalogue::DotColor), Catalogue::DotColor),
+        255);
 
     // A save keeps the text as it was read, and in a form that still reads as that text.
     {
@@ -257,10 +283,10 @@ void tst_Settings::unreadableLinesAreNoWriteFailure_data()
     QTest::addColumn<QByteArray>("file");
     QTest::newRow("line without =") << QByteArray("[Options]\nMorning=7\nsomething typed by hand\n"
                                                   "[Position]\nLeft=300\n");
-    QTest::newRow("header without its bracket")
-        << QByteArray("[Options]\nMorning=7\n[Options\\\nShowSeconds=1\nNight=22\n[Position]\nLeft=300\n");
+    QTest::newRow("header without its bracket") << QByteArray(
+        "[Options]\nMorning=7\n[Options\\\nShowSeconds=1\nNight=22\n[Position]\nLeft=300\n");
     QTest::newRow("header without a name") << QByteArray("[Options]\nMorning=7\n[]\nNight=22\n"
-                                                        "[Position]\nLeft=300\n");
+                                                         "[Position]\nLeft=300\n");
     QTest::newRow("empty key") << QByteArray("[Options]\nMorning=7\n=5\n[Position]\nLeft=300\n");
     QTest::newRow("open quote") << QByteArray("[Options]\nMorning=\"7\n[Position]\nLeft=300\n");
 }
@@ -276,19 +302,19 @@ void tst_Settings::unreadableLinesAreNoWriteFailure()
     QFETCH(QByteArray, file);
     writeFile(file);
     int complaints = 0;
-    static int *counter = nullptr;
+    static int* counter = nullptr;
     counter = &complaints;
-    const QtMessageHandler previous = qInstallMessageHandler(
-        [](QtMsgType, const QMessageLogContext &context, const QString &) {
-            if (QByteArrayView(context.category) == "vantor.settings")
-                ++*counter;
-        });
+    const QtMessageHandler previous
+        = qInstallMessageHandler([](QtMsgType, const QMessageLogContext& context, const QString&) {
+              if (QByteArrayView(context.category) == "vantor.settings")
+                  ++*counter;
+          });
 
     // The store that saves is the first to read the file, as at the program's start.
     std::optional<SettingsStore> saver(std::in_place);
     const QMap<QString, QString> before = everyKey();
     {
-        SettingsStore &store = *saver;
+        SettingsStore& store = *saver;
         store.write(Catalogue::Top, QStringLiteral("1500"));
         store.write(Catalogue::ShowSeconds, QStringLiteral("0"));
         QVERIFY2(store.commit(), "a parse complaint is no write failure");
@@ -309,11 +335,13 @@ void tst_Settings::unreadableLinesAreNoWriteFailure()
 void tst_Settings::fileFormatMatchesQtsOwn_data()
 {
     QTest::addColumn<QString>("text");
-    for (const char *t : {"plain", "a,b", "1, 2", " lead", "trail ", "semi;colon", "eq=ual", "quo\"te",
-                          "back\\slash", "@at", "@@two", "tab\there", "new\nline", "#hash", "[x]", ""})
+    for (const char* t :
+        { "plain", "a,b", "1, 2", " lead", "trail ", "semi;colon", "eq=ual", "quo\"te",
+            "back\\slash", "@at", "@@two", "tab\there", "new\nline", "#hash", "[x]", "" })
         QTest::newRow(t) << QString::fromLatin1(t);
     QTest::newRow("non-ASCII") << QStringLiteral("C:\\Klänge\\☃.wav");
-    QTest::newRow("control and digit") << QStringLiteral("\x01" "1");
+    QTest::newRow("control and digit") << QStringLiteral("\x01"
+                                                         "1");
 }
 
 // Files of earlier builds, written by QSettings' native format, read the same; files written now

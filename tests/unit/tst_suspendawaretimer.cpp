@@ -7,8 +7,7 @@
 // The system's own timer under the clock's timers: that it fires once, not early, and that a stop
 // or a new start really takes the old interval back. (Sleeping the machine is beyond a test; the
 // benchmark's simulated sleep covers that path.)
-class tst_SuspendAwareTimer : public QObject
-{
+class tst_SuspendAwareTimer : public QObject {
     Q_OBJECT
 
 private Q_SLOTS:

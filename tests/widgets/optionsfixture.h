@@ -1,13 +1,13 @@
 #pragma once
 
-#include "support/controls.h"
 #include "clock/frmmain.h"
-#include "shared/globals.h"
 #include "options/colorbox.h"
 #include "options/frmoptions.h"
 #include "options/tabstrip.h"
+#include "shared/globals.h"
 #include "shared/platform.h"
 #include "shared/settingsstore.h"
+#include "support/controls.h"
 #include "support/modal.h"
 #include "support/seamguard.h"
 #include "support/testsettings.h"
@@ -24,11 +24,9 @@
 
 // What the options dialog tests share: a private store with the splash off, a clock window, the
 // current settings at the defaults, and the platform's dialogs, beep and sound answered here.
-class OptionsFixture
-{
+class OptionsFixture {
 public:
-    struct Message
-    {
+    struct Message {
         QString title;
         QString text;
         Platform::Icon icon;
@@ -38,13 +36,13 @@ public:
     std::unique_ptr<TestSettings> settings;
     QList<Message> messages;
     int beeps = 0;
-    QList<qint32> colorRequests;                 // the initial colour of each chooser shown
-    Platform::Choice<qint32> colorAnswer;        // what the colour chooser answers
+    QList<qint32> colorRequests; // the initial colour of each chooser shown
+    Platform::Choice<qint32> colorAnswer; // what the colour chooser answers
     QList<Platform::FileRequest> fileRequests;
     Platform::Choice<QString> fileAnswer;
     QStringList played;
     int stops = 0;
-    QList<QPair<QString, QString>> writes;       // (key, text) of every store write, in order
+    QList<QPair<QString, QString>> writes; // (key, text) of every store write, in order
     int programEnds = 0;
 
     void start()
@@ -66,24 +64,26 @@ public:
         programEnds = 0;
 
         Platform::Script script;
-        script.messageBox = [this](const Platform::MessageBoxRequest &request) {
-            messages << Message{request.title, request.text, request.icon};
+        script.messageBox = [this](const Platform::MessageBoxRequest& request) {
+            messages << Message { request.title, request.text, request.icon };
             return Platform::Answer::Ok;
         };
         script.color = [this](qint32 initial) {
             colorRequests << initial;
             return colorAnswer;
         };
-        script.openFile = [this](const Platform::FileRequest &request) {
+        script.openFile = [this](const Platform::FileRequest& request) {
             fileRequests << request;
             return fileAnswer;
         };
         script.beep = [this] { ++beeps; };
         Platform::setScriptForTest(script);
-        globals::setSoundForTest({[this](const QString &name) { played << name; }, [this] { ++stops; }});
-        SettingsStore::setWriteObserverForTest([this](const QString &, const QString &key, const QString &text) {
-            writes << qMakePair(key, text);
-        });
+        globals::setSoundForTest(
+            { [this](const QString& name) { played << name; }, [this] { ++stops; } });
+        SettingsStore::setWriteObserverForTest(
+            [this](const QString&, const QString& key, const QString& text) {
+                writes << qMakePair(key, text);
+            });
         frmOptions::setEndProgramForTest([this] { ++programEnds; });
 
         frmMain::instance();
@@ -97,14 +97,15 @@ public:
         guard.reset();
         settings.reset();
         const QWidgetList windows = QApplication::topLevelWidgets();
-        return std::none_of(windows.cbegin(), windows.cend(), [](QWidget *w) { return w->isVisible(); });
+        return std::none_of(
+            windows.cbegin(), windows.cend(), [](QWidget* w) { return w->isVisible(); });
     }
 
     // Shows the dialog modally, as the clock's menu does, and runs `act` inside it. A dialog that
     // `act` left open is closed with Cancel. Returns whether `act` found the dialog modal.
-    static bool whileOpen(const std::function<void(frmOptions &)> &act)
+    static bool whileOpen(const std::function<void(frmOptions&)>& act)
     {
-        frmOptions &dialog = frmOptions::instance();
+        frmOptions& dialog = frmOptions::instance();
         bool ran = false;
         Modal::whenModal(&dialog, [&] {
             ran = true;
@@ -117,45 +118,48 @@ public:
     }
 
     // All seventeen current settings as one text, held text told apart from a held number.
-    static QString describe(const CurrentSettings &s)
+    static QString describe(const CurrentSettings& s)
     {
-        auto flag = [](const HeldValue &v) { return (v.isText() ? QStringLiteral("text:") : QStringLiteral("number:")) + v.text(); };
-        return QStringList{flag(s.ChangeColor), s.Morning, s.Midday, s.Afternoon, s.Night,
-                           flag(s.OnTop), flag(s.ShowTime), flag(s.Hour24), flag(s.ShowSeconds),
-                           flag(s.PlaySound), s.WAVname, QString::number(s.M2A), QString::number(s.A2M),
-                           QString::number(s.BGcolor), QString::number(s.FGcolor),
-                           QString::number(s.DotColor), flag(s.ThinBorder)}
+        auto flag = [](const HeldValue& v) {
+            return (v.isText() ? QStringLiteral("text:") : QStringLiteral("number:")) + v.text();
+        };
+        return QStringList { flag(s.ChangeColor), s.Morning, s.Midday, s.Afternoon, s.Night,
+            flag(s.OnTop), flag(s.ShowTime), flag(s.Hour24), flag(s.ShowSeconds), flag(s.PlaySound),
+            s.WAVname, QString::number(s.M2A), QString::number(s.A2M), QString::number(s.BGcolor),
+            QString::number(s.FGcolor), QString::number(s.DotColor), flag(s.ThinBorder) }
             .join(u'|');
     }
 
-    static void clickTab(frmOptions &dialog, int index)
+    static void clickTab(frmOptions& dialog, int index)
     {
-        QTabBar *tabs = control<TabStrip>(dialog, "TabStrip1")->tabBar();
+        QTabBar* tabs = control<TabStrip>(dialog, "TabStrip1")->tabBar();
         QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(index - 1).center());
     }
 
     QStringList messageTexts() const
     {
         QStringList texts;
-        for (const Message &m : messages)
+        for (const Message& m : messages)
             texts << m.text;
         return texts;
     }
 
-    // Every stored key as "Section/Key", as the store holds it on disk. Where the store is a file it
-    // is read from the file itself: QSettings would also show writes that never reached the disk.
+    // Every stored key as "Section/Key", as the store holds it on disk. Where the store is a file
+    // it is read from the file itself: QSettings would also show writes that never reached the
+    // disk.
     QMap<QString, QString> storedKeys() const
     {
         QMap<QString, QString> keys;
 #ifdef Q_OS_WIN
-        QSettings store(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("Vantor"), QStringLiteral("Vantor"));
+        QSettings store(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("Vantor"),
+            QStringLiteral("Vantor"));
         const QStringList names = store.allKeys();
-        for (const QString &name : names)
+        for (const QString& name : names)
             keys.insert(name, store.value(name).toString());
 #else
         QString section;
         const QStringList lines = settings->fileText().split(u'\n');
-        for (const QString &line : lines) {
+        for (const QString& line : lines) {
             if (line.startsWith(u'[')) {
                 section = line.mid(1, line.size() - 2);
                 continue;

@@ -20,8 +20,7 @@
 
 // What a screen reader is told about the program's own controls, asked through Qt's accessibility
 // interfaces as the AT-SPI bridge asks; and the keys and colours that go with them.
-class tst_accessibility : public QObject
-{
+class tst_accessibility : public QObject {
     Q_OBJECT
 
 private Q_SLOTS:
@@ -62,14 +61,14 @@ void tst_accessibility::cleanup()
 void tst_accessibility::colourBoxIsAButton()
 {
     QWidget page;
-    auto *box = new ColorBox(&page);
+    auto* box = new ColorBox(&page);
     box->setAccessibleName(QStringLiteral("Text color"));
     QSignalSpy clicks(box, &ColorBox::clicked);
-    QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(box);
+    QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(box);
     QVERIFY(iface);
     QCOMPARE(iface->role(), QAccessible::Button);
     QCOMPARE(iface->text(QAccessible::Name), QStringLiteral("Text color"));
-    QAccessibleActionInterface *actions = iface->actionInterface();
+    QAccessibleActionInterface* actions = iface->actionInterface();
     QVERIFY(actions);
     QVERIFY(actions->actionNames().contains(QAccessibleActionInterface::pressAction()));
 
@@ -97,23 +96,23 @@ void tst_accessibility::spinFieldsExposeTheirValue()
 {
     QFETCH(bool, describedBefore);
     QWidget page;
-    auto *field = new QLineEdit(&page);
+    auto* field = new QLineEdit(&page);
     field->setAccessibleName(QStringLiteral("Morning is"));
     field->setText(QStringLiteral("8"));
     if (describedBefore)
         QCOMPARE(QAccessible::queryAccessibleInterface(field)->role(), QAccessible::EditableText);
-    auto *upDown = new UpDown(field, 0, 24, &page);
+    auto* upDown = new UpDown(field, 0, 24, &page);
 
-    QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(field);
+    QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(field);
     QVERIFY(iface);
     QCOMPARE(iface->role(), QAccessible::SpinBox);
     QCOMPARE(iface->text(QAccessible::Name), QStringLiteral("Morning is"));
-    QAccessibleValueInterface *value = iface->valueInterface();
+    QAccessibleValueInterface* value = iface->valueInterface();
     QVERIFY(value);
     QCOMPARE(value->currentValue().toDouble(), 8.0);
     QCOMPARE(value->minimumValue().toInt(), 0);
     QCOMPARE(value->maximumValue().toInt(), 24);
-    QAccessibleTextInterface *text = iface->textInterface();
+    QAccessibleTextInterface* text = iface->textInterface();
     QVERIFY(text);
     QCOMPARE(text->text(0, text->characterCount()), QStringLiteral("8"));
 
@@ -128,7 +127,7 @@ void tst_accessibility::spinFieldsExposeTheirValue()
     QCOMPARE(upDown->value(), 7);
 
     // A field without arrows stays a plain line edit.
-    auto *plain = new QLineEdit(&page);
+    auto* plain = new QLineEdit(&page);
     QCOMPARE(QAccessible::queryAccessibleInterface(plain)->role(), QAccessible::EditableText);
 
     // The arrows may go before the field does: the field is then a line edit again.
@@ -138,43 +137,43 @@ void tst_accessibility::spinFieldsExposeTheirValue()
 
 void tst_accessibility::clockListsNoFrameLines()
 {
-    frmMain &clock = frmMain::instance();
+    frmMain& clock = frmMain::instance();
     clock.show();
     QVERIFY(QTest::qWaitForWindowExposed(&clock));
-    const QList<LineWidget *> lines = clock.findChildren<LineWidget *>();
+    const QList<LineWidget*> lines = clock.findChildren<LineWidget*>();
     QCOMPARE(lines.size(), 4);
 
-    QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(&clock);
+    QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(&clock);
     QVERIFY(iface);
     QCOMPARE(iface->role(), QAccessible::Window);
     QCOMPARE(iface->text(QAccessible::Name), QStringLiteral("Vantor clock"));
     QStringList names;
     for (int i = 0; i < iface->childCount(); ++i) {
-        QAccessibleInterface *child = iface->child(i);
+        QAccessibleInterface* child = iface->child(i);
         QVERIFY(child);
-        QVERIFY2(!qobject_cast<LineWidget *>(child->object()), "a frame line is in the tree");
+        QVERIFY2(!qobject_cast<LineWidget*>(child->object()), "a frame line is in the tree");
         QCOMPARE(iface->indexOfChild(child), i);
         QCOMPARE(child->parent()->object(), &clock);
         names << child->object()->objectName();
     }
-    QCOMPARE(names, (QStringList{"lblDate0", "lblDate1", "lblDate2", "lblDate3", "lblAlarm"}));
-    for (LineWidget *line : lines)
+    QCOMPARE(names, (QStringList { "lblDate0", "lblDate1", "lblDate2", "lblDate3", "lblAlarm" }));
+    for (LineWidget* line : lines)
         QCOMPARE(iface->indexOfChild(QAccessible::queryAccessibleInterface(line)), -1);
 
     // A bare page with lines (the options dialog's General page has four), even one described
     // before its lines came, lists only its controls.
     QWidget window;
-    auto *page = new QWidget(&window);
-    auto *caption = new QLabel(QStringLiteral("Morning is"), page);
+    auto* page = new QWidget(&window);
+    auto* caption = new QLabel(QStringLiteral("Morning is"), page);
     QCOMPARE(QAccessible::queryAccessibleInterface(page)->childCount(), 1);
     new LineWidget(page);
     new LineWidget(page);
-    QAccessibleInterface *pageIface = QAccessible::queryAccessibleInterface(page);
+    QAccessibleInterface* pageIface = QAccessible::queryAccessibleInterface(page);
     QCOMPARE(pageIface->role(), QAccessible::Client);
     QCOMPARE(pageIface->childCount(), 1);
     QCOMPARE(pageIface->child(0)->object(), caption);
     // A bare widget without lines keeps Qt's own description.
-    auto *plain = new QWidget(&window);
+    auto* plain = new QWidget(&window);
     new QLabel(QStringLiteral("x"), plain);
     QCOMPARE(QAccessible::queryAccessibleInterface(plain)->childCount(), 1);
 }
@@ -182,13 +181,13 @@ void tst_accessibility::clockListsNoFrameLines()
 void tst_accessibility::linksAreLinksAndFollow()
 {
     QDialog window;
-    auto *before = new QPushButton(QStringLiteral("OK"), &window);
-    auto *link = new LinkLabel(QStringLiteral("Go to Vantor Homepage"), &window);
+    auto* before = new QPushButton(QStringLiteral("OK"), &window);
+    auto* link = new LinkLabel(QStringLiteral("Go to Vantor Homepage"), &window);
     QSignalSpy followed(link, &LinkLabel::activated);
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
 
-    QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(link);
+    QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(link);
     QCOMPARE(iface->role(), QAccessible::Link);
     QCOMPARE(iface->text(QAccessible::Name), QStringLiteral("Go to Vantor Homepage"));
     QVERIFY(iface->state().focusable);
@@ -232,14 +231,14 @@ void tst_accessibility::ctrlKeysStepTheTabs()
     QFETCH(int, modifiers);
     QFETCH(int, expected);
     QDialog window;
-    auto *strip = new TabStrip(&window);
+    auto* strip = new TabStrip(&window);
     strip->setGeometry(0, 0, 300, 200);
-    for (const char *caption : {"&General", "&Time", "&Quick Reminder", "Co&lors"})
+    for (const char* caption : { "&General", "&Time", "&Quick Reminder", "Co&lors" })
         strip->addTab(QString::fromLatin1(caption));
     // The focus is on a page's control, not on the tabs, as it mostly is.
-    auto *control = new QLineEdit(&window);
+    auto* control = new QLineEdit(&window);
     control->setGeometry(10, 60, 100, 20);
-    auto *other = new QLineEdit(&window);
+    auto* other = new QLineEdit(&window);
     other->setGeometry(10, 90, 100, 20);
     strip->setSelectedIndex(start);
     QSignalSpy clicks(strip, &TabStrip::clicked);
@@ -273,8 +272,9 @@ void tst_accessibility::iconsTakeTheButtonTextColour()
 
     // The play and stop pictures are ink alone; the browse picture's glass is ink too. An ink
     // pixel is one drawn fully opaque in the ink's colour.
-    const auto inkPixels = [&](const QIcon &icon, int size, QIcon::Mode mode, const QColor &ink) {
-        const QImage image = icon.pixmap(QSize(size, size), mode).toImage().convertToFormat(QImage::Format_ARGB32);
+    const auto inkPixels = [&](const QIcon& icon, int size, QIcon::Mode mode, const QColor& ink) {
+        const QImage image
+            = icon.pixmap(QSize(size, size), mode).toImage().convertToFormat(QImage::Format_ARGB32);
         int count = 0;
         for (int y = 0; y < image.height(); ++y)
             for (int x = 0; x < image.width(); ++x)
@@ -282,14 +282,15 @@ void tst_accessibility::iconsTakeTheButtonTextColour()
                     ++count;
         return count;
     };
-    for (int size : {16, 32}) {
+    for (int size : { 16, 32 }) {
         QVERIFY(inkPixels(playIcon(), size, QIcon::Normal, buttonText) > size * size / 8);
         QVERIFY(inkPixels(stopIcon(), size, QIcon::Normal, buttonText) > size * size / 8);
         QVERIFY(inkPixels(browseIcon(), size, QIcon::Normal, buttonText) > 0);
         QCOMPARE(inkPixels(playIcon(), size, QIcon::Normal, QColor(Qt::black)),
-                 buttonText == Qt::black ? inkPixels(playIcon(), size, QIcon::Normal, buttonText) : 0);
+            buttonText == Qt::black ? inkPixels(playIcon(), size, QIcon::Normal, buttonText) : 0);
         // Disabled: the palette's disabled button text, greyed.
-        QVERIFY(inkPixels(stopIcon(), size, QIcon::Disabled, QColor(128, 128, 128)) > size * size / 8);
+        QVERIFY(
+            inkPixels(stopIcon(), size, QIcon::Disabled, QColor(128, 128, 128)) > size * size / 8);
         QCOMPARE(inkPixels(stopIcon(), size, QIcon::Disabled, buttonText), 0);
     }
 
@@ -303,11 +304,14 @@ void tst_accessibility::iconsTakeTheButtonTextColour()
 namespace {
 
 // The contrast ratio of two colours as WCAG defines it, 1 to 21.
-double contrastRatio(const QColor &a, const QColor &b)
+double contrastRatio(const QColor& a, const QColor& b)
 {
-    const auto luminance = [](const QColor &c) {
-        const auto channel = [](double v) { return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
-        return 0.2126 * channel(c.redF()) + 0.7152 * channel(c.greenF()) + 0.0722 * channel(c.blueF());
+    const auto luminance = [](const QColor& c) {
+        const auto channel = [](double v) {
+            return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
+        };
+        return 0.2126 * channel(c.redF()) + 0.7152 * channel(c.greenF())
+            + 0.0722 * channel(c.blueF());
     };
     const double la = luminance(a), lb = luminance(b);
     return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
@@ -322,14 +326,17 @@ void tst_accessibility::focusedCaptionReadsOnItsPage_data()
     QTest::addColumn<QColor>("highlight");
     QTest::addColumn<QColor>("highlightedText");
     QTest::addColumn<QColor>("buttonText");
-    QTest::newRow("white highlight on a white page") << QColor(Qt::white) << QColor(Qt::white)
-                                                     << QColor(48, 140, 198) << QColor(Qt::white) << QColor(Qt::black);
-    QTest::newRow("light grey page") << QColor(239, 239, 239) << QColor(Qt::white) << QColor(0, 120, 215)
-                                     << QColor(Qt::white) << QColor(Qt::black);
+    QTest::newRow("white highlight on a white page")
+        << QColor(Qt::white) << QColor(Qt::white) << QColor(48, 140, 198) << QColor(Qt::white)
+        << QColor(Qt::black);
+    QTest::newRow("light grey page")
+        << QColor(239, 239, 239) << QColor(Qt::white) << QColor(0, 120, 215) << QColor(Qt::white)
+        << QColor(Qt::black);
     QTest::newRow("dark page") << QColor(53, 53, 53) << QColor(90, 90, 90) << QColor(42, 130, 218)
                                << QColor(Qt::white) << QColor(Qt::white);
-    QTest::newRow("pale selection, white text") << QColor(Qt::white) << QColor(Qt::white)
-                                                << QColor(204, 232, 255) << QColor(Qt::white) << QColor(Qt::black);
+    QTest::newRow("pale selection, white text")
+        << QColor(Qt::white) << QColor(Qt::white) << QColor(204, 232, 255) << QColor(Qt::white)
+        << QColor(Qt::black);
 }
 
 void tst_accessibility::focusedCaptionReadsOnItsPage()
@@ -348,14 +355,16 @@ void tst_accessibility::focusedCaptionReadsOnItsPage()
     QApplication::setPalette(palette);
 
     QWidget pageWidget;
-    auto *caption = new QLabel(QStringLiteral("Text"), &pageWidget);
+    auto* caption = new QLabel(QStringLiteral("Text"), &pageWidget);
     ColorBox::markCaption(caption, true);
     const QPalette lit = caption->palette();
     QVERIFY(caption->autoFillBackground());
     QCOMPARE(lit.color(QPalette::Active, QPalette::Window), highlight);
-    const double reads = contrastRatio(lit.color(QPalette::Active, QPalette::WindowText), highlight);
+    const double reads
+        = contrastRatio(lit.color(QPalette::Active, QPalette::WindowText), highlight);
     QVERIFY2(reads >= 4.5, qPrintable(QStringLiteral("focused caption at %1:1").arg(reads)));
-    QCOMPARE(lit.color(QPalette::Inactive, QPalette::WindowText), lit.color(QPalette::Active, QPalette::WindowText));
+    QCOMPARE(lit.color(QPalette::Inactive, QPalette::WindowText),
+        lit.color(QPalette::Active, QPalette::WindowText));
     // The band is what shows the focus: it must not melt into the page.
     QVERIFY(contrastRatio(highlight, page) > 1.2);
 

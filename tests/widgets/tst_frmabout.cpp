@@ -1,6 +1,6 @@
+#include "about/frmabout.h"
 #include "support/controls.h"
 #include "support/modal.h"
-#include "about/frmabout.h"
 #include "support/testsettings.h"
 
 #include <QApplication>
@@ -13,17 +13,15 @@
 #include <QUrl>
 
 // Takes the links the window opens, instead of a browser.
-class LinkCatcher : public QObject
-{
+class LinkCatcher : public QObject {
     Q_OBJECT
 public:
     QList<QUrl> opened;
 public Q_SLOTS:
-    void open(const QUrl &url) { opened << url; }
+    void open(const QUrl& url) { opened << url; }
 };
 
-class tst_frmAbout : public QObject
-{
+class tst_frmAbout : public QObject {
     Q_OBJECT
 
 private Q_SLOTS:
@@ -42,7 +40,7 @@ private Q_SLOTS:
 
 private:
     // Shows the window modally, runs `act` inside, and presses OK if `act` left it open.
-    void showAndDo(const std::function<void(frmAbout &)> &act);
+    void showAndDo(const std::function<void(frmAbout&)>& act);
     std::unique_ptr<TestSettings> m_settings;
     LinkCatcher m_links;
 };
@@ -66,15 +64,18 @@ void tst_frmAbout::cleanup()
     m_settings.reset();
 }
 
-void tst_frmAbout::showAndDo(const std::function<void(frmAbout &)> &act)
+void tst_frmAbout::showAndDo(const std::function<void(frmAbout&)>& act)
 {
-    frmAbout &about = frmAbout::instance();
+    frmAbout& about = frmAbout::instance();
     bool came = false;
-    Modal::whenModal(&about, [&] {
-        act(about);
-        if (about.isVisible())
-            QTest::mouseClick(control<QPushButton>(about, "Command1"), Qt::LeftButton);
-    }, &came);
+    Modal::whenModal(
+        &about,
+        [&] {
+            act(about);
+            if (about.isVisible())
+                QTest::mouseClick(control<QPushButton>(about, "Command1"), Qt::LeftButton);
+        },
+        &came);
     about.showModal();
     QVERIFY2(came, "the About window did not come up modal");
 }
@@ -83,8 +84,10 @@ void tst_frmAbout::versionText_data()
 {
     QTest::addColumn<QString>("locale");
     QTest::addColumn<QString>("expected");
-    QTest::newRow("point") << "en_US" << "v1.2.5";
-    QTest::newRow("comma") << "de_DE" << "v1,2,5";
+    QTest::newRow("point") << "en_US"
+                           << "v1.2.5";
+    QTest::newRow("comma") << "de_DE"
+                           << "v1,2,5";
 }
 
 void tst_frmAbout::versionText()
@@ -98,13 +101,14 @@ void tst_frmAbout::versionText()
 
 void tst_frmAbout::loadFillsTheLabels()
 {
-    frmAbout &about = frmAbout::instance();
+    frmAbout& about = frmAbout::instance();
     QCOMPARE(control<QLabel>(about, "Label4")->text(), QStringLiteral("13-Jan-1998"));
     QCOMPARE(control<QLabel>(about, "Label1")->text(), QStringLiteral("Vantor"));
     QCOMPARE(control<QLabel>(about, "Label2")->text(), QStringLiteral("Go to Vantor Homepage"));
     QCOMPARE(control<QLabel>(about, "Label2")->toolTip(), frmAbout::homePageAddress());
     QVERIFY(control<QLabel>(about, "mailLabel")->toolTip().startsWith(QStringLiteral("mailto:")));
-    QCOMPARE(control<QLabel>(about, "mailLabel")->toolTip(), QStringLiteral("mailto:") + control<QLabel>(about, "mailLabel")->text());
+    QCOMPARE(control<QLabel>(about, "mailLabel")->toolTip(),
+        QStringLiteral("mailto:") + control<QLabel>(about, "mailLabel")->text());
     QCOMPARE(control<QLabel>(about, "Label2")->cursor().shape(), Qt::PointingHandCursor);
     QCOMPARE(control<QLabel>(about, "Label1")->cursor().shape(), Qt::OpenHandCursor);
     QVERIFY(!control<QPushButton>(about, "Command1")->isDefault());
@@ -134,26 +138,32 @@ void tst_frmAbout::checkBoxFollowsTheStore()
 
 void tst_frmAbout::boxWritesAtOnceAndAtOK()
 {
-    showAndDo([](frmAbout &about) {
+    showAndDo([](frmAbout& about) {
         QTest::mouseClick(control<QCheckBox>(about, "chkShowAtStart"), Qt::LeftButton);
         // Written at the click, before OK.
-        QCOMPARE(TestSettings::value(QStringLiteral("Options"), QStringLiteral("Splash")), QStringLiteral("0"));
-        TestSettings::set(QStringLiteral("Options"), QStringLiteral("Splash"), QStringLiteral("stale"));
+        QCOMPARE(TestSettings::value(QStringLiteral("Options"), QStringLiteral("Splash")),
+            QStringLiteral("0"));
+        TestSettings::set(
+            QStringLiteral("Options"), QStringLiteral("Splash"), QStringLiteral("stale"));
     });
     // And again at OK.
-    QCOMPARE(TestSettings::value(QStringLiteral("Options"), QStringLiteral("Splash")), QStringLiteral("0"));
-    showAndDo([](frmAbout &about) { QTest::keyClick(control<QCheckBox>(about, "chkShowAtStart"), Qt::Key_Space); });
-    QCOMPARE(TestSettings::value(QStringLiteral("Options"), QStringLiteral("Splash")), QStringLiteral("1"));
+    QCOMPARE(TestSettings::value(QStringLiteral("Options"), QStringLiteral("Splash")),
+        QStringLiteral("0"));
+    showAndDo([](frmAbout& about) {
+        QTest::keyClick(control<QCheckBox>(about, "chkShowAtStart"), Qt::Key_Space);
+    });
+    QCOMPARE(TestSettings::value(QStringLiteral("Options"), QStringLiteral("Splash")),
+        QStringLiteral("1"));
 }
 
 void tst_frmAbout::secondShowingKeepsTheBoxAndFocusesOK()
 {
-    showAndDo([](frmAbout &about) {
+    showAndDo([](frmAbout& about) {
         control<QCheckBox>(about, "chkShowAtStart")->setFocus();
         control<QCheckBox>(about, "chkShowAtStart")->setChecked(false);
     });
     bool focusOnOK = false, stillUnticked = false;
-    showAndDo([&](frmAbout &about) {
+    showAndDo([&](frmAbout& about) {
         focusOnOK = about.focusWidget() == control<QPushButton>(about, "Command1");
         stillUnticked = !control<QCheckBox>(about, "chkShowAtStart")->isChecked();
         // Enter presses OK because it holds the focus.
@@ -167,7 +177,7 @@ void tst_frmAbout::secondShowingKeepsTheBoxAndFocusesOK()
 void tst_frmAbout::escapeDoesNothing()
 {
     bool openAfterEscape = false;
-    showAndDo([&](frmAbout &about) {
+    showAndDo([&](frmAbout& about) {
         QTest::keyClick(&about, Qt::Key_Escape);
         openAfterEscape = about.isVisible();
     });
@@ -176,19 +186,20 @@ void tst_frmAbout::escapeDoesNothing()
 
 void tst_frmAbout::linksOpenTheirTargets()
 {
-    showAndDo([](frmAbout &about) {
+    showAndDo([](frmAbout& about) {
         QTest::mouseClick(control<QLabel>(about, "Label2"), Qt::LeftButton);
         QTest::mouseClick(control<QLabel>(about, "mailLabel"), Qt::LeftButton);
         QTest::mouseClick(control<QLabel>(about, "Label4"), Qt::LeftButton); // not a link
     });
-    QCOMPARE(m_links.opened, (QList<QUrl>{QUrl(frmAbout::homePageAddress()), QUrl(frmAbout::mailLink())}));
+    QCOMPARE(m_links.opened,
+        (QList<QUrl> { QUrl(frmAbout::homePageAddress()), QUrl(frmAbout::mailLink()) }));
 }
 
 // After OK and the check box, Tab reaches the two links; Enter or Space follows the one focused.
 void tst_frmAbout::linksFollowFromTheKeyboard()
 {
     QStringList focusSeen;
-    showAndDo([&](frmAbout &about) {
+    showAndDo([&](frmAbout& about) {
         for (int i = 0; i < 4 && about.focusWidget(); ++i) {
             focusSeen << about.focusWidget()->objectName();
             QTest::keyClick(about.focusWidget(), Qt::Key_Tab);
@@ -199,8 +210,9 @@ void tst_frmAbout::linksFollowFromTheKeyboard()
         QTest::keyClick(control<QLabel>(about, "mailLabel"), Qt::Key_Space);
         control<QPushButton>(about, "Command1")->setFocus();
     });
-    QCOMPARE(focusSeen, (QStringList{"Command1", "chkShowAtStart", "Label2", "mailLabel"}));
-    QCOMPARE(m_links.opened, (QList<QUrl>{QUrl(frmAbout::homePageAddress()), QUrl(frmAbout::mailLink())}));
+    QCOMPARE(focusSeen, (QStringList { "Command1", "chkShowAtStart", "Label2", "mailLabel" }));
+    QCOMPARE(m_links.opened,
+        (QList<QUrl> { QUrl(frmAbout::homePageAddress()), QUrl(frmAbout::mailLink()) }));
 }
 
 QTEST_MAIN(tst_frmAbout)

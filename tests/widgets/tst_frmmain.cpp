@@ -1,6 +1,6 @@
-#include "support/controls.h"
 #include "about/frmabout.h"
 #include "clock/frmmain.h"
+#include "reminder/frmalarm.h"
 #include "shared/clockchangewatch.h"
 #include "shared/globals.h"
 #include "shared/linewidget.h"
@@ -8,8 +8,8 @@
 #include "shared/platform.h"
 #include "shared/quickreminder.h"
 #include "shared/suspendawaretimer.h"
-#include "reminder/frmalarm.h"
 #include "support/clockcontrols.h"
+#include "support/controls.h"
 #include "support/hostiletexts.h"
 #include "support/seamguard.h"
 #include "support/testsettings.h"
@@ -34,7 +34,7 @@ using namespace ClockControls;
 
 namespace {
 
-QuickReminder &reminder()
+QuickReminder& reminder()
 {
     return QuickReminder::instance();
 }
@@ -46,14 +46,13 @@ void runQueuedCalls()
 }
 
 // Counts paint events of one widget.
-class PaintCounter : public QObject
-{
+class PaintCounter : public QObject {
 public:
-    explicit PaintCounter(QWidget *widget) { widget->installEventFilter(this); }
+    explicit PaintCounter(QWidget* widget) { widget->installEventFilter(this); }
     int count = 0;
 
 protected:
-    bool eventFilter(QObject *, QEvent *event) override
+    bool eventFilter(QObject*, QEvent* event) override
     {
         if (event->type() == QEvent::Paint)
             ++count;
@@ -63,8 +62,7 @@ protected:
 
 } // namespace
 
-class tst_frmMain : public QObject
-{
+class tst_frmMain : public QObject {
     Q_OBJECT
 
 private Q_SLOTS:
@@ -103,10 +101,10 @@ private Q_SLOTS:
     void unwritableStoreAtExitIsReported();
 
 private:
-    frmMain &startClock();
+    frmMain& startClock();
     void tickMinutes(int minutes);
     // Runs one minute tick; returns whether the alert was open during it, closing it again.
-    bool tickExpectingAlert(bool *dotHiddenFirst = nullptr);
+    bool tickExpectingAlert(bool* dotHiddenFirst = nullptr);
 
     std::optional<SeamGuard> m_guard;
     std::unique_ptr<TestSettings> m_settings;
@@ -129,7 +127,7 @@ void tst_frmMain::init()
     m_questions.clear();
     m_answer = Platform::Answer::Yes;
     Platform::Script script;
-    script.messageBox = [this](const Platform::MessageBoxRequest &request) {
+    script.messageBox = [this](const Platform::MessageBoxRequest& request) {
         m_questions << request.title + u'|' + request.text;
         return m_answer;
     };
@@ -143,13 +141,15 @@ void tst_frmMain::cleanup()
     frmMain::unload();
     m_guard.reset();
     m_settings.reset();
-    QVERIFY2(QApplication::topLevelWidgets().isEmpty() || std::none_of(QApplication::topLevelWidgets().cbegin(), QApplication::topLevelWidgets().cend(), [](QWidget *w) { return w->isVisible(); }),
-             "a window was left open");
+    QVERIFY2(QApplication::topLevelWidgets().isEmpty()
+            || std::none_of(QApplication::topLevelWidgets().cbegin(),
+                QApplication::topLevelWidgets().cend(), [](QWidget* w) { return w->isVisible(); }),
+        "a window was left open");
 }
 
-frmMain &tst_frmMain::startClock()
+frmMain& tst_frmMain::startClock()
 {
-    frmMain &clock = frmMain::instance();
+    frmMain& clock = frmMain::instance();
     clock.show();
     if (!QTest::qWaitForWindowExposed(&clock))
         qWarning("the clock window was not exposed");
@@ -165,7 +165,7 @@ void tst_frmMain::tickMinutes(int minutes)
     }
 }
 
-bool tst_frmMain::tickExpectingAlert(bool *dotHiddenFirst)
+bool tst_frmMain::tickExpectingAlert(bool* dotHiddenFirst)
 {
     bool opened = false;
     // A local timer: it can only fire inside the alert's own event loop, and dies with this call
@@ -173,11 +173,11 @@ bool tst_frmMain::tickExpectingAlert(bool *dotHiddenFirst)
     QTimer watcher;
     watcher.setSingleShot(true);
     connect(&watcher, &QTimer::timeout, this, [&] {
-        QWidget *modal = QApplication::activeModalWidget();
+        QWidget* modal = QApplication::activeModalWidget();
         opened = modal && modal == frmAlarm::existing();
         if (dotHiddenFirst)
-            *dotHiddenFirst = !reminderDot(frmMain::instance())->isVisible()
-                              && !reminder().isArmed();
+            *dotHiddenFirst
+                = !reminderDot(frmMain::instance())->isVisible() && !reminder().isArmed();
         if (modal)
             modal->hide();
     });
@@ -189,22 +189,43 @@ bool tst_frmMain::tickExpectingAlert(bool *dotHiddenFirst)
 void tst_frmMain::positionRule_data()
 {
     const QSize screen = QGuiApplication::primaryScreen()->geometry().size();
-    const int maxTop = screen.height() * 15 - 1230;  // the design height, not the later 1260
+    const int maxTop = screen.height() * 15 - 1230; // the design height, not the later 1260
     const int maxLeft = screen.width() * 15 - 1050;
     QTest::addColumn<QString>("top");
     QTest::addColumn<QString>("left");
     QTest::addColumn<QString>("placedTop");
     QTest::addColumn<QString>("placedLeft");
-    QTest::newRow("absent") << QString() << QString() << "100" << "100";
-    QTest::newRow("exactly at the bottom edge") << QString::number(maxTop) << "1500" << QString::number(maxTop) << "1500";
-    QTest::newRow("one twip past the bottom") << QString::number(maxTop + 1) << "1500" << "100" << "1500";
-    QTest::newRow("exactly at the right edge") << "1500" << QString::number(maxLeft) << "1500" << QString::number(maxLeft);
-    QTest::newRow("one twip past the right") << "1500" << QString::number(maxLeft + 1) << "1500" << "100";
-    QTest::newRow("negative left") << "1500" << "-15" << "1500" << "100";
-    QTest::newRow("negative top") << "-1" << "1500" << "100" << "1500";
-    QTest::newRow("zero is on the screen") << "0" << "0" << "0" << "0";
-    QTest::newRow("fraction of a twip") << "1507.5" << "1500" << "1507.5" << "1500";
-    QTest::newRow("not a number") << "abc" << "1500" << "100" << "1500";
+    QTest::newRow("absent") << QString() << QString() << "100"
+                            << "100";
+    QTest::newRow("exactly at the bottom edge")
+        << QString::number(maxTop) << "1500" << QString::number(maxTop) << "1500";
+    QTest::newRow("one twip past the bottom") << QString::number(maxTop + 1) << "1500"
+                                              << "100"
+                                              << "1500";
+    QTest::newRow("exactly at the right edge")
+        << "1500" << QString::number(maxLeft) << "1500" << QString::number(maxLeft);
+    QTest::newRow("one twip past the right") << "1500" << QString::number(maxLeft + 1) << "1500"
+                                             << "100";
+    QTest::newRow("negative left") << "1500"
+                                   << "-15"
+                                   << "1500"
+                                   << "100";
+    QTest::newRow("negative top") << "-1"
+                                  << "1500"
+                                  << "100"
+                                  << "1500";
+    QTest::newRow("zero is on the screen") << "0"
+                                           << "0"
+                                           << "0"
+                                           << "0";
+    QTest::newRow("fraction of a twip") << "1507.5"
+                                        << "1500"
+                                        << "1507.5"
+                                        << "1500";
+    QTest::newRow("not a number") << "abc"
+                                  << "1500"
+                                  << "100"
+                                  << "1500";
 }
 
 void tst_frmMain::positionRule()
@@ -217,8 +238,9 @@ void tst_frmMain::positionRule()
         TestSettings::set(QStringLiteral("Position"), QStringLiteral("Top"), top);
     if (!left.isNull())
         TestSettings::set(QStringLiteral("Position"), QStringLiteral("Left"), left);
-    frmMain &clock = startClock();
-    QCOMPARE(clock.pos(), QPoint(Platform::px(leadingNumber(placedLeft)), Platform::px(leadingNumber(placedTop))));
+    frmMain& clock = startClock();
+    QCOMPARE(clock.pos(),
+        QPoint(Platform::px(leadingNumber(placedLeft)), Platform::px(leadingNumber(placedTop))));
     // The corrected value reaches the store only with the next save.
     QCOMPARE(TestSettings::value(QStringLiteral("Position"), QStringLiteral("Top")), top);
     clock.SaveSettings();
@@ -231,14 +253,18 @@ void tst_frmMain::unmovedWindowStoresItsTwipsBack()
     // 1507 twips is 100.47 pixels: a round trip through pixels would store 1500.
     TestSettings::set(QStringLiteral("Position"), QStringLiteral("Top"), QStringLiteral("1507"));
     TestSettings::set(QStringLiteral("Position"), QStringLiteral("Left"), QStringLiteral("1493"));
-    frmMain &clock = startClock();
+    frmMain& clock = startClock();
     menuEntry(clock, "mnuSavePosition")->trigger();
-    QCOMPARE(TestSettings::value(QStringLiteral("Position"), QStringLiteral("Top")), QStringLiteral("1507"));
-    QCOMPARE(TestSettings::value(QStringLiteral("Position"), QStringLiteral("Left")), QStringLiteral("1493"));
+    QCOMPARE(TestSettings::value(QStringLiteral("Position"), QStringLiteral("Top")),
+        QStringLiteral("1507"));
+    QCOMPARE(TestSettings::value(QStringLiteral("Position"), QStringLiteral("Left")),
+        QStringLiteral("1493"));
     clock.move(clock.pos() + QPoint(10, 20));
     menuEntry(clock, "mnuSavePosition")->trigger();
-    QCOMPARE(TestSettings::value(QStringLiteral("Position"), QStringLiteral("Top")), QString::number((100 + 20) * 15));
-    QCOMPARE(TestSettings::value(QStringLiteral("Position"), QStringLiteral("Left")), QString::number((100 + 10) * 15));
+    QCOMPARE(TestSettings::value(QStringLiteral("Position"), QStringLiteral("Top")),
+        QString::number((100 + 20) * 15));
+    QCOMPARE(TestSettings::value(QStringLiteral("Position"), QStringLiteral("Left")),
+        QString::number((100 + 10) * 15));
 }
 
 void tst_frmMain::hostileSettingsStartSanely_data()
@@ -249,13 +275,13 @@ void tst_frmMain::hostileSettingsStartSanely_data()
 void tst_frmMain::hostileSettingsStartSanely()
 {
     QFETCH(QString, text);
-    for (const SettingKey &key : Catalogue::optionsWriteOrder)
+    for (const SettingKey& key : Catalogue::optionsWriteOrder)
         TestSettings::set(QString::fromLatin1(key.section), QString::fromLatin1(key.key), text);
     TestSettings::set(QStringLiteral("Position"), QStringLiteral("Top"), text);
     TestSettings::set(QStringLiteral("Position"), QStringLiteral("Left"), text);
     // Splash is set too, but to "0" or the About window would wait for a user.
-    frmMain &clock = startClock();
-    for (QLabel *label : dateLabels(clock))
+    frmMain& clock = startClock();
+    for (QLabel* label : dateLabels(clock))
         QVERIFY(label);
     QCOMPARE(dateLabel(clock, 1)->text(), QStringLiteral("22"));
     QVERIFY(clock.isVisible());
@@ -274,9 +300,12 @@ void tst_frmMain::frameLinesAndHeight_data()
     QTest::addColumn<bool>("linesVisible");
     QTest::addColumn<int>("height");
     QTest::addColumn<int>("bottomLineY");
-    QTest::newRow("defaults") << "0" << "1" << true << 84 << 80;
-    QTest::newRow("thin border") << "1" << "1" << false << 84 << 80;
-    QTest::newRow("no time row") << "0" << "0" << true << 72 << 68;
+    QTest::newRow("defaults") << "0"
+                              << "1" << true << 84 << 80;
+    QTest::newRow("thin border") << "1"
+                                 << "1" << false << 84 << 80;
+    QTest::newRow("no time row") << "0"
+                                 << "0" << true << 72 << 68;
 }
 
 void tst_frmMain::frameLinesAndHeight()
@@ -288,9 +317,9 @@ void tst_frmMain::frameLinesAndHeight()
     QFETCH(int, bottomLineY);
     TestSettings::set(QStringLiteral("Options"), QStringLiteral("ThinBorder"), thinBorder);
     TestSettings::set(QStringLiteral("Options"), QStringLiteral("ShowTime"), showTime);
-    frmMain &clock = startClock();
+    frmMain& clock = startClock();
     QCOMPARE(clock.size(), QSize(70, height));
-    for (LineWidget *line : borderLines(clock)) {
+    for (LineWidget* line : borderLines(clock)) {
         QCOMPARE(line->isVisible(), linesVisible);
         QCOMPARE(line->color(), Platform::systemColor(Platform::SystemColor::WindowFrame));
         QCOMPARE(line->lineWidth(), 3);
@@ -302,14 +331,17 @@ void tst_frmMain::frameLinesAndHeight()
 
 void tst_frmMain::fixedColoursWithoutTimeOfDayColouring()
 {
-    TestSettings::set(QStringLiteral("Options"), QStringLiteral("ChangeColor"), QStringLiteral("0"));
+    TestSettings::set(
+        QStringLiteral("Options"), QStringLiteral("ChangeColor"), QStringLiteral("0"));
     TestSettings::set(QStringLiteral("Options"), QStringLiteral("BGcolor"), QStringLiteral("255"));
-    TestSettings::set(QStringLiteral("Options"), QStringLiteral("FGcolor"), QStringLiteral("65280"));
-    TestSettings::set(QStringLiteral("Options"), QStringLiteral("DotColor"), QStringLiteral("16711680"));
-    frmMain &clock = startClock();
+    TestSettings::set(
+        QStringLiteral("Options"), QStringLiteral("FGcolor"), QStringLiteral("65280"));
+    TestSettings::set(
+        QStringLiteral("Options"), QStringLiteral("DotColor"), QStringLiteral("16711680"));
+    frmMain& clock = startClock();
     clock.Timer1_Timer();
     QCOMPARE(clock.backColor(), 255);
-    for (QLabel *label : dateLabels(clock))
+    for (QLabel* label : dateLabels(clock))
         QCOMPARE(frmMain::foreColor(label), 65280);
     QCOMPARE(frmMain::foreColor(reminderDot(clock)), 16711680);
     QCOMPARE(clock.grab().toImage().pixelColor(8, 45), QColor(255, 0, 0));
@@ -317,8 +349,9 @@ void tst_frmMain::fixedColoursWithoutTimeOfDayColouring()
 
 void tst_frmMain::faceRewritesOnlyWhatChanged()
 {
-    TestSettings::set(QStringLiteral("Options"), QStringLiteral("ShowSeconds"), QStringLiteral("1"));
-    frmMain &clock = startClock();
+    TestSettings::set(
+        QStringLiteral("Options"), QStringLiteral("ShowSeconds"), QStringLiteral("1"));
+    frmMain& clock = startClock();
     QCOMPARE(dateLabel(clock, 3)->text(), QStringLiteral("05:30:00 PM"));
     QCOMPARE(clock.backColor(), 124 + 256 * 104 + 65536 * 33);
     QTest::qWait(50);
@@ -338,12 +371,14 @@ void tst_frmMain::faceRewritesOnlyWhatChanged()
     // Midnight: weekday, day and month change together on the first tick after it.
     m_now = QDateTime(QDate(2026, 12, 31), QTime(23, 59, 59));
     clock.Timer1_Timer();
-    QCOMPARE(dateLabel(clock, 0)->text() + u' ' + dateLabel(clock, 1)->text() + u' ' + dateLabel(clock, 2)->text(),
-             QStringLiteral("Thu 31 December"));
+    QCOMPARE(dateLabel(clock, 0)->text() + u' ' + dateLabel(clock, 1)->text() + u' '
+            + dateLabel(clock, 2)->text(),
+        QStringLiteral("Thu 31 December"));
     m_now = m_now.addSecs(1);
     clock.Timer1_Timer();
-    QCOMPARE(dateLabel(clock, 0)->text() + u' ' + dateLabel(clock, 1)->text() + u' ' + dateLabel(clock, 2)->text(),
-             QStringLiteral("Fri 1 January"));
+    QCOMPARE(dateLabel(clock, 0)->text() + u' ' + dateLabel(clock, 1)->text() + u' '
+            + dateLabel(clock, 2)->text(),
+        QStringLiteral("Fri 1 January"));
     QCOMPARE(dateLabel(clock, 3)->text(), QStringLiteral("12:00:00 AM"));
 
     // An option applied within the same second shows at the next tick all the same.
@@ -367,14 +402,15 @@ void tst_frmMain::oneLabelPaintedPerSecond()
 {
     QFETCH(QString, changeColor);
     QFETCH(QTime, time);
-    TestSettings::set(QStringLiteral("Options"), QStringLiteral("ShowSeconds"), QStringLiteral("1"));
+    TestSettings::set(
+        QStringLiteral("Options"), QStringLiteral("ShowSeconds"), QStringLiteral("1"));
     TestSettings::set(QStringLiteral("Options"), QStringLiteral("ChangeColor"), changeColor);
     m_now.setTime(time);
-    frmMain &clock = startClock();
+    frmMain& clock = startClock();
     QTest::qWait(50);
     std::vector<std::unique_ptr<PaintCounter>> counters;
-    const QList<QWidget *> widgets = clock.findChildren<QWidget *>() << &clock;
-    for (QWidget *widget : widgets)
+    const QList<QWidget*> widgets = clock.findChildren<QWidget*>() << &clock;
+    for (QWidget* widget : widgets)
         counters.push_back(std::make_unique<PaintCounter>(widget));
     for (int second = 1; second <= 3; ++second) {
         m_now = m_now.addSecs(1);
@@ -385,9 +421,10 @@ void tst_frmMain::oneLabelPaintedPerSecond()
     QStringList painted;
     for (size_t i = 0; i < counters.size(); ++i) {
         if (counters[i]->count > 0 && widgets[qsizetype(i)]->isVisible())
-            painted << widgets[qsizetype(i)]->objectName() + u'=' + QString::number(counters[i]->count);
+            painted << widgets[qsizetype(i)]->objectName() + u'='
+                    + QString::number(counters[i]->count);
     }
-    QCOMPARE(painted, QStringList{QStringLiteral("lblDate3=3")});
+    QCOMPARE(painted, QStringList { QStringLiteral("lblDate3=3") });
 }
 
 void tst_frmMain::faceWakesAtItsNextChange_data()
@@ -396,12 +433,16 @@ void tst_frmMain::faceWakesAtItsNextChange_data()
     QTest::addColumn<QString>("changeColor");
     QTest::addColumn<QTime>("time");
     QTest::addColumn<qint64>("ms");
-    QTest::newRow("seconds") << QStringLiteral("1") << QStringLiteral("1") << QTime(17, 30, 0, 250) << qint64(751);
-    QTest::newRow("minutes, fixed colours") << QStringLiteral("0") << QStringLiteral("0") << QTime(17, 30, 5, 250) << qint64(54'751);
-    QTest::newRow("minutes, night colours") << QStringLiteral("0") << QStringLiteral("1") << QTime(21, 10, 5, 250) << qint64(54'751);
+    QTest::newRow("seconds") << QStringLiteral("1") << QStringLiteral("1") << QTime(17, 30, 0, 250)
+                             << qint64(751);
+    QTest::newRow("minutes, fixed colours")
+        << QStringLiteral("0") << QStringLiteral("0") << QTime(17, 30, 5, 250) << qint64(54'751);
+    QTest::newRow("minutes, night colours")
+        << QStringLiteral("0") << QStringLiteral("1") << QTime(21, 10, 5, 250) << qint64(54'751);
     // From 17:30 red steps from 124 to 123 once 125/248 of the evening's 5 hours have passed:
     // at 17:31:12.6, so the first whole second that shows it is 17:31:13.
-    QTest::newRow("minutes, evening colours") << QStringLiteral("0") << QStringLiteral("1") << QTime(17, 31, 5, 250) << qint64(7'751);
+    QTest::newRow("minutes, evening colours")
+        << QStringLiteral("0") << QStringLiteral("1") << QTime(17, 31, 5, 250) << qint64(7'751);
 }
 
 void tst_frmMain::faceWakesAtItsNextChange()
@@ -413,21 +454,22 @@ void tst_frmMain::faceWakesAtItsNextChange()
     TestSettings::set(QStringLiteral("Options"), QStringLiteral("ShowSeconds"), showSeconds);
     TestSettings::set(QStringLiteral("Options"), QStringLiteral("ChangeColor"), changeColor);
     m_now.setTime(time);
-    frmMain &clock = startClock();
+    frmMain& clock = startClock();
     QVERIFY(clock.Timer1->isActive());
     QCOMPARE(clock.Timer1->interval(), ms);
 }
 
 void tst_frmMain::clockSetShowsAtOnce()
 {
-    frmMain &clock = startClock();
+    frmMain& clock = startClock();
     QCOMPARE(dateLabel(clock, 3)->text(), QStringLiteral("05:30 PM"));
     QCOMPARE(clock.Timer1->interval(), qint64(60'001));
     // Set back to the morning of the day before, in the middle of a minute.
     m_now = QDateTime(QDate(2026, 12, 21), QTime(9, 15, 30, 500));
-    Q_EMIT clock.findChild<ClockChangeWatch *>()->changed();
-    QCOMPARE(dateLabel(clock, 0)->text() + u' ' + dateLabel(clock, 1)->text() + u' ' + dateLabel(clock, 3)->text(),
-             QStringLiteral("Mon 21 09:15 AM"));
+    Q_EMIT clock.findChild<ClockChangeWatch*>()->changed();
+    QCOMPARE(dateLabel(clock, 0)->text() + u' ' + dateLabel(clock, 1)->text() + u' '
+            + dateLabel(clock, 3)->text(),
+        QStringLiteral("Mon 21 09:15 AM"));
     QCOMPARE(clock.Timer1->interval(), qint64(29'501));
 }
 
@@ -436,13 +478,15 @@ void tst_frmMain::designFontsNameInstalledFamilies()
     // The first family of each font is one the system has, so no font is hunted for; only a
     // system with none of the fallbacks either (Wine's) keeps the design's family first.
     const QStringList known = QFontDatabase::families();
-    const bool fallbackKnown = known.contains(QStringLiteral("Liberation Sans"), Qt::CaseInsensitive)
-                               || known.contains(QStringLiteral("DejaVu Sans"), Qt::CaseInsensitive);
-    for (const QString &family : {QStringLiteral("Tahoma"), QStringLiteral("Verdana")}) {
+    const bool fallbackKnown
+        = known.contains(QStringLiteral("Liberation Sans"), Qt::CaseInsensitive)
+        || known.contains(QStringLiteral("DejaVu Sans"), Qt::CaseInsensitive);
+    for (const QString& family : { QStringLiteral("Tahoma"), QStringLiteral("Verdana") }) {
         const QStringList families = Platform::designFont(family, 8.25).families();
         QVERIFY2(known.contains(families.constFirst(), Qt::CaseInsensitive) || !fallbackKnown,
-                 qPrintable(families.join(u',')));
-        QCOMPARE(families.constFirst() == family, known.contains(family, Qt::CaseInsensitive) || !fallbackKnown);
+            qPrintable(families.join(u',')));
+        QCOMPARE(families.constFirst() == family,
+            known.contains(family, Qt::CaseInsensitive) || !fallbackKnown);
     }
 }
 
@@ -451,24 +495,26 @@ void tst_frmMain::splashComesBeforeTheClock()
     TestSettings::clear(); // Splash absent: on
     bool aboutWasModal = false, clockHidden = false;
     QTimer::singleShot(0, this, [&] {
-        QWidget *modal = QApplication::activeModalWidget();
+        QWidget* modal = QApplication::activeModalWidget();
         aboutWasModal = modal && modal == frmAbout::existing();
         clockHidden = frmMain::existing() && !frmMain::existing()->isVisible();
         if (frmAbout::existing())
-            QTest::mouseClick(control<QPushButton>(frmAbout::existing(), "Command1"), Qt::LeftButton);
+            QTest::mouseClick(
+                control<QPushButton>(frmAbout::existing(), "Command1"), Qt::LeftButton);
     });
-    frmMain &clock = frmMain::instance();
+    frmMain& clock = frmMain::instance();
     QVERIFY(aboutWasModal);
     QVERIFY(clockHidden);
     QVERIFY(!frmAbout::existing()->isVisible());
-    QCOMPARE(TestSettings::value(QStringLiteral("Options"), QStringLiteral("Splash")), QStringLiteral("1"));
+    QCOMPARE(TestSettings::value(QStringLiteral("Options"), QStringLiteral("Splash")),
+        QStringLiteral("1"));
     // The face was filled before the clock is first shown.
     QCOMPARE(dateLabel(clock, 1)->text(), QStringLiteral("22"));
 }
 
 void tst_frmMain::rightButtonAndDoubleClickOpenTheMenu()
 {
-    frmMain &clock = startClock();
+    frmMain& clock = startClock();
     auto menuOpensOn = [&](auto action) {
         bool shown = false;
         QTimer::singleShot(50, this, [&] {
@@ -487,8 +533,8 @@ void tst_frmMain::rightButtonAndDoubleClickOpenTheMenu()
 void tst_frmMain::dragKeepsTheGrabbedPointUnderThePointer()
 {
     // Offscreen there is no window manager to move the window: the program moves it itself.
-    frmMain &clock = startClock();
-    QWindow *window = clock.windowHandle();
+    frmMain& clock = startClock();
+    QWindow* window = clock.windowHandle();
     QVERIFY(window);
     const QPoint start = clock.pos();
     const QPoint grabbed = start + QPoint(35, 20);
@@ -525,7 +571,7 @@ void tst_frmMain::dragKeepsTheGrabbedPointUnderThePointer()
 
 void tst_frmMain::reminderRunsToDue()
 {
-    frmMain &clock = startClock();
+    frmMain& clock = startClock();
     QVERIFY(reminder().SetAlarm(5, QString()));
     QVERIFY(reminder().isArmed());
     QVERIFY(reminderDot(clock)->isVisible());
@@ -576,11 +622,12 @@ void tst_frmMain::cancelReminderAsks_data()
 void tst_frmMain::cancelReminderAsks()
 {
     QFETCH(bool, yes);
-    frmMain &clock = startClock();
+    frmMain& clock = startClock();
     QVERIFY(reminder().SetAlarm(2, QString()));
     m_answer = yes ? Platform::Answer::Yes : Platform::Answer::No;
     menuEntry(clock, "mnuCancelReminder")->trigger();
-    QCOMPARE(m_questions, QStringList{QStringLiteral("Vantor Quick Reminder|Cancel Reminder. Are you sure?")});
+    QCOMPARE(m_questions,
+        QStringList { QStringLiteral("Vantor Quick Reminder|Cancel Reminder. Are you sure?") });
     QCOMPARE(reminder().isArmed(), !yes);
     QCOMPARE(reminderDot(clock)->isVisible(), !yes);
     QCOMPARE(menuEntry(clock, "mnuCancelReminder")->isEnabled(), !yes);
@@ -600,7 +647,7 @@ void tst_frmMain::refusedIntervalsLeaveTheStateAlone_data()
 void tst_frmMain::refusedIntervalsLeaveTheStateAlone()
 {
     QFETCH(qint32, minutes);
-    frmMain &clock = startClock();
+    frmMain& clock = startClock();
     QVERIFY(!reminder().SetAlarm(minutes, QStringLiteral("refused")));
     QVERIFY(!reminder().isArmed());
     QVERIFY(!reminderDot(clock)->isVisible());
@@ -623,7 +670,7 @@ void tst_frmMain::refusedIntervalsLeaveTheStateAlone()
 
 void tst_frmMain::reminderSurvivesASleep()
 {
-    frmMain &clock = startClock();
+    frmMain& clock = startClock();
     QVERIFY(reminder().SetAlarm(30, QString()));
     tickMinutes(10);
     QCOMPARE(reminder().ReminderElapsed(), qint16(10));
@@ -659,12 +706,13 @@ void tst_frmMain::reminderSurvivesASleep()
 // modal loop must not hold that tick, or the face stands still until the alert is closed.
 void tst_frmMain::faceRunsOnUnderAnAlertAfterASleep()
 {
-    TestSettings::set(QStringLiteral("Options"), QStringLiteral("ShowSeconds"), QStringLiteral("1"));
+    TestSettings::set(
+        QStringLiteral("Options"), QStringLiteral("ShowSeconds"), QStringLiteral("1"));
     QElapsedTimer running;
     running.start();
     const QDateTime start = m_now;
     globals::setClockForTest([&] { return start.addMSecs(running.elapsed()); });
-    frmMain &clock = startClock();
+    frmMain& clock = startClock();
     QVERIFY(reminder().SetAlarm(30, QStringLiteral("after the sleep")));
     m_suspendAwareMs += 2 * 3600 * 1000;
 
@@ -672,7 +720,7 @@ void tst_frmMain::faceRunsOnUnderAnAlertAfterASleep()
     bool faceMoved = false;
     QTimer watcher;
     connect(&watcher, &QTimer::timeout, this, [&] {
-        QWidget *modal = QApplication::activeModalWidget();
+        QWidget* modal = QApplication::activeModalWidget();
         if (!modal || modal != frmAlarm::existing() || alertCame)
             return;
         alertCame = true;
@@ -685,7 +733,8 @@ void tst_frmMain::faceRunsOnUnderAnAlertAfterASleep()
     watcher.start(10);
     // The real tick, not a direct call: it is the tick's re-arming that an alert opened inside
     // it would hold up.
-    QVERIFY(QTest::qWaitFor([&] { return alertCame && !frmAlarm::existing()->isVisible(); }, 10000));
+    QVERIFY(
+        QTest::qWaitFor([&] { return alertCame && !frmAlarm::existing()->isVisible(); }, 10000));
     QVERIFY(faceMoved);
     QVERIFY(!reminder().isArmed());
     QCOMPARE(reminder().ReminderElapsed(), qint16(30));
@@ -706,7 +755,7 @@ void tst_frmMain::exitSequence()
     QFETCH(bool, armed);
     QFETCH(bool, answerYes);
     QFETCH(bool, ends);
-    frmMain &clock = startClock();
+    frmMain& clock = startClock();
     frmAbout::instance(); // a window opened during the run, to be unloaded by Exit
     clock.move(200, 300);
     if (armed)
@@ -716,17 +765,21 @@ void tst_frmMain::exitSequence()
     menuEntry(clock, "mnuExit")->trigger();
 
     const QStringList expectedQuestions = armed
-        ? QStringList{QStringLiteral("Confirm|You still have Quick Reminder on.\nDo you really want to quit?")}
-        : QStringList{};
+        ? QStringList { QStringLiteral(
+            "Confirm|You still have Quick Reminder on.\nDo you really want to quit?") }
+        : QStringList {};
     QCOMPARE(m_questions, expectedQuestions);
     QCOMPARE(TestSettings::contains(QStringLiteral("Position"), QStringLiteral("Top")), ends);
     // A reminder the user chose to give up is not brought back by the next start.
-    QCOMPARE(TestSettings::contains(QStringLiteral("Reminder"), QStringLiteral("Due")), armed && !ends);
+    QCOMPARE(
+        TestSettings::contains(QStringLiteral("Reminder"), QStringLiteral("Due")), armed && !ends);
     if (ends) {
         QVERIFY(!reminder().isArmed());
         QVERIFY(!reminderDot(clock)->isVisible());
-        QCOMPARE(TestSettings::value(QStringLiteral("Position"), QStringLiteral("Top")), QStringLiteral("4500"));
-        QCOMPARE(TestSettings::value(QStringLiteral("Position"), QStringLiteral("Left")), QStringLiteral("3000"));
+        QCOMPARE(TestSettings::value(QStringLiteral("Position"), QStringLiteral("Top")),
+            QStringLiteral("4500"));
+        QCOMPARE(TestSettings::value(QStringLiteral("Position"), QStringLiteral("Left")),
+            QStringLiteral("3000"));
         QVERIFY(!frmAbout::existing());
         QVERIFY(!clock.isVisible());
     } else {
@@ -744,13 +797,13 @@ void tst_frmMain::unwritableStoreAtExitIsReported()
 #ifdef Q_OS_WIN
     QSKIP("a full registry cannot be made from a test");
 #else
-    frmMain &clock = startClock();
+    frmMain& clock = startClock();
     clock.move(200, 300);
     // A full disk: no file beyond a few bytes. Root is held to that too, where a read-only
     // folder would not stop it.
-    rlimit limit{};
+    rlimit limit {};
     QCOMPARE(getrlimit(RLIMIT_FSIZE, &limit), 0);
-    const rlimit full{16, limit.rlim_max};
+    const rlimit full { 16, limit.rlim_max };
     auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
     setrlimit(RLIMIT_FSIZE, &full);
     menuEntry(clock, "mnuExit")->trigger();
@@ -759,9 +812,9 @@ void tst_frmMain::unwritableStoreAtExitIsReported()
 
     QCOMPARE(m_questions.size(), 1);
     QVERIFY2(m_questions[0].startsWith(u"Vantor|Vantor could not store its position in\n"),
-             qPrintable(m_questions[0]));
+        qPrintable(m_questions[0]));
     QVERIFY2(m_questions[0].contains(QDir::toNativeSeparators(m_settings->filePath())),
-             qPrintable(m_questions[0]));
+        qPrintable(m_questions[0]));
     QVERIFY(!TestSettings::contains(QStringLiteral("Position"), QStringLiteral("Top")));
     // Ended all the same.
     QVERIFY(!clock.isVisible());

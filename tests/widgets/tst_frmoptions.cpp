@@ -1,7 +1,7 @@
-#include "support/controls.h"
 #include "shared/linewidget.h"
 #include "shared/numbertext.h"
 #include "support/clockcontrols.h"
+#include "support/controls.h"
 #include "support/hostiletexts.h"
 #include "widgets/optionsfixture.h"
 
@@ -15,8 +15,7 @@
 // The dialog as a whole: filling, Apply, OK, Cancel, Use Default, tabs, failures, activation.
 using namespace ClockControls;
 
-class tst_frmOptions : public QObject
-{
+class tst_frmOptions : public QObject {
     Q_OBJECT
 
 private Q_SLOTS:
@@ -71,7 +70,7 @@ void tst_frmOptions::cleanup()
 
 void tst_frmOptions::holdNonDefaults()
 {
-    CurrentSettings &s = globals::Current;
+    CurrentSettings& s = globals::Current;
     s.ChangeColor = HeldValue::fromText(QStringLiteral("0"));
     s.Morning = QStringLiteral("7");
     s.Midday = QStringLiteral("11");
@@ -97,14 +96,19 @@ void tst_frmOptions::okWithoutEditsStoresWhatIsShown()
     bool applyEnabled = true, hoursEnabled = true, time24Enabled = true, soundEnabled = false;
     QString shown;
     bool hidden = false;
-    QVERIFY(OptionsFixture::whileOpen([&](frmOptions &d) {
+    QVERIFY(OptionsFixture::whileOpen([&](frmOptions& d) {
         applyEnabled = control<QPushButton>(d, "btnApply")->isEnabled() || d.Changed;
         hoursEnabled = control<QLineEdit>(d, "txtMorning")->isEnabled();
         time24Enabled = control<QCheckBox>(d, "chk24")->isEnabled();
-        soundEnabled = control<QLineEdit>(d, "txtWAVname")->isEnabled() && control<QPushButton>(d, "btnBrowse")->isEnabled() && control<QPushButton>(d, "btnPlay")->isEnabled();
-        shown = QStringList{QString::number(frmOptions::boxValue(control<QCheckBox>(d, "chkAlwaysOnTop"))), control<QLineEdit>(d, "txtNight")->text(),
-                            QString::number(frmOptions::boxValue(control<QCheckBox>(d, "chk24"))), control<QLineEdit>(d, "txtWAVname")->text(),
-                            QString::number(control<ColorBox>(d, "boxDotcolor")->color())}
+        soundEnabled = control<QLineEdit>(d, "txtWAVname")->isEnabled()
+            && control<QPushButton>(d, "btnBrowse")->isEnabled()
+            && control<QPushButton>(d, "btnPlay")->isEnabled();
+        shown = QStringList { QString::number(
+                                  frmOptions::boxValue(control<QCheckBox>(d, "chkAlwaysOnTop"))),
+            control<QLineEdit>(d, "txtNight")->text(),
+            QString::number(frmOptions::boxValue(control<QCheckBox>(d, "chk24"))),
+            control<QLineEdit>(d, "txtWAVname")->text(),
+            QString::number(control<ColorBox>(d, "boxDotcolor")->color()) }
                     .join(u',');
         QTest::mouseClick(control<QPushButton>(d, "btnOK"), Qt::LeftButton);
         hidden = !d.isVisible();
@@ -117,11 +121,11 @@ void tst_frmOptions::okWithoutEditsStoresWhatIsShown()
     QCOMPARE(shown, QStringLiteral("1,21,1,/sounds/chime.wav,5"));
     QVERIFY(hidden);
 
-    const QMap<QString, QString> expected{
-        {"ChangeColor", "0"}, {"Morning", "7"}, {"Midday", "11"}, {"Afternoon", "16"}, {"Night", "21"},
-        {"OnTop", "1"}, {"ShowTime", "0"}, {"24hour", "1"}, {"ShowSeconds", "1"}, {"PlaySound", "1"},
-        {"WAVname", "/sounds/chime.wav"}, {"M2A", "1"}, {"A2M", "2"}, {"BGcolor", "3"},
-        {"FGcolor", "4"}, {"DotColor", "5"}, {"ThinBorder", "1"}, {"Splash", "0"}};
+    const QMap<QString, QString> expected { { "ChangeColor", "0" }, { "Morning", "7" },
+        { "Midday", "11" }, { "Afternoon", "16" }, { "Night", "21" }, { "OnTop", "1" },
+        { "ShowTime", "0" }, { "24hour", "1" }, { "ShowSeconds", "1" }, { "PlaySound", "1" },
+        { "WAVname", "/sounds/chime.wav" }, { "M2A", "1" }, { "A2M", "2" }, { "BGcolor", "3" },
+        { "FGcolor", "4" }, { "DotColor", "5" }, { "ThinBorder", "1" }, { "Splash", "0" } };
     QCOMPARE(f.storedOptions(), expected);
     // After Apply the flags are held as the boxes' numbers, no longer as the stored texts.
     QVERIFY(!globals::Current.Hour24.isText());
@@ -145,7 +149,8 @@ void tst_frmOptions::emptyHourFieldIsRefused()
     QFETCH(QString, field);
     QFETCH(bool, byOK);
     QFETCH(bool, colouringOn);
-    globals::Current.ChangeColor = HeldValue::fromText(colouringOn ? QStringLiteral("1") : QStringLiteral("0"));
+    globals::Current.ChangeColor
+        = HeldValue::fromText(colouringOn ? QStringLiteral("1") : QStringLiteral("0"));
     if (!colouringOn)
         globals::Current.Midday = QStringLiteral("0");
     SettingsStore store;
@@ -155,22 +160,26 @@ void tst_frmOptions::emptyHourFieldIsRefused()
     const QString currentBefore = OptionsFixture::describe(globals::Current);
 
     bool open = false, editKept = false;
-    QVERIFY(OptionsFixture::whileOpen([&](frmOptions &d) {
-        auto *edit = d.findChild<QLineEdit *>(field);
+    QVERIFY(OptionsFixture::whileOpen([&](frmOptions& d) {
+        auto* edit = d.findChild<QLineEdit*>(field);
         QTest::mouseClick(control<QCheckBox>(d, "chkThinBorder"), Qt::LeftButton);
         if (edit->isEnabled()) {
             edit->setFocus();
             QTest::keyClick(edit, Qt::Key_Delete);
         }
-        QTest::mouseClick(byOK ? control<QPushButton>(d, "btnOK") : control<QPushButton>(d, "btnApply"), Qt::LeftButton);
+        QTest::mouseClick(
+            byOK ? control<QPushButton>(d, "btnOK") : control<QPushButton>(d, "btnApply"),
+            Qt::LeftButton);
         open = d.isVisible();
-        editKept = d.findChild<QLineEdit *>(field)->text().isEmpty() && control<QCheckBox>(d, "chkThinBorder")->isChecked()
-                   && control<QPushButton>(d, "btnApply")->isEnabled();
+        editKept = d.findChild<QLineEdit*>(field)->text().isEmpty()
+            && control<QCheckBox>(d, "chkThinBorder")->isChecked()
+            && control<QPushButton>(d, "btnApply")->isEnabled();
     }));
     QVERIFY(open);
     QVERIFY(editKept);
     QCOMPARE(f.messages.size(), 1);
-    QCOMPARE(f.messages[0].text, QStringLiteral("Please fill in the time boxes in the General tab"));
+    QCOMPARE(
+        f.messages[0].text, QStringLiteral("Please fill in the time boxes in the General tab"));
     QCOMPARE(f.messages[0].title, QStringLiteral("Vantor"));
     QCOMPARE(f.messages[0].icon, Platform::Icon::Exclamation);
     QCOMPARE(f.storedKeys(), storedBefore);
@@ -190,11 +199,14 @@ void tst_frmOptions::soundWithoutNameIsRefused()
     const QMap<QString, QString> storedBefore = f.storedKeys();
     const QString currentBefore = OptionsFixture::describe(globals::Current);
     bool open = false;
-    QVERIFY(OptionsFixture::whileOpen([&](frmOptions &d) {
+    QVERIFY(OptionsFixture::whileOpen([&](frmOptions& d) {
         OptionsFixture::clickTab(d, 3);
         QTest::mouseClick(control<QCheckBox>(d, "chkSound"), Qt::LeftButton);
-        QTest::mouseClick(byOK ? control<QPushButton>(d, "btnOK") : control<QPushButton>(d, "btnApply"), Qt::LeftButton);
-        open = d.isVisible() && control<QCheckBox>(d, "chkSound")->isChecked() && control<QPushButton>(d, "btnApply")->isEnabled();
+        QTest::mouseClick(
+            byOK ? control<QPushButton>(d, "btnOK") : control<QPushButton>(d, "btnApply"),
+            Qt::LeftButton);
+        open = d.isVisible() && control<QCheckBox>(d, "chkSound")->isChecked()
+            && control<QPushButton>(d, "btnApply")->isEnabled();
     }));
     QVERIFY(open);
     QCOMPARE(f.messages.size(), 1);
@@ -207,17 +219,17 @@ void tst_frmOptions::soundWithoutNameIsRefused()
 
 void tst_frmOptions::applyThenCancel()
 {
-    frmMain &clock = frmMain::instance();
+    frmMain& clock = frmMain::instance();
     const QMap<QString, QString> storedBefore = f.storedKeys();
     bool appliedInEffect = false;
-    QVERIFY(OptionsFixture::whileOpen([&](frmOptions &d) {
+    QVERIFY(OptionsFixture::whileOpen([&](frmOptions& d) {
         QTest::mouseClick(control<QCheckBox>(d, "chkThinBorder"), Qt::LeftButton);
         OptionsFixture::clickTab(d, 2);
         QTest::mouseClick(control<QCheckBox>(d, "chkShowTime"), Qt::LeftButton);
         QTest::mouseClick(control<QPushButton>(d, "btnApply"), Qt::LeftButton);
         // In effect at once, while the dialog is still open.
         appliedInEffect = !borderLine(clock, 0)->isVisibleTo(&clock) && clock.height() == 72
-                          && !control<QPushButton>(d, "btnApply")->isEnabled() && !d.Changed;
+            && !control<QPushButton>(d, "btnApply")->isEnabled() && !d.Changed;
         QTest::mouseClick(control<QPushButton>(d, "btnCancel"), Qt::LeftButton);
     }));
     QVERIFY(appliedInEffect);
@@ -226,8 +238,9 @@ void tst_frmOptions::applyThenCancel()
     QCOMPARE(f.storedKeys(), storedBefore);
 
     bool reopenedApplied = false, applyEnabled = true;
-    QVERIFY(OptionsFixture::whileOpen([&](frmOptions &d) {
-        reopenedApplied = control<QCheckBox>(d, "chkThinBorder")->isChecked() && !control<QCheckBox>(d, "chkShowTime")->isChecked();
+    QVERIFY(OptionsFixture::whileOpen([&](frmOptions& d) {
+        reopenedApplied = control<QCheckBox>(d, "chkThinBorder")->isChecked()
+            && !control<QCheckBox>(d, "chkShowTime")->isChecked();
         applyEnabled = control<QPushButton>(d, "btnApply")->isEnabled();
     }));
     QVERIFY(reopenedApplied);
@@ -240,12 +253,15 @@ void tst_frmOptions::useDefaultThenCancel()
     const QString currentBefore = OptionsFixture::describe(globals::Current);
     const QMap<QString, QString> storedBefore = f.storedKeys();
     bool defaultsShown = false;
-    QVERIFY(OptionsFixture::whileOpen([&](frmOptions &d) {
+    QVERIFY(OptionsFixture::whileOpen([&](frmOptions& d) {
         QTest::mouseClick(control<QPushButton>(d, "btnDefault"), Qt::LeftButton);
         // The handlers followed: sound off took its controls along, colouring on its fields.
-        defaultsShown = control<QLineEdit>(d, "txtMorning")->text() == u"8" && control<QLineEdit>(d, "txtMorning")->isEnabled()
-                        && !control<QLineEdit>(d, "txtWAVname")->isEnabled() && !control<QPushButton>(d, "btnPlay")->isEnabled()
-                        && control<ColorBox>(d, "boxBGcolor")->color() == 16777215 && control<QPushButton>(d, "btnApply")->isEnabled();
+        defaultsShown = control<QLineEdit>(d, "txtMorning")->text() == u"8"
+            && control<QLineEdit>(d, "txtMorning")->isEnabled()
+            && !control<QLineEdit>(d, "txtWAVname")->isEnabled()
+            && !control<QPushButton>(d, "btnPlay")->isEnabled()
+            && control<ColorBox>(d, "boxBGcolor")->color() == 16777215
+            && control<QPushButton>(d, "btnApply")->isEnabled();
         QTest::mouseClick(control<QPushButton>(d, "btnCancel"), Qt::LeftButton);
     }));
     QVERIFY(defaultsShown);
@@ -253,9 +269,12 @@ void tst_frmOptions::useDefaultThenCancel()
     QCOMPARE(f.storedKeys(), storedBefore);
 
     QString reopened;
-    QVERIFY(OptionsFixture::whileOpen([&](frmOptions &d) {
-        reopened = control<QLineEdit>(d, "txtMorning")->text() + u',' + control<QLineEdit>(d, "txtWAVname")->text() + u',' + QString::number(control<ColorBox>(d, "boxBGcolor")->color())
-                   + u',' + (control<QPushButton>(d, "btnApply")->isEnabled() ? QStringLiteral("apply") : QStringLiteral("no apply"));
+    QVERIFY(OptionsFixture::whileOpen([&](frmOptions& d) {
+        reopened = control<QLineEdit>(d, "txtMorning")->text() + u','
+            + control<QLineEdit>(d, "txtWAVname")->text() + u','
+            + QString::number(control<ColorBox>(d, "boxBGcolor")->color()) + u','
+            + (control<QPushButton>(d, "btnApply")->isEnabled() ? QStringLiteral("apply")
+                                                                : QStringLiteral("no apply"));
     }));
     QCOMPARE(reopened, QStringLiteral("7,/sounds/chime.wav,3,no apply"));
 }
@@ -263,23 +282,24 @@ void tst_frmOptions::useDefaultThenCancel()
 void tst_frmOptions::useDefaultThenOkStoresTheDefaultsInOrder()
 {
     holdNonDefaults();
-    QVERIFY(OptionsFixture::whileOpen([&](frmOptions &d) {
+    QVERIFY(OptionsFixture::whileOpen([&](frmOptions& d) {
         QTest::mouseClick(control<QPushButton>(d, "btnDefault"), Qt::LeftButton);
         QTest::mouseClick(control<QPushButton>(d, "btnOK"), Qt::LeftButton);
     }));
-    const QList<QPair<QString, QString>> expected{
-        {"ChangeColor", "1"}, {"Morning", "8"}, {"Midday", "12"}, {"Afternoon", "15"}, {"Night", "20"},
-        {"OnTop", "0"}, {"ShowTime", "1"}, {"24hour", "0"}, {"ShowSeconds", "0"}, {"PlaySound", "0"},
-        {"WAVname", ""}, {"M2A", "0"}, {"A2M", "16777215"}, {"BGcolor", "16777215"}, {"FGcolor", "0"},
-        {"DotColor", "255"}, {"ThinBorder", "0"}};
+    const QList<QPair<QString, QString>> expected { { "ChangeColor", "1" }, { "Morning", "8" },
+        { "Midday", "12" }, { "Afternoon", "15" }, { "Night", "20" }, { "OnTop", "0" },
+        { "ShowTime", "1" }, { "24hour", "0" }, { "ShowSeconds", "0" }, { "PlaySound", "0" },
+        { "WAVname", "" }, { "M2A", "0" }, { "A2M", "16777215" }, { "BGcolor", "16777215" },
+        { "FGcolor", "0" }, { "DotColor", "255" }, { "ThinBorder", "0" } };
     QCOMPARE(f.writes, expected);
-    QMap<QString, QString> inFile{{"Splash", "0"}};
-    for (const auto &[key, text] : expected)
+    QMap<QString, QString> inFile { { "Splash", "0" } };
+    for (const auto& [key, text] : expected)
         inFile.insert(key, text);
     QCOMPARE(f.storedOptions(), inFile);
 
     bool applyEnabled = true;
-    QVERIFY(OptionsFixture::whileOpen([&](frmOptions &d) { applyEnabled = control<QPushButton>(d, "btnApply")->isEnabled(); }));
+    QVERIFY(OptionsFixture::whileOpen(
+        [&](frmOptions& d) { applyEnabled = control<QPushButton>(d, "btnApply")->isEnabled(); }));
     QVERIFY(!applyEnabled);
 }
 
@@ -294,8 +314,10 @@ void tst_frmOptions::applyActsOnTheClock_data()
     QTest::addColumn<int>("height");
     QTest::addColumn<bool>("coloursSet");
     QTest::newRow("fixed colours at once") << 0 << 0 << true << 1 << 0 << true << 84 << true;
-    QTest::newRow("time-of-day colouring sets none") << 1 << 0 << true << 1 << 0 << true << 84 << false;
-    QTest::newRow("thin border hides the lines") << 1 << 1 << true << 1 << 0 << false << 84 << false;
+    QTest::newRow("time-of-day colouring sets none")
+        << 1 << 0 << true << 1 << 0 << true << 84 << false;
+    QTest::newRow("thin border hides the lines")
+        << 1 << 1 << true << 1 << 0 << false << 84 << false;
     QTest::newRow("clear shows them again") << 1 << 0 << false << 1 << 0 << true << 84 << false;
     QTest::newRow("greyed leaves them hidden") << 1 << 2 << false << 1 << 0 << false << 84 << false;
     QTest::newRow("greyed leaves them shown") << 1 << 2 << true << 1 << 0 << true << 84 << false;
@@ -312,13 +334,13 @@ void tst_frmOptions::applyActsOnTheClock()
     QFETCH(bool, linesVisible);
     QFETCH(int, height);
     QFETCH(bool, coloursSet);
-    frmMain &clock = frmMain::instance();
+    frmMain& clock = frmMain::instance();
     clock.show();
     QVERIFY(QTest::qWaitForWindowExposed(&clock));
-    for (LineWidget *line : borderLines(clock))
+    for (LineWidget* line : borderLines(clock))
         line->setVisible(linesVisibleBefore);
 
-    QVERIFY(OptionsFixture::whileOpen([&](frmOptions &d) {
+    QVERIFY(OptionsFixture::whileOpen([&](frmOptions& d) {
         frmOptions::setBoxValue(control<QCheckBox>(d, "chkChangeColor"), changeColor);
         frmOptions::setBoxValue(control<QCheckBox>(d, "chkThinBorder"), thinBorder);
         frmOptions::setBoxValue(control<QCheckBox>(d, "chkShowTime"), showTime);
@@ -333,27 +355,27 @@ void tst_frmOptions::applyActsOnTheClock()
     }));
     // At once, not at the face's next change, which may be a minute away.
     QCOMPARE(dateLabel(clock, 3)->text(), showTime ? QStringLiteral("17:30:00") : QString());
-    for (LineWidget *line : borderLines(clock))
+    for (LineWidget* line : borderLines(clock))
         QCOMPARE(line->isVisible(), linesVisible);
     QCOMPARE(clock.height(), height);
     QCOMPARE(clock.windowFlags().testFlag(Qt::WindowStaysOnTopHint), onTop == 1);
     // The time-of-day colours at 17:30 are never these three.
     QCOMPARE(clock.backColor() == 255, coloursSet);
     QCOMPARE(frmMain::foreColor(reminderDot(clock)) == 16711680, coloursSet);
-    for (QLabel *label : dateLabels(clock))
+    for (QLabel* label : dateLabels(clock))
         QCOMPARE(frmMain::foreColor(label) == 65280, coloursSet);
     clock.hide();
 }
 
 void tst_frmOptions::lastTabSurvivesAClose()
 {
-    QVERIFY(OptionsFixture::whileOpen([&](frmOptions &d) {
+    QVERIFY(OptionsFixture::whileOpen([&](frmOptions& d) {
         OptionsFixture::clickTab(d, 2);
         QTest::mouseClick(control<QPushButton>(d, "btnOK"), Qt::LeftButton);
     }));
     int tab = 0, selected = 0;
     QList<bool> pagesShown;
-    QVERIFY(OptionsFixture::whileOpen([&](frmOptions &d) {
+    QVERIFY(OptionsFixture::whileOpen([&](frmOptions& d) {
         tab = d.CurrentTab;
         selected = control<TabStrip>(d, "TabStrip1")->selectedIndex();
         for (int i = 1; i <= 4; ++i)
@@ -361,15 +383,17 @@ void tst_frmOptions::lastTabSurvivesAClose()
     }));
     QCOMPARE(tab, 2);
     QCOMPARE(selected, 2);
-    QCOMPARE(pagesShown, QList<bool>({false, true, false, false}));
+    QCOMPARE(pagesShown, QList<bool>({ false, true, false, false }));
 }
 
 void tst_frmOptions::colorsTabFocus_data()
 {
     QTest::addColumn<QString>("changeColor");
     QTest::addColumn<QString>("focused");
-    QTest::newRow("colouring by time on") << "1" << "boxM2Acolor";
-    QTest::newRow("colouring by time off") << "0" << "boxFGcolor";
+    QTest::newRow("colouring by time on") << "1"
+                                          << "boxM2Acolor";
+    QTest::newRow("colouring by time off") << "0"
+                                           << "boxFGcolor";
 }
 
 void tst_frmOptions::colorsTabFocus()
@@ -379,7 +403,7 @@ void tst_frmOptions::colorsTabFocus()
     globals::Current.ChangeColor = HeldValue::fromText(changeColor);
     QString focus;
     QList<bool> pagesShown;
-    QVERIFY(OptionsFixture::whileOpen([&](frmOptions &d) {
+    QVERIFY(OptionsFixture::whileOpen([&](frmOptions& d) {
         control<QCheckBox>(d, "chkThinBorder")->setFocus();
         OptionsFixture::clickTab(d, 4);
         focus = QApplication::focusWidget() ? QApplication::focusWidget()->objectName() : QString();
@@ -387,15 +411,15 @@ void tst_frmOptions::colorsTabFocus()
             pagesShown << control<QWidget>(d, QStringLiteral("frameOpt%1").arg(i))->isVisible();
     }));
     QCOMPARE(focus, focused);
-    QCOMPARE(pagesShown, QList<bool>({false, false, false, true}));
+    QCOMPARE(pagesShown, QList<bool>({ false, false, false, true }));
 }
 
 void tst_frmOptions::clickingTheShownTabChangesNothing()
 {
-    QWidget *focusAfter = nullptr;
-    QLineEdit *field = nullptr;
+    QWidget* focusAfter = nullptr;
+    QLineEdit* field = nullptr;
     int tab = 0;
-    QVERIFY(OptionsFixture::whileOpen([&](frmOptions &d) {
+    QVERIFY(OptionsFixture::whileOpen([&](frmOptions& d) {
         field = control<QLineEdit>(d, "txtMidday");
         field->setFocus();
         OptionsFixture::clickTab(d, 1);
@@ -409,8 +433,10 @@ void tst_frmOptions::clickingTheShownTabChangesNothing()
 void tst_frmOptions::enterAndEscapeCloseNothing()
 {
     QList<bool> stillOpen;
-    QVERIFY(OptionsFixture::whileOpen([&](frmOptions &d) {
-        for (QWidget *focus : std::initializer_list<QWidget *>{control<QPushButton>(d, "btnOK"), control<QPushButton>(d, "btnCancel"), control<QCheckBox>(d, "chkThinBorder"), control<QLineEdit>(d, "txtMorning")}) {
+    QVERIFY(OptionsFixture::whileOpen([&](frmOptions& d) {
+        for (QWidget* focus : std::initializer_list<QWidget*> { control<QPushButton>(d, "btnOK"),
+                 control<QPushButton>(d, "btnCancel"), control<QCheckBox>(d, "chkThinBorder"),
+                 control<QLineEdit>(d, "txtMorning") }) {
             focus->setFocus();
             QTest::keyClick(focus, Qt::Key_Return);
             QTest::keyClick(focus, Qt::Key_Enter);
@@ -418,21 +444,23 @@ void tst_frmOptions::enterAndEscapeCloseNothing()
             stillOpen << d.isVisible();
         }
     }));
-    QCOMPARE(stillOpen, QList<bool>({true, true, true, true}));
+    QCOMPARE(stillOpen, QList<bool>({ true, true, true, true }));
     QVERIFY(f.writes.isEmpty());
 }
 
 namespace {
 
 // What the clock makes of the key's value in `s`.
-QString clockReading(const CurrentSettings &s, const SettingKey &key)
+QString clockReading(const CurrentSettings& s, const SettingKey& key)
 {
     if (const auto flag = std::get_if<HeldValue CurrentSettings::*>(&key.field))
-        return CurrentSettings::flagOn(s.**flag, key) ? QStringLiteral("on") : QStringLiteral("off");
+        return CurrentSettings::flagOn(s.**flag, key) ? QStringLiteral("on")
+                                                      : QStringLiteral("off");
     if (const auto colour = std::get_if<qint32 CurrentSettings::*>(&key.field))
         return QString::number(s.**colour);
     const QString text = s.**std::get_if<QString CurrentSettings::*>(&key.field);
-    return key.encoding == Encoding::Hour ? QString::number(CurrentSettings::hourValue(text, key)) : text;
+    return key.encoding == Encoding::Hour ? QString::number(CurrentSettings::hourValue(text, key))
+                                          : text;
 }
 
 } // namespace
@@ -442,19 +470,45 @@ void tst_frmOptions::okWithoutAnEditKeepsWhatTheClockShows_data()
     QTest::addColumn<QString>("key");
     QTest::addColumn<QString>("stored");
     QTest::addColumn<QString>("reading"); // what the clock makes of it, before and after OK
-    QTest::newRow("hours as a list") << "Morning" << "1, 2" << "8";
-    QTest::newRow("hours above 24") << "Night" << "30" << "20";
-    QTest::newRow("hours empty") << "Midday" << "" << "12";
-    QTest::newRow("hours with blanks") << "Afternoon" << " 16 " << "16";
-    QTest::newRow("hours negative") << "Afternoon" << "-2" << "-2";
-    QTest::newRow("flag far beyond 2") << "ShowSeconds" << "1e308" << "on";
-    QTest::newRow("flag -1") << "24hour" << "-1" << "on";
-    QTest::newRow("flag a fraction") << "ThinBorder" << "0.4" << "on";
-    QTest::newRow("flag greyed") << "ShowSeconds" << "2" << "on";
-    QTest::newRow("flag letters, default on") << "ShowTime" << "yes" << "on";
-    QTest::newRow("flag letters, default off") << "OnTop" << "yes" << "off";
-    QTest::newRow("colour beyond 32 bits") << "FGcolor" << "1e10" << "0";
-    QTest::newRow("colour letters") << "BGcolor" << "white" << "16777215";
+    QTest::newRow("hours as a list") << "Morning"
+                                     << "1, 2"
+                                     << "8";
+    QTest::newRow("hours above 24") << "Night"
+                                    << "30"
+                                    << "20";
+    QTest::newRow("hours empty") << "Midday"
+                                 << ""
+                                 << "12";
+    QTest::newRow("hours with blanks") << "Afternoon"
+                                       << " 16 "
+                                       << "16";
+    QTest::newRow("hours negative") << "Afternoon"
+                                    << "-2"
+                                    << "-2";
+    QTest::newRow("flag far beyond 2") << "ShowSeconds"
+                                       << "1e308"
+                                       << "on";
+    QTest::newRow("flag -1") << "24hour"
+                             << "-1"
+                             << "on";
+    QTest::newRow("flag a fraction") << "ThinBorder"
+                                     << "0.4"
+                                     << "on";
+    QTest::newRow("flag greyed") << "ShowSeconds"
+                                 << "2"
+                                 << "on";
+    QTest::newRow("flag letters, default on") << "ShowTime"
+                                              << "yes"
+                                              << "on";
+    QTest::newRow("flag letters, default off") << "OnTop"
+                                               << "yes"
+                                               << "off";
+    QTest::newRow("colour beyond 32 bits") << "FGcolor"
+                                           << "1e10"
+                                           << "0";
+    QTest::newRow("colour letters") << "BGcolor"
+                                    << "white"
+                                    << "16777215";
 }
 
 // The clock and the dialog read a stored value one way: opening the dialog and pressing OK
@@ -465,14 +519,14 @@ void tst_frmOptions::okWithoutAnEditKeepsWhatTheClockShows()
     QFETCH(QString, stored);
     QFETCH(QString, reading);
     const auto entry = std::find_if(Catalogue::options.cbegin(), Catalogue::options.cend(),
-                                    [&](const SettingKey &k) { return key == QLatin1String(k.key); });
+        [&](const SettingKey& k) { return key == QLatin1String(k.key); });
     QVERIFY(entry != Catalogue::options.cend());
     TestSettings::set(QStringLiteral("Options"), key, stored);
     globals::readOptions(SettingsStore());
     QCOMPARE(clockReading(globals::Current, *entry), reading);
 
     bool closed = false;
-    QVERIFY(OptionsFixture::whileOpen([&](frmOptions &d) {
+    QVERIFY(OptionsFixture::whileOpen([&](frmOptions& d) {
         QTest::mouseClick(control<QPushButton>(d, "btnOK"), Qt::LeftButton);
         closed = !d.isVisible();
     }));
@@ -487,23 +541,47 @@ void tst_frmOptions::okWithoutAnEditKeepsWhatTheClockShows()
 void tst_frmOptions::unreadableHeldFlags_data()
 {
     QTest::addColumn<QString>("key");
-    QTest::addColumn<QString>("before");   // held at the first opening
-    QTest::addColumn<QString>("held");     // held at the second
-    QTest::addColumn<int>("boxValue");     // the box at the second opening
+    QTest::addColumn<QString>("before"); // held at the first opening
+    QTest::addColumn<QString>("held"); // held at the second
+    QTest::addColumn<int>("boxValue"); // the box at the second opening
     QTest::addColumn<bool>("onTopDeleted");
-    QTest::newRow("OnTop letters: clear, key deleted") << "OnTop" << "1" << "abc" << 0 << true;
-    QTest::newRow("OnTop empty: clear, key deleted") << "OnTop" << "1" << "" << 0 << true;
-    QTest::newRow("OnTop 5: on, checked") << "OnTop" << "0" << "5" << 1 << false;
-    QTest::newRow("OnTop -1: on, checked") << "OnTop" << "0" << "-1" << 1 << false;
-    QTest::newRow("OnTop too large: on, checked") << "OnTop" << "0" << "1e308" << 1 << false;
-    QTest::newRow("OnTop 0.5 is not 0: checked") << "OnTop" << "0" << "0.5" << 1 << false;
-    QTest::newRow("OnTop 1.5 rounds to greyed 2") << "OnTop" << "0" << "1.5" << 2 << false;
-    QTest::newRow("OnTop blanks around 1") << "OnTop" << "0" << " 1 " << 1 << false;
+    QTest::newRow("OnTop letters: clear, key deleted") << "OnTop"
+                                                       << "1"
+                                                       << "abc" << 0 << true;
+    QTest::newRow("OnTop empty: clear, key deleted") << "OnTop"
+                                                     << "1"
+                                                     << "" << 0 << true;
+    QTest::newRow("OnTop 5: on, checked") << "OnTop"
+                                          << "0"
+                                          << "5" << 1 << false;
+    QTest::newRow("OnTop -1: on, checked") << "OnTop"
+                                           << "0"
+                                           << "-1" << 1 << false;
+    QTest::newRow("OnTop too large: on, checked") << "OnTop"
+                                                  << "0"
+                                                  << "1e308" << 1 << false;
+    QTest::newRow("OnTop 0.5 is not 0: checked") << "OnTop"
+                                                 << "0"
+                                                 << "0.5" << 1 << false;
+    QTest::newRow("OnTop 1.5 rounds to greyed 2") << "OnTop"
+                                                  << "0"
+                                                  << "1.5" << 2 << false;
+    QTest::newRow("OnTop blanks around 1") << "OnTop"
+                                           << "0"
+                                           << " 1 " << 1 << false;
     // Letters read as the key's default, for the dialog as for the clock.
-    QTest::newRow("ShowTime letters: the default, checked") << "ShowTime" << "0" << "abc" << 1 << false;
-    QTest::newRow("ThinBorder letters: the default, clear") << "ThinBorder" << "1" << "x" << 0 << false;
-    QTest::newRow("ChangeColor letters: the default, with its enabling") << "ChangeColor" << "0" << "abc" << 1 << false;
-    QTest::newRow("PlaySound letters: the default, with the sound controls") << "PlaySound" << "1" << "?" << 0 << false;
+    QTest::newRow("ShowTime letters: the default, checked") << "ShowTime"
+                                                            << "0"
+                                                            << "abc" << 1 << false;
+    QTest::newRow("ThinBorder letters: the default, clear") << "ThinBorder"
+                                                            << "1"
+                                                            << "x" << 0 << false;
+    QTest::newRow("ChangeColor letters: the default, with its enabling") << "ChangeColor"
+                                                                         << "0"
+                                                                         << "abc" << 1 << false;
+    QTest::newRow("PlaySound letters: the default, with the sound controls") << "PlaySound"
+                                                                             << "1"
+                                                                             << "?" << 0 << false;
 }
 
 void tst_frmOptions::unreadableHeldFlags()
@@ -513,52 +591,57 @@ void tst_frmOptions::unreadableHeldFlags()
     QFETCH(QString, held);
     QFETCH(int, boxValue);
     QFETCH(bool, onTopDeleted);
-    TestSettings::set(QStringLiteral("Options"), QStringLiteral("OnTop"), key == u"OnTop" ? held : QStringLiteral("0"));
-    auto hold = [&key](const QString &text) {
-        CurrentSettings &s = globals::Current;
-        HeldValue *flag = key == u"OnTop"        ? &s.OnTop
-                          : key == u"ShowTime"   ? &s.ShowTime
-                          : key == u"ThinBorder" ? &s.ThinBorder
-                          : key == u"ChangeColor" ? &s.ChangeColor
-                                                  : &s.PlaySound;
+    TestSettings::set(QStringLiteral("Options"), QStringLiteral("OnTop"),
+        key == u"OnTop" ? held : QStringLiteral("0"));
+    auto hold = [&key](const QString& text) {
+        CurrentSettings& s = globals::Current;
+        HeldValue* flag = key == u"OnTop" ? &s.OnTop
+            : key == u"ShowTime"          ? &s.ShowTime
+            : key == u"ThinBorder"        ? &s.ThinBorder
+            : key == u"ChangeColor"       ? &s.ChangeColor
+                                          : &s.PlaySound;
         *flag = HeldValue::fromText(text);
     };
-    auto box = [&key](frmOptions &d) {
-        return key == u"OnTop"        ? control<QCheckBox>(d, "chkAlwaysOnTop")
-               : key == u"ShowTime"   ? control<QCheckBox>(d, "chkShowTime")
-               : key == u"ThinBorder" ? control<QCheckBox>(d, "chkThinBorder")
-               : key == u"ChangeColor" ? control<QCheckBox>(d, "chkChangeColor")
-                                       : control<QCheckBox>(d, "chkSound");
+    auto box = [&key](frmOptions& d) {
+        return key == u"OnTop"      ? control<QCheckBox>(d, "chkAlwaysOnTop")
+            : key == u"ShowTime"    ? control<QCheckBox>(d, "chkShowTime")
+            : key == u"ThinBorder"  ? control<QCheckBox>(d, "chkThinBorder")
+            : key == u"ChangeColor" ? control<QCheckBox>(d, "chkChangeColor")
+                                    : control<QCheckBox>(d, "chkSound");
     };
     // The wav name makes the sound controls' state tell which step set it.
     globals::Current.WAVname = QStringLiteral("/sounds/chime.wav");
     hold(before);
-    QVERIFY(OptionsFixture::whileOpen([](frmOptions &) {}));
+    QVERIFY(OptionsFixture::whileOpen([](frmOptions&) {}));
 
     hold(held);
     globals::Current.Morning = QStringLiteral("6");
     globals::Current.DotColor = 4242;
     int value = -1;
     bool laterStepsRan = false, applyEnabled = true, enablingMatches = false;
-    QVERIFY(OptionsFixture::whileOpen([&](frmOptions &d) {
+    QVERIFY(OptionsFixture::whileOpen([&](frmOptions& d) {
         value = frmOptions::boxValue(box(d));
-        laterStepsRan = control<QLineEdit>(d, "txtMorning")->text() == u"6" && control<ColorBox>(d, "boxDotcolor")->color() == 4242;
+        laterStepsRan = control<QLineEdit>(d, "txtMorning")->text() == u"6"
+            && control<ColorBox>(d, "boxDotcolor")->color() == 4242;
         applyEnabled = control<QPushButton>(d, "btnApply")->isEnabled();
-        enablingMatches = control<QLineEdit>(d, "txtMorning")->isEnabled() == control<QCheckBox>(d, "chkChangeColor")->isChecked()
-                          && control<QLineEdit>(d, "txtWAVname")->isEnabled() == control<QCheckBox>(d, "chkSound")->isChecked();
+        enablingMatches = control<QLineEdit>(d, "txtMorning")->isEnabled()
+                == control<QCheckBox>(d, "chkChangeColor")->isChecked()
+            && control<QLineEdit>(d, "txtWAVname")->isEnabled()
+                == control<QCheckBox>(d, "chkSound")->isChecked();
     }));
     QCOMPARE(value, boxValue);
     // One reading: the box is on exactly where the clock takes the flag as on.
-    const SettingKey &setting = key == u"OnTop"        ? Catalogue::OnTop
-                                : key == u"ShowTime"   ? Catalogue::ShowTime
-                                : key == u"ThinBorder" ? Catalogue::ThinBorder
-                                : key == u"ChangeColor" ? Catalogue::ChangeColor
-                                                        : Catalogue::PlaySound;
+    const SettingKey& setting = key == u"OnTop" ? Catalogue::OnTop
+        : key == u"ShowTime"                    ? Catalogue::ShowTime
+        : key == u"ThinBorder"                  ? Catalogue::ThinBorder
+        : key == u"ChangeColor"                 ? Catalogue::ChangeColor
+                                                : Catalogue::PlaySound;
     QCOMPARE(value != 0, CurrentSettings::flagOn(HeldValue::fromText(held), setting));
     QVERIFY(laterStepsRan);
     QVERIFY(!applyEnabled);
     QVERIFY(enablingMatches);
-    QCOMPARE(!TestSettings::contains(QStringLiteral("Options"), QStringLiteral("OnTop")), onTopDeleted);
+    QCOMPARE(
+        !TestSettings::contains(QStringLiteral("Options"), QStringLiteral("OnTop")), onTopDeleted);
     if (key == u"OnTop") {
         // The held value stays until the next Apply replaces it.
         QVERIFY(globals::Current.OnTop.isText());
@@ -575,18 +658,19 @@ void tst_frmOptions::hostileHeldValuesOpenSanely_data()
 void tst_frmOptions::hostileHeldValuesOpenSanely()
 {
     QFETCH(QString, text);
-    CurrentSettings &s = globals::Current;
-    for (HeldValue *flag : {&s.ChangeColor, &s.OnTop, &s.ShowTime, &s.Hour24, &s.ShowSeconds, &s.PlaySound, &s.ThinBorder})
+    CurrentSettings& s = globals::Current;
+    for (HeldValue* flag : { &s.ChangeColor, &s.OnTop, &s.ShowTime, &s.Hour24, &s.ShowSeconds,
+             &s.PlaySound, &s.ThinBorder })
         *flag = HeldValue::fromText(text);
-    for (QString *hour : {&s.Morning, &s.Midday, &s.Afternoon, &s.Night})
+    for (QString* hour : { &s.Morning, &s.Midday, &s.Afternoon, &s.Night })
         *hour = text;
     s.WAVname = text;
     bool applyEnabled = true, hoursSettled = false, closed = false;
-    QVERIFY(OptionsFixture::whileOpen([&](frmOptions &d) {
+    QVERIFY(OptionsFixture::whileOpen([&](frmOptions& d) {
         applyEnabled = control<QPushButton>(d, "btnApply")->isEnabled();
-        const std::array<QLabel *, 4> captions = controls<QLabel, 4>(d, "lblChColor");
-        hoursSettled = std::all_of(captions.cbegin(), captions.cend(), [](QLabel *label) {
-            const QString hour = static_cast<QLineEdit *>(label->buddy())->text();
+        const std::array<QLabel*, 4> captions = controls<QLabel, 4>(d, "lblChColor");
+        hoursSettled = std::all_of(captions.cbegin(), captions.cend(), [](QLabel* label) {
+            const QString hour = static_cast<QLineEdit*>(label->buddy())->text();
             return hour.isEmpty() || leadingNumber(hour) <= 24;
         });
         QTest::mouseClick(control<QPushButton>(d, "btnDefault"), Qt::LeftButton);
@@ -616,18 +700,21 @@ void tst_frmOptions::missingComponent()
             throw frmOptions::ComponentMissing("test");
     });
     bool open = false, changedKept = false;
-    QVERIFY(OptionsFixture::whileOpen([&](frmOptions &d) {
+    QVERIFY(OptionsFixture::whileOpen([&](frmOptions& d) {
         control<QLineEdit>(d, "txtNight")->setFocus();
         QTest::keyClicks(control<QLineEdit>(d, "txtNight"), QStringLiteral("22"));
         control<ColorBox>(d, "boxDotcolor")->setColor(77);
-        QTest::mouseClick(byOK ? control<QPushButton>(d, "btnOK") : control<QPushButton>(d, "btnApply"), Qt::LeftButton);
+        QTest::mouseClick(
+            byOK ? control<QPushButton>(d, "btnOK") : control<QPushButton>(d, "btnApply"),
+            Qt::LeftButton);
         open = d.isVisible();
         changedKept = d.Changed && control<QPushButton>(d, "btnApply")->isEnabled();
     }));
     QCOMPARE(f.messages.size(), 1);
     QCOMPARE(f.messages[0].title, QStringLiteral("Vantor is missing its component(s)"));
-    QCOMPARE(f.messages[0].text, QStringLiteral("Vantor can't find one or more of its OCX files.\n"
-                                                "Please see Vantor Homepage (in About box) for more information."));
+    QCOMPARE(f.messages[0].text,
+        QStringLiteral("Vantor can't find one or more of its OCX files.\n"
+                       "Please see Vantor Homepage (in About box) for more information."));
     QCOMPARE(f.messages[0].icon, Platform::Icon::Critical);
     // What was copied before the failure stays; what came after it was never copied.
     QCOMPARE(globals::Current.Night, QStringLiteral("22"));
@@ -635,8 +722,10 @@ void tst_frmOptions::missingComponent()
     QCOMPARE(f.programEnds, 0);
     QCOMPARE(open, !byOK);
     QCOMPARE(changedKept, true);
-    QCOMPARE(f.storedOptions().value(QStringLiteral("Night")), byOK ? QStringLiteral("22") : QString());
-    QCOMPARE(f.storedOptions().value(QStringLiteral("DotColor")), byOK ? QStringLiteral("77") : QString());
+    QCOMPARE(
+        f.storedOptions().value(QStringLiteral("Night")), byOK ? QStringLiteral("22") : QString());
+    QCOMPARE(f.storedOptions().value(QStringLiteral("DotColor")),
+        byOK ? QStringLiteral("77") : QString());
 }
 
 // A failure in the clock's part of Apply is reported as for the dialog's own part, and the
@@ -644,12 +733,12 @@ void tst_frmOptions::missingComponent()
 void tst_frmOptions::missingClockControlIsAMissingComponent()
 {
     globals::Current.ChangeColor = HeldValue::fromText(QStringLiteral("0"));
-    frmMain &clock = frmMain::instance();
+    frmMain& clock = frmMain::instance();
     frmOptions::setApplyFailureForTest([](frmOptions::ApplyStep step) {
         if (step == frmOptions::ApplyStep::Colours)
             throw frmOptions::ComponentMissing("test");
     });
-    QVERIFY(OptionsFixture::whileOpen([&](frmOptions &d) {
+    QVERIFY(OptionsFixture::whileOpen([&](frmOptions& d) {
         QTest::mouseClick(control<QCheckBox>(d, "chkThinBorder"), Qt::LeftButton);
         control<ColorBox>(d, "boxDotcolor")->setColor(77);
         QTest::mouseClick(control<QPushButton>(d, "btnApply"), Qt::LeftButton);
@@ -657,8 +746,8 @@ void tst_frmOptions::missingClockControlIsAMissingComponent()
     QCOMPARE(f.messages.size(), 1);
     QCOMPARE(f.messages[0].title, QStringLiteral("Vantor is missing its component(s)"));
     // The steps before the colours have acted; the dot's colour has not.
-    QVERIFY(!clock.findChild<QWidget *>(QStringLiteral("lineBorder0"))->isVisibleTo(&clock));
-    QVERIFY(frmMain::foreColor(clock.findChild<QLabel *>(QStringLiteral("lblAlarm"))) != 77);
+    QVERIFY(!clock.findChild<QWidget*>(QStringLiteral("lineBorder0"))->isVisibleTo(&clock));
+    QVERIFY(frmMain::foreColor(clock.findChild<QLabel*>(QStringLiteral("lblAlarm"))) != 77);
     QCOMPARE(f.programEnds, 0);
 }
 
@@ -690,21 +779,25 @@ void tst_frmOptions::fatalFailure()
         throw std::runtime_error("test");
     });
     bool stillShown = false;
-    QVERIFY(OptionsFixture::whileOpen([&](frmOptions &d) {
+    QVERIFY(OptionsFixture::whileOpen([&](frmOptions& d) {
         QTest::mouseClick(control<QCheckBox>(d, "chkThinBorder"), Qt::LeftButton);
-        QTest::mouseClick(byOK ? control<QPushButton>(d, "btnOK") : control<QPushButton>(d, "btnApply"), Qt::LeftButton);
+        QTest::mouseClick(
+            byOK ? control<QPushButton>(d, "btnOK") : control<QPushButton>(d, "btnApply"),
+            Qt::LeftButton);
         stillShown = d.isVisible();
     }));
     QCOMPARE(f.messages.size(), 1);
     QCOMPARE(f.messages[0].title, QStringLiteral("Vantor fatal error"));
-    QCOMPARE(f.messages[0].text, QStringLiteral("Unexpected error number: ") + numberText
-                                     + QStringLiteral("\nPlease report it and explain what you have done that might caused the error."));
+    QCOMPARE(f.messages[0].text,
+        QStringLiteral("Unexpected error number: ") + numberText
+            + QStringLiteral(
+                "\nPlease report it and explain what you have done that might caused the error."));
     QCOMPARE(f.messages[0].icon, Platform::Icon::Critical);
     QCOMPARE(f.programEnds, 1);
     // The position is stored, and nothing else: not the options, even under OK.
     QVERIFY(TestSettings::contains(QStringLiteral("Position"), QStringLiteral("Top")));
     QVERIFY(TestSettings::contains(QStringLiteral("Position"), QStringLiteral("Left")));
-    QCOMPARE(f.storedOptions().keys(), QStringList{QStringLiteral("Splash")});
+    QCOMPARE(f.storedOptions().keys(), QStringList { QStringLiteral("Splash") });
     // The program ends from here; a dialog that OK had hidden would have run on.
     QVERIFY(stillShown);
 }
@@ -715,26 +808,29 @@ void tst_frmOptions::unwritableStore()
     QSKIP("a full registry cannot be made from a test");
 #else
     // The options as an earlier OK left them.
-    QVERIFY(OptionsFixture::whileOpen([](frmOptions &d) { QTest::mouseClick(control<QPushButton>(d, "btnOK"), Qt::LeftButton); }));
+    QVERIFY(OptionsFixture::whileOpen([](frmOptions& d) {
+        QTest::mouseClick(control<QPushButton>(d, "btnOK"), Qt::LeftButton);
+    }));
     const QString earlier = f.settings->fileText();
     QVERIFY(earlier.contains(u"ThinBorder=0"));
 
     // A full disk: the process may not write a file beyond a few bytes. Root is held to that too,
     // where a read-only folder would not stop it.
-    rlimit limit{};
+    rlimit limit {};
     QCOMPARE(getrlimit(RLIMIT_FSIZE, &limit), 0);
-    const rlimit full{16, limit.rlim_max};
+    const rlimit full { 16, limit.rlim_max };
     auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
 
     bool open = false, editsKept = false, applyEnabled = true;
-    QVERIFY(OptionsFixture::whileOpen([&](frmOptions &d) {
+    QVERIFY(OptionsFixture::whileOpen([&](frmOptions& d) {
         QTest::mouseClick(control<QCheckBox>(d, "chkThinBorder"), Qt::LeftButton);
         control<ColorBox>(d, "boxDotcolor")->setColor(77);
         setrlimit(RLIMIT_FSIZE, &full);
         QTest::mouseClick(control<QPushButton>(d, "btnOK"), Qt::LeftButton);
         setrlimit(RLIMIT_FSIZE, &limit);
         open = d.isVisible();
-        editsKept = control<QCheckBox>(d, "chkThinBorder")->isChecked() && control<ColorBox>(d, "boxDotcolor")->color() == 77;
+        editsKept = control<QCheckBox>(d, "chkThinBorder")->isChecked()
+            && control<ColorBox>(d, "boxDotcolor")->color() == 77;
         applyEnabled = control<QPushButton>(d, "btnApply")->isEnabled();
     }));
     std::signal(SIGXFSZ, oldHandler);
@@ -747,13 +843,15 @@ void tst_frmOptions::unwritableStore()
     QCOMPARE(f.messages.size(), 1);
     QCOMPARE(f.messages[0].icon, Platform::Icon::Critical);
     QVERIFY2(f.messages[0].text.contains(QDir::toNativeSeparators(f.settings->filePath())),
-             qPrintable(f.messages[0].text));
+        qPrintable(f.messages[0].text));
     QCOMPARE(f.settings->fileText(), earlier);
     const QStringList files = QDir(QFileInfo(f.settings->filePath()).path()).entryList(QDir::Files);
-    QCOMPARE(files, QStringList{QStringLiteral("Vantor.conf")});
+    QCOMPARE(files, QStringList { QStringLiteral("Vantor.conf") });
 
     // With room again, OK stores and closes.
-    QVERIFY(OptionsFixture::whileOpen([](frmOptions &d) { QTest::mouseClick(control<QPushButton>(d, "btnOK"), Qt::LeftButton); }));
+    QVERIFY(OptionsFixture::whileOpen([](frmOptions& d) {
+        QTest::mouseClick(control<QPushButton>(d, "btnOK"), Qt::LeftButton);
+    }));
     QCOMPARE(f.storedOptions().value(QStringLiteral("ThinBorder")), QStringLiteral("1"));
 #endif
 }
@@ -779,9 +877,10 @@ void tst_frmOptions::refillOnActivation()
     other.setWindowTitle(QStringLiteral("other"));
     if (visit == u"form")
         Platform::markAsForm(&other);
-    QVERIFY(OptionsFixture::whileOpen([&](frmOptions &d) {
+    QVERIFY(OptionsFixture::whileOpen([&](frmOptions& d) {
         QTest::mouseClick(control<QCheckBox>(d, "chkThinBorder"), Qt::LeftButton);
-        editShownBefore = control<QCheckBox>(d, "chkThinBorder")->isChecked() && control<QPushButton>(d, "btnApply")->isEnabled();
+        editShownBefore = control<QCheckBox>(d, "chkThinBorder")->isChecked()
+            && control<QPushButton>(d, "btnApply")->isEnabled();
         if (visit == u"program") {
             // What Qt does when the desktop hands the focus to another program and back.
             QApplication::setActiveWindow(nullptr);

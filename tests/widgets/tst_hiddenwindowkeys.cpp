@@ -1,11 +1,11 @@
-#include "support/controls.h"
 #include "clock/frmmain.h"
+#include "reminder/frmalarm.h"
+#include "reminder/frmalarmcustom.h"
 #include "shared/globals.h"
 #include "shared/platform.h"
 #include "shared/quickreminder.h"
-#include "reminder/frmalarm.h"
-#include "reminder/frmalarmcustom.h"
 #include "support/clockcontrols.h"
+#include "support/controls.h"
 #include "support/modal.h"
 #include "support/seamguard.h"
 #include "support/testsettings.h"
@@ -30,8 +30,7 @@ using Modal::whenModal;
 
 } // namespace
 
-class tst_HiddenWindowKeys : public QObject
-{
+class tst_HiddenWindowKeys : public QObject {
     Q_OBJECT
 
 private Q_SLOTS:
@@ -55,7 +54,7 @@ void tst_HiddenWindowKeys::init()
     globals::setSuspendAwareClockForTest([] { return qint64(1000000); });
     m_boxes.clear();
     Platform::Script script;
-    script.messageBox = [this](const Platform::MessageBoxRequest &request) {
+    script.messageBox = [this](const Platform::MessageBoxRequest& request) {
         m_boxes.append(request.text);
         return Platform::Answer::Ok;
     };
@@ -80,18 +79,19 @@ void tst_HiddenWindowKeys::keysToAClosedReminderWindow_data()
     // The window manager's close counts as OK and leaves the focus where it was.
     QTest::newRow("alert closed, SNOOZE focused, Enter") << "alert" << int(Qt::Key_Return);
     QTest::newRow("alert closed, SNOOZE focused, Space") << "alert" << int(Qt::Key_Space);
-    QTest::newRow("custom dialog cancelled, message focused, Enter") << "custom" << int(Qt::Key_Return);
+    QTest::newRow("custom dialog cancelled, message focused, Enter")
+        << "custom" << int(Qt::Key_Return);
 }
 
 void tst_HiddenWindowKeys::keysToAClosedReminderWindow()
 {
     QFETCH(QString, window);
     QFETCH(int, key);
-    frmMain &clock = frmMain::instance();
+    frmMain& clock = frmMain::instance();
 
-    QDialog *dialog = nullptr;
+    QDialog* dialog = nullptr;
     if (window == QLatin1String("alert")) {
-        frmAlarm &alert = frmAlarm::instance();
+        frmAlarm& alert = frmAlarm::instance();
         dialog = &alert;
         whenModal(&alert, [&] {
             control<QPushButton>(alert, "btnSnooze")->setFocus();
@@ -99,7 +99,7 @@ void tst_HiddenWindowKeys::keysToAClosedReminderWindow()
         });
         alert.showModal();
     } else {
-        frmAlarmCustom &custom = frmAlarmCustom::instance();
+        frmAlarmCustom& custom = frmAlarmCustom::instance();
         dialog = &custom;
         whenModal(&custom, [&] {
             control<QPlainTextEdit>(custom, "txtMessage")->setFocus();
@@ -109,7 +109,7 @@ void tst_HiddenWindowKeys::keysToAClosedReminderWindow()
     }
     QVERIFY(!dialog->isVisible());
     QVERIFY(!QuickReminder::instance().isArmed());
-    QWindow *handle = dialog->windowHandle();
+    QWindow* handle = dialog->windowHandle();
     QVERIFY(handle);
 
     // Through the window, as the platform delivers a key, not to a control directly.
@@ -126,27 +126,29 @@ void tst_HiddenWindowKeys::keysToAClosedReminderWindow()
 // anything or arms a reminder while its menu is closed.
 void tst_HiddenWindowKeys::keysToTheClockArmNothing()
 {
-    frmMain &clock = frmMain::instance();
+    frmMain& clock = frmMain::instance();
     clock.show();
     QVERIFY(QTest::qWaitForWindowExposed(&clock));
-    QWindow *handle = clock.windowHandle();
+    QWindow* handle = clock.windowHandle();
     QList<QPair<Qt::Key, Qt::KeyboardModifiers>> keys;
     for (int k = Qt::Key_0; k <= Qt::Key_9; ++k)
-        keys.append({Qt::Key(k), Qt::NoModifier});
+        keys.append({ Qt::Key(k), Qt::NoModifier });
     for (int k = Qt::Key_A; k <= Qt::Key_Z; ++k) {
-        keys.append({Qt::Key(k), Qt::NoModifier});
-        keys.append({Qt::Key(k), Qt::AltModifier});
+        keys.append({ Qt::Key(k), Qt::NoModifier });
+        keys.append({ Qt::Key(k), Qt::AltModifier });
     }
-    for (Qt::Key k : {Qt::Key_Return, Qt::Key_Enter, Qt::Key_Space, Qt::Key_Escape, Qt::Key_Tab,
-                      Qt::Key_Menu, Qt::Key_F10, Qt::Key_Up, Qt::Key_Down})
-        keys.append({k, Qt::NoModifier});
-    keys.append({Qt::Key_F10, Qt::ShiftModifier});
+    for (Qt::Key k : { Qt::Key_Return, Qt::Key_Enter, Qt::Key_Space, Qt::Key_Escape, Qt::Key_Tab,
+             Qt::Key_Menu, Qt::Key_F10, Qt::Key_Up, Qt::Key_Down })
+        keys.append({ k, Qt::NoModifier });
+    keys.append({ Qt::Key_F10, Qt::ShiftModifier });
 
-    for (const auto &[key, modifiers] : std::as_const(keys)) {
+    for (const auto& [key, modifiers] : std::as_const(keys)) {
         QTest::keyClick(handle, key, modifiers);
         QApplication::processEvents();
-        QVERIFY2(!QApplication::activeModalWidget(), qPrintable(QKeySequence(key | modifiers).toString()));
-        QVERIFY2(!QApplication::activePopupWidget(), qPrintable(QKeySequence(key | modifiers).toString()));
+        QVERIFY2(!QApplication::activeModalWidget(),
+            qPrintable(QKeySequence(key | modifiers).toString()));
+        QVERIFY2(!QApplication::activePopupWidget(),
+            qPrintable(QKeySequence(key | modifiers).toString()));
     }
     QVERIFY(!QuickReminder::instance().isArmed());
     QCOMPARE(m_boxes, QStringList());

@@ -28,7 +28,7 @@ namespace {
 constexpr qint64 minuteMs = 60'000;
 const QString reminderSection = QStringLiteral("Reminder");
 
-QuickReminder &reminder()
+QuickReminder& reminder()
 {
     return QuickReminder::instance();
 }
@@ -46,12 +46,11 @@ QString keptMessage()
 bool keptAnything()
 {
     return TestSettings::contains(reminderSection, QStringLiteral("Due"))
-           || TestSettings::contains(reminderSection, QStringLiteral("Message"));
+        || TestSettings::contains(reminderSection, QStringLiteral("Message"));
 }
 
 // What an alert showed while it was open; it is closed by OK or, when `snooze`, by SNOOZE.
-struct AlertSeen
-{
+struct AlertSeen {
     int count = 0;
     QString message;
     bool keptWhileOpen = true;
@@ -59,8 +58,7 @@ struct AlertSeen
 
 } // namespace
 
-class tst_KeptReminder : public QObject
-{
+class tst_KeptReminder : public QObject {
     Q_OBJECT
 
 private Q_SLOTS:
@@ -83,9 +81,9 @@ private Q_SLOTS:
     void keptReminderRunsUnderTheStartUpSplash();
 
 private:
-    frmMain &startClock();
+    frmMain& startClock();
     // Runs `step`; an alert it opens is recorded and closed.
-    AlertSeen alertDuring(const std::function<void()> &step, bool snooze = false);
+    AlertSeen alertDuring(const std::function<void()>& step, bool snooze = false);
 
     std::optional<SeamGuard> m_guard;
     std::unique_ptr<TestSettings> m_settings;
@@ -104,7 +102,7 @@ void tst_KeptReminder::init()
     globals::setSuspendAwareClockForTest([this] { return m_bootMs; });
     frmMain::unload();
     Platform::Script script;
-    script.messageBox = [](const Platform::MessageBoxRequest &) { return Platform::Answer::Yes; };
+    script.messageBox = [](const Platform::MessageBoxRequest&) { return Platform::Answer::Yes; };
     Platform::setScriptForTest(script);
 }
 
@@ -117,22 +115,22 @@ void tst_KeptReminder::cleanup()
     m_settings.reset();
 }
 
-frmMain &tst_KeptReminder::startClock()
+frmMain& tst_KeptReminder::startClock()
 {
-    frmMain &clock = frmMain::instance();
+    frmMain& clock = frmMain::instance();
     clock.show();
     if (!QTest::qWaitForWindowExposed(&clock))
         qWarning("the clock window was not exposed");
     return clock;
 }
 
-AlertSeen tst_KeptReminder::alertDuring(const std::function<void()> &step, bool snooze)
+AlertSeen tst_KeptReminder::alertDuring(const std::function<void()>& step, bool snooze)
 {
     AlertSeen seen;
     // Fires only inside the alert's own event loop; dies with this call when no alert came.
     QTimer watcher;
     connect(&watcher, &QTimer::timeout, this, [&] {
-        auto *alert = frmAlarm::existing();
+        auto* alert = frmAlarm::existing();
         if (!alert || QApplication::activeModalWidget() != alert)
             return;
         ++seen.count;
@@ -160,14 +158,18 @@ void tst_KeptReminder::restartRule_data()
     QTest::newRow("nothing kept") << "" << int(KeptReminder::Restart::Nothing) << qint64(0);
     QTest::newRow("a millisecond ahead") << "2026-12-22T17:30:00.251Z" << rearm << qint64(1);
     QTest::newRow("90 s ahead") << "2026-12-22T17:31:30.250Z" << rearm << qint64(90'000);
-    QTest::newRow("whole seconds, no milliseconds") << "2026-12-22T17:35:00Z" << rearm << qint64(299'750);
+    QTest::newRow("whole seconds, no milliseconds")
+        << "2026-12-22T17:35:00Z" << rearm << qint64(299'750);
     QTest::newRow("the longest reminder ahead")
         << "2027-01-14T11:37:00.250Z" << rearm << qint64(32767) * minuteMs;
-    QTest::newRow("just beyond the longest reminder") << "2027-01-14T11:37:00.251Z" << alertNow << qint64(0);
-    QTest::newRow("year 9999: the clock went back") << "9999-12-31T23:59:59.999Z" << alertNow << qint64(0);
+    QTest::newRow("just beyond the longest reminder")
+        << "2027-01-14T11:37:00.251Z" << alertNow << qint64(0);
+    QTest::newRow("year 9999: the clock went back")
+        << "9999-12-31T23:59:59.999Z" << alertNow << qint64(0);
     QTest::newRow("due this very moment") << "2026-12-22T17:30:00.250Z" << alertNow << qint64(0);
     QTest::newRow("fell due an hour ago") << "2026-12-22T16:30:00.000Z" << alertNow << qint64(0);
-    QTest::newRow("year 1970: the clock ran ahead") << "1970-01-01T00:00:00.000Z" << alertNow << qint64(0);
+    QTest::newRow("year 1970: the clock ran ahead")
+        << "1970-01-01T00:00:00.000Z" << alertNow << qint64(0);
 }
 
 void tst_KeptReminder::restartRule()
@@ -199,8 +201,8 @@ void tst_KeptReminder::unreadableDueOpensTheAlertNow()
 {
     QFETCH(QString, text);
     const KeptReminder::Restart restart = KeptReminder::restartFor(text, m_wallMs);
-    const auto expected = text.isEmpty() ? KeptReminder::Restart::Nothing
-                                         : KeptReminder::Restart::AlertNow;
+    const auto expected
+        = text.isEmpty() ? KeptReminder::Restart::Nothing : KeptReminder::Restart::AlertNow;
     QCOMPARE(restart.kind, expected);
     QCOMPARE(restart.msLeft, qint64(0));
 }
@@ -241,7 +243,8 @@ void tst_KeptReminder::resumeComesDueAtTheTimeLeft()
     QVERIFY(!reminder().isArmed());
     disconnect(connection);
 
-    QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("refused a reminder due in")));
+    QTest::ignoreMessage(
+        QtWarningMsg, QRegularExpression(QStringLiteral("refused a reminder due in")));
     QVERIFY(!reminder().resume(qint64(32767) * minuteMs + 1, QStringLiteral("too far")));
     QVERIFY(!reminder().isArmed());
     QCOMPARE(reminder().ReminderMessage(), QStringLiteral("kept"));
@@ -249,22 +252,22 @@ void tst_KeptReminder::resumeComesDueAtTheTimeLeft()
 
 void tst_KeptReminder::keptWhileArmedAndNothingElseTouched()
 {
-    const QMap<QString, QString> others{{"Position/Top", "1500"},
-                                        {"Position/Left", "abc"},
-                                        {"Options/BGcolor", "255"},
-                                        {"Options/Splash", "0"}};
+    const QMap<QString, QString> others { { "Position/Top", "1500" }, { "Position/Left", "abc" },
+        { "Options/BGcolor", "255" }, { "Options/Splash", "0" } };
     for (auto it = others.cbegin(); it != others.cend(); ++it)
         TestSettings::set(it.key().section(u'/', 0, 0), it.key().section(u'/', 1), it.value());
     auto othersUntouched = [&] {
         for (auto it = others.cbegin(); it != others.cend(); ++it) {
-            if (TestSettings::value(it.key().section(u'/', 0, 0), it.key().section(u'/', 1)) != it.value())
+            if (TestSettings::value(it.key().section(u'/', 0, 0), it.key().section(u'/', 1))
+                != it.value())
                 return false;
         }
         return true;
     };
     int writes = 0;
-    SettingsStore::setWriteObserverForTest([&](const QString &, const QString &, const QString &) { ++writes; });
-    frmMain &clock = startClock();
+    SettingsStore::setWriteObserverForTest(
+        [&](const QString&, const QString&, const QString&) { ++writes; });
+    frmMain& clock = startClock();
 
     QVERIFY(reminder().SetAlarm(5, QStringLiteral("Call Bob\nnow")));
     QCOMPARE(keptDue(), QStringLiteral("2026-12-22T17:35:00.250Z"));
@@ -295,7 +298,7 @@ void tst_KeptReminder::keptWhileArmedAndNothingElseTouched()
     QCOMPARE(keptDue(), QStringLiteral("2026-12-22T16:37:00.250Z"));
     // Told that the clock was set, it follows at once, without waiting for the next tick.
     m_wallMs += 3600'000;
-    auto *watch = clock.findChild<ClockChangeWatch *>();
+    auto* watch = clock.findChild<ClockChangeWatch*>();
     QVERIFY(watch);
     Q_EMIT watch->changed();
     QCOMPARE(keptDue(), QStringLiteral("2026-12-22T17:37:00.250Z"));
@@ -312,11 +315,13 @@ void tst_KeptReminder::dueForgetsBeforeTheAlertAndSnoozeKeepsAgain()
     startClock();
     QVERIFY(reminder().SetAlarm(1, QStringLiteral("Stand up")));
     QVERIFY(keptAnything());
-    const AlertSeen seen = alertDuring([&] {
-        m_bootMs += minuteMs;
-        m_wallMs += minuteMs;
-        reminder().deliverDueTicks();
-    }, true);
+    const AlertSeen seen = alertDuring(
+        [&] {
+            m_bootMs += minuteMs;
+            m_wallMs += minuteMs;
+            reminder().deliverDueTicks();
+        },
+        true);
     QCOMPARE(seen.count, 1);
     QCOMPARE(seen.message, QStringLiteral("Stand up"));
     // Forgotten as it came due: a kill while the alert is open must not bring it back again.
@@ -329,9 +334,10 @@ void tst_KeptReminder::dueForgetsBeforeTheAlertAndSnoozeKeepsAgain()
 
 void tst_KeptReminder::keptReminderAheadComesBackForTheTimeLeft()
 {
-    TestSettings::set(reminderSection, QStringLiteral("Due"), QStringLiteral("2026-12-22T17:31:30.250Z"));
+    TestSettings::set(
+        reminderSection, QStringLiteral("Due"), QStringLiteral("2026-12-22T17:31:30.250Z"));
     TestSettings::set(reminderSection, QStringLiteral("Message"), QStringLiteral("Call Bob"));
-    frmMain &clock = startClock();
+    frmMain& clock = startClock();
     QVERIFY(reminder().isArmed());
     QVERIFY(ClockControls::reminderDot(clock)->isVisible());
     QVERIFY(ClockControls::menuEntry(clock, "mnuCancelReminder")->isEnabled());
@@ -377,7 +383,8 @@ void tst_KeptReminder::keptReminderDueMeanwhileAlertsOnce()
     QCOMPARE(seen.message, QStringLiteral("Call Bob"));
     QVERIFY(!seen.keptWhileOpen);
     QVERIFY(!reminder().isArmed());
-    QCOMPARE(TestSettings::value(QStringLiteral("Options"), QStringLiteral("BGcolor")), QStringLiteral("255"));
+    QCOMPARE(TestSettings::value(QStringLiteral("Options"), QStringLiteral("BGcolor")),
+        QStringLiteral("255"));
 
     // The next start finds nothing.
     frmMain::unload();
@@ -394,8 +401,9 @@ void tst_KeptReminder::keptReminderDueMeanwhileAlertsOnce()
 // the first tick after waking, not ten minutes later.
 void tst_KeptReminder::keptReminderIsNotLateByASleep()
 {
-    TestSettings::set(reminderSection, QStringLiteral("Due"), QStringLiteral("2026-12-22T17:40:00.250Z"));
-    frmMain &clock = startClock();
+    TestSettings::set(
+        reminderSection, QStringLiteral("Due"), QStringLiteral("2026-12-22T17:40:00.250Z"));
+    frmMain& clock = startClock();
     QVERIFY(reminder().isArmed());
     m_bootMs += 8 * 3600'000;
     m_wallMs += 8 * 3600'000;
@@ -410,7 +418,8 @@ void tst_KeptReminder::keptReminderIsNotLateByASleep()
 void tst_KeptReminder::keptReminderRunsUnderTheStartUpSplash()
 {
     TestSettings::set(QStringLiteral("Options"), QStringLiteral("Splash"), QStringLiteral("1"));
-    TestSettings::set(reminderSection, QStringLiteral("Due"), QStringLiteral("2026-12-22T17:31:30.250Z"));
+    TestSettings::set(
+        reminderSection, QStringLiteral("Due"), QStringLiteral("2026-12-22T17:31:30.250Z"));
     TestSettings::set(reminderSection, QStringLiteral("Message"), QStringLiteral("Call Bob"));
     bool armedUnderSplash = false;
     bool splashSeen = false;
@@ -419,7 +428,7 @@ void tst_KeptReminder::keptReminderRunsUnderTheStartUpSplash()
     QString shown;
     QTimer watcher;
     connect(&watcher, &QTimer::timeout, this, [&] {
-        QWidget *modal = QApplication::activeModalWidget();
+        QWidget* modal = QApplication::activeModalWidget();
         if (modal && modal == frmAbout::existing() && !splashSeen) {
             splashSeen = true;
             armedUnderSplash = reminder().isArmed();

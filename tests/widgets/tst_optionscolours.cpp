@@ -4,8 +4,7 @@
 #include <QLabel>
 
 // The five colour boxes of the Colors page: the chooser, the keys, the labels, the swap links.
-class tst_optionsColours : public QObject
-{
+class tst_optionsColours : public QObject {
     Q_OBJECT
 
 private Q_SLOTS:
@@ -45,10 +44,14 @@ void tst_optionsColours::chooserOutcome_data()
     QTest::addColumn<qint32>("expected");
     QTest::addColumn<bool>("applyEnabled");
     QTest::addColumn<bool>("focusOnBox");
-    QTest::newRow("a new colour") << int(Platform::Choice<qint32>::Chosen) << 0x00FF00 << 0x00FF00 << true << true;
-    QTest::newRow("the same colour still counts") << int(Platform::Choice<qint32>::Chosen) << 0x123456 << 0x123456 << true << true;
-    QTest::newRow("cancelled") << int(Platform::Choice<qint32>::Cancelled) << 0x00FF00 << 0x123456 << false << true;
-    QTest::newRow("failed: nothing at all") << int(Platform::Choice<qint32>::Failed) << 0x00FF00 << 0x123456 << false << false;
+    QTest::newRow("a new colour") << int(Platform::Choice<qint32>::Chosen) << 0x00FF00 << 0x00FF00
+                                  << true << true;
+    QTest::newRow("the same colour still counts")
+        << int(Platform::Choice<qint32>::Chosen) << 0x123456 << 0x123456 << true << true;
+    QTest::newRow("cancelled") << int(Platform::Choice<qint32>::Cancelled) << 0x00FF00 << 0x123456
+                               << false << true;
+    QTest::newRow("failed: nothing at all")
+        << int(Platform::Choice<qint32>::Failed) << 0x00FF00 << 0x123456 << false << false;
 }
 
 void tst_optionsColours::chooserOutcome()
@@ -59,10 +62,10 @@ void tst_optionsColours::chooserOutcome()
     QFETCH(bool, applyEnabled);
     QFETCH(bool, focusOnBox);
     globals::Current.DotColor = 0x123456;
-    f.colorAnswer = {Platform::Choice<qint32>::Outcome(outcome), answer};
+    f.colorAnswer = { Platform::Choice<qint32>::Outcome(outcome), answer };
     qint32 colour = 0;
     bool apply = false, focused = false;
-    QVERIFY(OptionsFixture::whileOpen([&](frmOptions &d) {
+    QVERIFY(OptionsFixture::whileOpen([&](frmOptions& d) {
         OptionsFixture::clickTab(d, 4);
         control<QPushButton>(d, "btnOK")->setFocus();
         // The label takes no focus, so where the focus ends up is the handler's doing.
@@ -71,7 +74,7 @@ void tst_optionsColours::chooserOutcome()
         apply = control<QPushButton>(d, "btnApply")->isEnabled();
         focused = control<ColorBox>(d, "boxDotcolor")->hasFocus();
     }));
-    QCOMPARE(f.colorRequests, QList<qint32>{0x123456});
+    QCOMPARE(f.colorRequests, QList<qint32> { 0x123456 });
     QCOMPARE(colour, expected);
     QCOMPARE(apply, applyEnabled);
     QCOMPARE(focused, focusOnBox);
@@ -94,9 +97,9 @@ void tst_optionsColours::keysOnAFocusedBox()
 {
     QFETCH(int, key);
     QFETCH(bool, opens);
-    f.colorAnswer = {Platform::Choice<qint32>::Chosen, 0x0000FF};
+    f.colorAnswer = { Platform::Choice<qint32>::Chosen, 0x0000FF };
     bool open = false;
-    QVERIFY(OptionsFixture::whileOpen([&](frmOptions &d) {
+    QVERIFY(OptionsFixture::whileOpen([&](frmOptions& d) {
         OptionsFixture::clickTab(d, 4);
         control<ColorBox>(d, "boxDotcolor")->setFocus();
         QTest::keyClick(control<ColorBox>(d, "boxDotcolor"), Qt::Key(key));
@@ -112,14 +115,30 @@ void tst_optionsColours::labelClickOpensForItsBox_data()
     QTest::addColumn<QString>("label");
     QTest::addColumn<QString>("changeColor");
     QTest::addColumn<QString>("box"); // empty: the label is disabled and nothing happens
-    QTest::newRow("Text, colouring off") << "lblFG" << "0" << "boxFGcolor";
-    QTest::newRow("Background, colouring off") << "lblBG" << "0" << "boxBGcolor";
-    QTest::newRow("Text, colouring on: disabled") << "lblFG" << "1" << "";
-    QTest::newRow("Day time, colouring on") << "lblM2A" << "1" << "boxM2Acolor";
-    QTest::newRow("Night time, colouring on") << "lblA2M" << "1" << "boxA2Mcolor";
-    QTest::newRow("Night time, colouring off: disabled") << "lblA2M" << "0" << "";
-    QTest::newRow("Reminder Dot, colouring on") << "lblDot" << "1" << "boxDotcolor";
-    QTest::newRow("Reminder Dot, colouring off") << "lblDot" << "0" << "boxDotcolor";
+    QTest::newRow("Text, colouring off") << "lblFG"
+                                         << "0"
+                                         << "boxFGcolor";
+    QTest::newRow("Background, colouring off") << "lblBG"
+                                               << "0"
+                                               << "boxBGcolor";
+    QTest::newRow("Text, colouring on: disabled") << "lblFG"
+                                                  << "1"
+                                                  << "";
+    QTest::newRow("Day time, colouring on") << "lblM2A"
+                                            << "1"
+                                            << "boxM2Acolor";
+    QTest::newRow("Night time, colouring on") << "lblA2M"
+                                              << "1"
+                                              << "boxA2Mcolor";
+    QTest::newRow("Night time, colouring off: disabled") << "lblA2M"
+                                                         << "0"
+                                                         << "";
+    QTest::newRow("Reminder Dot, colouring on") << "lblDot"
+                                                << "1"
+                                                << "boxDotcolor";
+    QTest::newRow("Reminder Dot, colouring off") << "lblDot"
+                                                 << "0"
+                                                 << "boxDotcolor";
 }
 
 void tst_optionsColours::labelClickOpensForItsBox()
@@ -133,16 +152,18 @@ void tst_optionsColours::labelClickOpensForItsBox()
     globals::Current.M2A = 3;
     globals::Current.A2M = 4;
     globals::Current.DotColor = 5;
-    f.colorAnswer = {Platform::Choice<qint32>::Chosen, 0x00FF00};
+    f.colorAnswer = { Platform::Choice<qint32>::Chosen, 0x00FF00 };
     QStringList recoloured;
     QString focused;
     bool highlighted = false, apply = false;
-    QVERIFY(OptionsFixture::whileOpen([&](frmOptions &d) {
+    QVERIFY(OptionsFixture::whileOpen([&](frmOptions& d) {
         OptionsFixture::clickTab(d, 4);
         control<QPushButton>(d, "btnOK")->setFocus();
-        auto *caption = d.findChild<QLabel *>(label);
+        auto* caption = d.findChild<QLabel*>(label);
         QTest::mouseClick(caption, Qt::LeftButton);
-        for (ColorBox *b : {control<ColorBox>(d, "boxFGcolor"), control<ColorBox>(d, "boxBGcolor"), control<ColorBox>(d, "boxM2Acolor"), control<ColorBox>(d, "boxA2Mcolor"), control<ColorBox>(d, "boxDotcolor")}) {
+        for (ColorBox* b : { control<ColorBox>(d, "boxFGcolor"), control<ColorBox>(d, "boxBGcolor"),
+                 control<ColorBox>(d, "boxM2Acolor"), control<ColorBox>(d, "boxA2Mcolor"),
+                 control<ColorBox>(d, "boxDotcolor") }) {
             if (b->color() == 0x00FF00)
                 recoloured << b->objectName();
         }
@@ -157,7 +178,7 @@ void tst_optionsColours::labelClickOpensForItsBox()
         QVERIFY(!apply);
     } else {
         QCOMPARE(f.colorRequests.size(), 1);
-        QCOMPARE(recoloured, QStringList{box});
+        QCOMPARE(recoloured, QStringList { box });
         QCOMPARE(focused, box);
         QVERIFY(highlighted);
         QVERIFY(apply);
@@ -169,9 +190,12 @@ void tst_optionsColours::swapTwice_data()
     QTest::addColumn<QString>("link");
     QTest::addColumn<QString>("changeColor");
     QTest::addColumn<bool>("swaps");
-    QTest::newRow("Normal pair, colouring off") << "lblSwapBGFG" << "0" << true;
-    QTest::newRow("Text pair, colouring on") << "lblSwapAM" << "1" << true;
-    QTest::newRow("Normal pair, colouring on: disabled") << "lblSwapBGFG" << "1" << false;
+    QTest::newRow("Normal pair, colouring off") << "lblSwapBGFG"
+                                                << "0" << true;
+    QTest::newRow("Text pair, colouring on") << "lblSwapAM"
+                                             << "1" << true;
+    QTest::newRow("Normal pair, colouring on: disabled") << "lblSwapBGFG"
+                                                         << "1" << false;
 }
 
 void tst_optionsColours::swapTwice()
@@ -187,14 +211,16 @@ void tst_optionsColours::swapTwice()
     QList<qint32> once, twice;
     bool applyOnce = false, applyTwice = false;
     QString tooltip, focusBefore, focusAfter;
-    QVERIFY(OptionsFixture::whileOpen([&](frmOptions &d) {
+    QVERIFY(OptionsFixture::whileOpen([&](frmOptions& d) {
         OptionsFixture::clickTab(d, 4);
-        auto *swap = d.findChild<QLabel *>(link);
+        auto* swap = d.findChild<QLabel*>(link);
         tooltip = swap->toolTip();
         focusBefore = QApplication::focusWidget()->objectName();
         auto colours = [&] {
-            return QList<qint32>{control<ColorBox>(d, "boxFGcolor")->color(), control<ColorBox>(d, "boxBGcolor")->color(), control<ColorBox>(d, "boxM2Acolor")->color(),
-                                 control<ColorBox>(d, "boxA2Mcolor")->color()};
+            return QList<qint32> { control<ColorBox>(d, "boxFGcolor")->color(),
+                control<ColorBox>(d, "boxBGcolor")->color(),
+                control<ColorBox>(d, "boxM2Acolor")->color(),
+                control<ColorBox>(d, "boxA2Mcolor")->color() };
         };
         QTest::mouseClick(swap, Qt::LeftButton);
         once = colours();
@@ -205,9 +231,10 @@ void tst_optionsColours::swapTwice()
         focusAfter = QApplication::focusWidget()->objectName();
     }));
     QCOMPARE(tooltip, QStringLiteral("Swap colors"));
-    const QList<qint32> original{1, 2, 3, 4};
-    const QList<qint32> swapped = !swaps ? original : link == u"lblSwapBGFG" ? QList<qint32>{2, 1, 3, 4}
-                                                                               : QList<qint32>{1, 2, 4, 3};
+    const QList<qint32> original { 1, 2, 3, 4 };
+    const QList<qint32> swapped = !swaps ? original
+        : link == u"lblSwapBGFG"         ? QList<qint32> { 2, 1, 3, 4 }
+                                         : QList<qint32> { 1, 2, 4, 3 };
     QCOMPARE(once, swapped);
     QCOMPARE(twice, original);
     QCOMPARE(applyOnce, swaps);
@@ -219,12 +246,14 @@ void tst_optionsColours::swapTwice()
 void tst_optionsColours::focusHighlightMovesWithTab_data()
 {
     QTest::addColumn<QString>("changeColor");
-    QTest::addColumn<QStringList>("boxes");  // the focus, Tab after Tab, from the first box
+    QTest::addColumn<QStringList>("boxes"); // the focus, Tab after Tab, from the first box
     QTest::addColumn<QStringList>("labels"); // the label lit at each step
-    QTest::newRow("colouring off") << "0" << QStringList{"boxFGcolor", "boxBGcolor", "boxDotcolor"}
-                                   << QStringList{"lblFG", "lblBG", "lblDot"};
-    QTest::newRow("colouring on") << "1" << QStringList{"boxM2Acolor", "boxA2Mcolor", "boxDotcolor"}
-                                  << QStringList{"lblM2A", "lblA2M", "lblDot"};
+    QTest::newRow("colouring off")
+        << "0" << QStringList { "boxFGcolor", "boxBGcolor", "boxDotcolor" }
+        << QStringList { "lblFG", "lblBG", "lblDot" };
+    QTest::newRow("colouring on") << "1"
+                                  << QStringList { "boxM2Acolor", "boxA2Mcolor", "boxDotcolor" }
+                                  << QStringList { "lblM2A", "lblA2M", "lblDot" };
 }
 
 void tst_optionsColours::focusHighlightMovesWithTab()
@@ -236,12 +265,14 @@ void tst_optionsColours::focusHighlightMovesWithTab()
     const QColor text = Platform::systemColor(Platform::SystemColor::ButtonText);
     QStringList focusSeen, litSeen;
     bool othersPlain = true;
-    QVERIFY(OptionsFixture::whileOpen([&](frmOptions &d) {
+    QVERIFY(OptionsFixture::whileOpen([&](frmOptions& d) {
         // The Colors tab puts the focus on the first usable box.
         OptionsFixture::clickTab(d, 4);
         for (int step = 0; step < boxes.size(); ++step) {
             focusSeen << QApplication::focusWidget()->objectName();
-            for (QLabel *label : {control<QLabel>(d, "lblFG"), control<QLabel>(d, "lblBG"), control<QLabel>(d, "lblM2A"), control<QLabel>(d, "lblA2M"), control<QLabel>(d, "lblDot")}) {
+            for (QLabel* label : { control<QLabel>(d, "lblFG"), control<QLabel>(d, "lblBG"),
+                     control<QLabel>(d, "lblM2A"), control<QLabel>(d, "lblA2M"),
+                     control<QLabel>(d, "lblDot") }) {
                 // Lit: on the selection band; plain: button text on the page.
                 if (label->autoFillBackground())
                     litSeen << label->objectName();
@@ -260,7 +291,7 @@ void tst_optionsColours::boxPaintsItsColour()
 {
     globals::Current.DotColor = 0x00FF00; // green: red in the low byte is 0
     QColor painted;
-    QVERIFY(OptionsFixture::whileOpen([&](frmOptions &d) {
+    QVERIFY(OptionsFixture::whileOpen([&](frmOptions& d) {
         OptionsFixture::clickTab(d, 4);
         const QImage image = control<ColorBox>(d, "boxDotcolor")->grab().toImage();
         painted = image.pixelColor(image.width() / 2, image.height() / 2);

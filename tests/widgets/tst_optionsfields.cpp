@@ -1,15 +1,14 @@
-#include "support/controls.h"
 #include "shared/linewidget.h"
-#include "widgets/optionsfixture.h"
 #include "shared/updown.h"
+#include "support/controls.h"
+#include "widgets/optionsfixture.h"
 
 #include <QClipboard>
 #include <QLabel>
 #include <QToolButton>
 
 // The hour fields of the General page, the seven check boxes and the sound controls.
-class tst_optionsFields : public QObject
-{
+class tst_optionsFields : public QObject {
     Q_OBJECT
 
 private Q_SLOTS:
@@ -55,39 +54,135 @@ void tst_optionsFields::cleanup()
 void tst_optionsFields::hourRule_data()
 {
     QTest::addColumn<QString>("field");
-    QTest::addColumn<QString>("held");  // the held hour; "0" opens as an empty field
-    QTest::addColumn<QString>("mode");  // type, paste, or nothing but the opening
+    QTest::addColumn<QString>("held"); // the held hour; "0" opens as an empty field
+    QTest::addColumn<QString>("mode"); // type, paste, or nothing but the opening
     QTest::addColumn<QString>("input");
     QTest::addColumn<QString>("expected");
     QTest::addColumn<int>("beeps");
     QTest::addColumn<bool>("applyEnabled");
-    QTest::newRow("typed 0 into an empty field") << "txtMorning" << "0" << "type" << "0" << "" << 0 << true;
-    QTest::newRow("typed 24") << "txtMorning" << "0" << "type" << "24" << "24" << 0 << true;
-    QTest::newRow("typed 25, Morning resets to 8") << "txtMorning" << "0" << "type" << "25" << "8" << 1 << true;
-    QTest::newRow("typed 25, Midday resets to 12") << "txtMidday" << "0" << "type" << "25" << "12" << 1 << true;
-    QTest::newRow("typed 25, Afternoon resets to 15") << "txtAfternoon" << "0" << "type" << "25" << "15" << 1 << true;
-    QTest::newRow("typed 25, Night resets to 20") << "txtNight" << "0" << "type" << "25" << "20" << 1 << true;
-    QTest::newRow("typed 24 into Night") << "txtNight" << "0" << "type" << "24" << "24" << 0 << true;
-    QTest::newRow("7 then a letter") << "txtMorning" << "0" << "type" << "7a" << "7" << 0 << true;
-    QTest::newRow("a letter into an empty field") << "txtMorning" << "0" << "type" << "x" << "" << 0 << true;
-    QTest::newRow("a third character is refused") << "txtMidday" << "0" << "type" << "123" << "12" << 0 << true;
+    QTest::newRow("typed 0 into an empty field") << "txtMorning"
+                                                 << "0"
+                                                 << "type"
+                                                 << "0"
+                                                 << "" << 0 << true;
+    QTest::newRow("typed 24") << "txtMorning"
+                              << "0"
+                              << "type"
+                              << "24"
+                              << "24" << 0 << true;
+    QTest::newRow("typed 25, Morning resets to 8") << "txtMorning"
+                                                   << "0"
+                                                   << "type"
+                                                   << "25"
+                                                   << "8" << 1 << true;
+    QTest::newRow("typed 25, Midday resets to 12") << "txtMidday"
+                                                   << "0"
+                                                   << "type"
+                                                   << "25"
+                                                   << "12" << 1 << true;
+    QTest::newRow("typed 25, Afternoon resets to 15") << "txtAfternoon"
+                                                      << "0"
+                                                      << "type"
+                                                      << "25"
+                                                      << "15" << 1 << true;
+    QTest::newRow("typed 25, Night resets to 20") << "txtNight"
+                                                  << "0"
+                                                  << "type"
+                                                  << "25"
+                                                  << "20" << 1 << true;
+    QTest::newRow("typed 24 into Night") << "txtNight"
+                                         << "0"
+                                         << "type"
+                                         << "24"
+                                         << "24" << 0 << true;
+    QTest::newRow("7 then a letter") << "txtMorning"
+                                     << "0"
+                                     << "type"
+                                     << "7a"
+                                     << "7" << 0 << true;
+    QTest::newRow("a letter into an empty field") << "txtMorning"
+                                                  << "0"
+                                                  << "type"
+                                                  << "x"
+                                                  << "" << 0 << true;
+    QTest::newRow("a third character is refused") << "txtMidday"
+                                                  << "0"
+                                                  << "type"
+                                                  << "123"
+                                                  << "12" << 0 << true;
     // The focus selects the 8, so 25 replaces it and comes back as 8: the same text, changed.
-    QTest::newRow("25 over 8 ends as 8, still a change") << "txtMorning" << "8" << "type" << "25" << "8" << 1 << true;
-    QTest::newRow("pasted blank and 9") << "txtNight" << "0" << "paste" << " 9" << "9" << 0 << true;
-    QTest::newRow("pasted 08") << "txtNight" << "0" << "paste" << "08" << "8" << 0 << true;
-    QTest::newRow("pasted -5 keeps its sign") << "txtMorning" << "0" << "paste" << "-5" << "-5" << 0 << true;
-    QTest::newRow("pasted 99 beeps once") << "txtAfternoon" << "0" << "paste" << "99" << "15" << 1 << true;
+    QTest::newRow("25 over 8 ends as 8, still a change") << "txtMorning"
+                                                         << "8"
+                                                         << "type"
+                                                         << "25"
+                                                         << "8" << 1 << true;
+    QTest::newRow("pasted blank and 9") << "txtNight"
+                                        << "0"
+                                        << "paste"
+                                        << " 9"
+                                        << "9" << 0 << true;
+    QTest::newRow("pasted 08") << "txtNight"
+                               << "0"
+                               << "paste"
+                               << "08"
+                               << "8" << 0 << true;
+    QTest::newRow("pasted -5 keeps its sign") << "txtMorning"
+                                              << "0"
+                                              << "paste"
+                                              << "-5"
+                                              << "-5" << 0 << true;
+    QTest::newRow("pasted 99 beeps once") << "txtAfternoon"
+                                          << "0"
+                                          << "paste"
+                                          << "99"
+                                          << "15" << 1 << true;
     // What fits of a longer paste is inserted, and the field's rule then applies.
-    QTest::newRow("pasted 123 inserts 12") << "txtMorning" << "0" << "paste" << "123" << "12" << 0 << true;
-    QTest::newRow("pasted 123 over 8 gives 12") << "txtMorning" << "8" << "paste" << "123" << "12" << 0 << true;
-    QTest::newRow("pasted 345 over 8: 34, reset to 8") << "txtMorning" << "8" << "paste" << "345" << "8" << 1 << true;
-    QTest::newRow("pasted 3.5 over 20 gives 3") << "txtNight" << "20" << "paste" << "3.5" << "3" << 0 << true;
+    QTest::newRow("pasted 123 inserts 12") << "txtMorning"
+                                           << "0"
+                                           << "paste"
+                                           << "123"
+                                           << "12" << 0 << true;
+    QTest::newRow("pasted 123 over 8 gives 12") << "txtMorning"
+                                                << "8"
+                                                << "paste"
+                                                << "123"
+                                                << "12" << 0 << true;
+    QTest::newRow("pasted 345 over 8: 34, reset to 8") << "txtMorning"
+                                                       << "8"
+                                                       << "paste"
+                                                       << "345"
+                                                       << "8" << 1 << true;
+    QTest::newRow("pasted 3.5 over 20 gives 3") << "txtNight"
+                                                << "20"
+                                                << "paste"
+                                                << "3.5"
+                                                << "3" << 0 << true;
     // What the clock cannot read as an hour the dialog shows as the clock reads it: the default.
-    QTest::newRow("held 030 is above 24: opens as the default 8") << "txtMorning" << "030" << "open" << "" << "8" << 0 << false;
-    QTest::newRow("held 1e1 opens as 10") << "txtNight" << "1e1" << "open" << "" << "10" << 0 << false;
-    QTest::newRow("held letters open as the default 12") << "txtMidday" << "abc" << "open" << "" << "12" << 0 << false;
-    QTest::newRow("held empty opens as the default 20") << "txtNight" << "" << "open" << "" << "20" << 0 << false;
-    QTest::newRow("held 0 opens empty") << "txtNight" << "0" << "open" << "" << "" << 0 << false;
+    QTest::newRow("held 030 is above 24: opens as the default 8") << "txtMorning"
+                                                                  << "030"
+                                                                  << "open"
+                                                                  << ""
+                                                                  << "8" << 0 << false;
+    QTest::newRow("held 1e1 opens as 10") << "txtNight"
+                                          << "1e1"
+                                          << "open"
+                                          << ""
+                                          << "10" << 0 << false;
+    QTest::newRow("held letters open as the default 12") << "txtMidday"
+                                                         << "abc"
+                                                         << "open"
+                                                         << ""
+                                                         << "12" << 0 << false;
+    QTest::newRow("held empty opens as the default 20") << "txtNight"
+                                                        << ""
+                                                        << "open"
+                                                        << ""
+                                                        << "20" << 0 << false;
+    QTest::newRow("held 0 opens empty") << "txtNight"
+                                        << "0"
+                                        << "open"
+                                        << ""
+                                        << "" << 0 << false;
 }
 
 void tst_optionsFields::hourRule()
@@ -99,16 +194,16 @@ void tst_optionsFields::hourRule()
     QFETCH(QString, expected);
     QFETCH(int, beeps);
     QFETCH(bool, applyEnabled);
-    CurrentSettings &s = globals::Current;
-    QString *heldText = field == u"txtMorning" ? &s.Morning
-                        : field == u"txtMidday" ? &s.Midday
-                        : field == u"txtAfternoon" ? &s.Afternoon
-                                                   : &s.Night;
+    CurrentSettings& s = globals::Current;
+    QString* heldText = field == u"txtMorning" ? &s.Morning
+        : field == u"txtMidday"                ? &s.Midday
+        : field == u"txtAfternoon"             ? &s.Afternoon
+                                               : &s.Night;
     *heldText = held;
     QString text;
     bool apply = false;
-    QVERIFY(OptionsFixture::whileOpen([&](frmOptions &d) {
-        auto *edit = d.findChild<QLineEdit *>(field);
+    QVERIFY(OptionsFixture::whileOpen([&](frmOptions& d) {
+        auto* edit = d.findChild<QLineEdit*>(field);
         edit->setFocus();
         if (mode == u"type") {
             QTest::keyClicks(edit, input);
@@ -145,9 +240,10 @@ void tst_optionsFields::spinControl()
     globals::Current.Afternoon = held;
     QString text;
     bool apply = false;
-    QVERIFY(OptionsFixture::whileOpen([&](frmOptions &d) {
-        const QList<QToolButton *> arrows = control<UpDown>(d, "UDAfternoon")->findChildren<QToolButton *>();
-        for (QToolButton *arrow : arrows) {
+    QVERIFY(OptionsFixture::whileOpen([&](frmOptions& d) {
+        const QList<QToolButton*> arrows
+            = control<UpDown>(d, "UDAfternoon")->findChildren<QToolButton*>();
+        for (QToolButton* arrow : arrows) {
             if (arrow->arrowType() == (up ? Qt::UpArrow : Qt::DownArrow))
                 QTest::mouseClick(arrow, Qt::LeftButton);
         }
@@ -174,9 +270,9 @@ void tst_optionsFields::selectOnFocus()
     globals::Current.PlaySound = HeldValue::fromText(QStringLiteral("1"));
     globals::Current.WAVname = QStringLiteral("/sounds/chime.wav");
     QString selected, text;
-    QVERIFY(OptionsFixture::whileOpen([&](frmOptions &d) {
+    QVERIFY(OptionsFixture::whileOpen([&](frmOptions& d) {
         OptionsFixture::clickTab(d, tab);
-        auto *edit = d.findChild<QLineEdit *>(field);
+        auto* edit = d.findChild<QLineEdit*>(field);
         edit->setCursorPosition(1);
         // Not by Tab, which Qt itself answers with a selection.
         edit->setFocus(Qt::OtherFocusReason);
@@ -197,43 +293,64 @@ void tst_optionsFields::changeColorSwitchesTheControls()
     QVERIFY(buttonText != grayText);
 
     // Every control that follows the box, as "enabled/colour" texts, for one state of the box.
-    auto snapshot = [&](frmOptions &d) {
+    auto snapshot = [&](frmOptions& d) {
         QStringList states;
-        for (QLineEdit *field : {control<QLineEdit>(d, "txtMorning"), control<QLineEdit>(d, "txtMidday"), control<QLineEdit>(d, "txtAfternoon"), control<QLineEdit>(d, "txtNight")}) {
+        for (QLineEdit* field :
+            { control<QLineEdit>(d, "txtMorning"), control<QLineEdit>(d, "txtMidday"),
+                control<QLineEdit>(d, "txtAfternoon"), control<QLineEdit>(d, "txtNight") }) {
             const QColor base = field->palette().color(QPalette::Disabled, QPalette::Base);
-            states << QStringLiteral("%1 %2 %3").arg(field->objectName(), field->isEnabled() ? "on" : "off",
-                                                     base == window ? "window" : base == buttonFace ? "face" : "other");
+            states << QStringLiteral("%1 %2 %3")
+                          .arg(field->objectName(), field->isEnabled() ? "on" : "off",
+                              base == window           ? "window"
+                                  : base == buttonFace ? "face"
+                                                       : "other");
         }
-        for (UpDown *upDown : {control<UpDown>(d, "UDMorning"), control<UpDown>(d, "UDMidday"), control<UpDown>(d, "UDAfternoon"), control<UpDown>(d, "UDNight")})
-            states << upDown->objectName() + (upDown->isEnabled() ? QStringLiteral(" on") : QStringLiteral(" off"));
-        for (QLabel *label : controls<QLabel, 4>(d, "lblChColor"))
-            states << label->objectName() + (label->isEnabled() ? QStringLiteral(" on") : QStringLiteral(" off"));
-        for (LineWidget *line : {control<LineWidget>(d, "Line1"), control<LineWidget>(d, "Line2"), control<LineWidget>(d, "Line3"), control<LineWidget>(d, "Line4")})
+        for (UpDown* upDown : { control<UpDown>(d, "UDMorning"), control<UpDown>(d, "UDMidday"),
+                 control<UpDown>(d, "UDAfternoon"), control<UpDown>(d, "UDNight") })
+            states << upDown->objectName()
+                    + (upDown->isEnabled() ? QStringLiteral(" on") : QStringLiteral(" off"));
+        for (QLabel* label : controls<QLabel, 4>(d, "lblChColor"))
+            states << label->objectName()
+                    + (label->isEnabled() ? QStringLiteral(" on") : QStringLiteral(" off"));
+        for (LineWidget* line : { control<LineWidget>(d, "Line1"), control<LineWidget>(d, "Line2"),
+                 control<LineWidget>(d, "Line3"), control<LineWidget>(d, "Line4") })
             states << line->objectName()
-                          + (line->color() == buttonText ? QStringLiteral(" text") : line->color() == grayText ? QStringLiteral(" grey") : QStringLiteral(" other"));
-        for (QWidget *w : std::initializer_list<QWidget *>{control<QLabel>(d, "Label2"), control<QLabel>(d, "lblSwapAM"), control<QLabel>(d, "lblM2A"), control<QLabel>(d, "lblA2M"), control<ColorBox>(d, "boxM2Acolor"),
-                                                           control<ColorBox>(d, "boxA2Mcolor"), control<QLabel>(d, "lblSwapBGFG"), control<QLabel>(d, "lblFG"), control<QLabel>(d, "lblBG"),
-                                                           control<ColorBox>(d, "boxFGcolor"), control<ColorBox>(d, "boxBGcolor"), control<ColorBox>(d, "boxDotcolor"), control<QLabel>(d, "lblDot")})
-            states << w->objectName() + (w->isEnabled() ? QStringLiteral(" on") : QStringLiteral(" off"));
-        states << control<QLineEdit>(d, "txtMorning")->text() + u',' + control<QLineEdit>(d, "txtNight")->text();
+                    + (line->color() == buttonText      ? QStringLiteral(" text")
+                            : line->color() == grayText ? QStringLiteral(" grey")
+                                                        : QStringLiteral(" other"));
+        for (QWidget* w : std::initializer_list<QWidget*> { control<QLabel>(d, "Label2"),
+                 control<QLabel>(d, "lblSwapAM"), control<QLabel>(d, "lblM2A"),
+                 control<QLabel>(d, "lblA2M"), control<ColorBox>(d, "boxM2Acolor"),
+                 control<ColorBox>(d, "boxA2Mcolor"), control<QLabel>(d, "lblSwapBGFG"),
+                 control<QLabel>(d, "lblFG"), control<QLabel>(d, "lblBG"),
+                 control<ColorBox>(d, "boxFGcolor"), control<ColorBox>(d, "boxBGcolor"),
+                 control<ColorBox>(d, "boxDotcolor"), control<QLabel>(d, "lblDot") })
+            states << w->objectName()
+                    + (w->isEnabled() ? QStringLiteral(" on") : QStringLiteral(" off"));
+        states << control<QLineEdit>(d, "txtMorning")->text() + u','
+                + control<QLineEdit>(d, "txtNight")->text();
         return states;
     };
     auto expected = [](bool on) {
         const QString yes = on ? QStringLiteral("on") : QStringLiteral("off");
         const QString no = on ? QStringLiteral("off") : QStringLiteral("on");
         QStringList states;
-        for (const char *name : {"txtMorning", "txtMidday", "txtAfternoon", "txtNight"})
-            states << QStringLiteral("%1 %2 %3").arg(QLatin1String(name), yes, on ? "window" : "face");
-        for (const char *name : {"UDMorning", "UDMidday", "UDAfternoon", "UDNight", "lblChColor0", "lblChColor1",
-                                 "lblChColor2", "lblChColor3"})
+        for (const char* name : { "txtMorning", "txtMidday", "txtAfternoon", "txtNight" })
+            states
+                << QStringLiteral("%1 %2 %3").arg(QLatin1String(name), yes, on ? "window" : "face");
+        for (const char* name : { "UDMorning", "UDMidday", "UDAfternoon", "UDNight", "lblChColor0",
+                 "lblChColor1", "lblChColor2", "lblChColor3" })
             states << QLatin1String(name) + u' ' + yes;
-        for (const char *name : {"Line1", "Line2", "Line3", "Line4"})
-            states << QLatin1String(name) + (on ? QStringLiteral(" text") : QStringLiteral(" grey"));
-        for (const char *name : {"Label2", "lblSwapAM", "lblM2A", "lblA2M", "boxM2Acolor", "boxA2Mcolor"})
+        for (const char* name : { "Line1", "Line2", "Line3", "Line4" })
+            states << QLatin1String(name)
+                    + (on ? QStringLiteral(" text") : QStringLiteral(" grey"));
+        for (const char* name :
+            { "Label2", "lblSwapAM", "lblM2A", "lblA2M", "boxM2Acolor", "boxA2Mcolor" })
             states << QLatin1String(name) + u' ' + yes;
-        for (const char *name : {"lblSwapBGFG", "lblFG", "lblBG", "boxFGcolor", "boxBGcolor"})
+        for (const char* name : { "lblSwapBGFG", "lblFG", "lblBG", "boxFGcolor", "boxBGcolor" })
             states << QLatin1String(name) + u' ' + no;
-        states << QStringLiteral("boxDotcolor on") << QStringLiteral("lblDot on") << QStringLiteral("7,21");
+        states << QStringLiteral("boxDotcolor on") << QStringLiteral("lblDot on")
+               << QStringLiteral("7,21");
         return states;
     };
 
@@ -241,7 +358,7 @@ void tst_optionsFields::changeColorSwitchesTheControls()
     globals::Current.Night = QStringLiteral("21");
     QStringList opened, cleared, checkedAgain;
     bool focusable = true;
-    QVERIFY(OptionsFixture::whileOpen([&](frmOptions &d) {
+    QVERIFY(OptionsFixture::whileOpen([&](frmOptions& d) {
         opened = snapshot(d);
         QTest::mouseClick(control<QCheckBox>(d, "chkChangeColor"), Qt::LeftButton);
         cleared = snapshot(d);
@@ -274,9 +391,9 @@ void tst_optionsFields::eachBoxEnablesApplyEvenWhenClickedBack()
     QFETCH(QString, box);
     QFETCH(int, tab);
     bool before = false, after = true, applyBefore = true, applyAfter = false;
-    QVERIFY(OptionsFixture::whileOpen([&](frmOptions &d) {
+    QVERIFY(OptionsFixture::whileOpen([&](frmOptions& d) {
         OptionsFixture::clickTab(d, tab);
-        auto *check = d.findChild<QCheckBox *>(box);
+        auto* check = d.findChild<QCheckBox*>(box);
         before = check->isChecked();
         applyBefore = control<QPushButton>(d, "btnApply")->isEnabled();
         QTest::mouseClick(check, Qt::LeftButton);
@@ -294,7 +411,7 @@ void tst_optionsFields::greyedBoxIsLeftByTheFirstClick()
     // Only the program sets the greyed value; the user's clicks go between checked and clear.
     globals::Current.OnTop = HeldValue::fromText(QStringLiteral("2"));
     QList<int> values;
-    QVERIFY(OptionsFixture::whileOpen([&](frmOptions &d) {
+    QVERIFY(OptionsFixture::whileOpen([&](frmOptions& d) {
         values << frmOptions::boxValue(control<QCheckBox>(d, "chkAlwaysOnTop"));
         for (int click = 0; click < 3; ++click) {
             QTest::mouseClick(control<QCheckBox>(d, "chkAlwaysOnTop"), Qt::LeftButton);
@@ -302,7 +419,7 @@ void tst_optionsFields::greyedBoxIsLeftByTheFirstClick()
         }
         QTest::mouseClick(control<QPushButton>(d, "btnOK"), Qt::LeftButton);
     }));
-    QCOMPARE(values, QList<int>({2, 1, 0, 1}));
+    QCOMPARE(values, QList<int>({ 2, 1, 0, 1 }));
     QCOMPARE(f.storedOptions().value(QStringLiteral("OnTop")), QStringLiteral("1"));
 }
 
@@ -310,15 +427,21 @@ void tst_optionsFields::showTimeDisablesItsDependants()
 {
     globals::Current.Hour24 = HeldValue::fromText(QStringLiteral("1"));
     QList<bool> off, on;
-    QVERIFY(OptionsFixture::whileOpen([&](frmOptions &d) {
+    QVERIFY(OptionsFixture::whileOpen([&](frmOptions& d) {
         OptionsFixture::clickTab(d, 2);
         QTest::mouseClick(control<QCheckBox>(d, "chkShowTime"), Qt::LeftButton);
-        off = {control<QCheckBox>(d, "chk24")->isEnabled(), control<QCheckBox>(d, "chkSeconds")->isEnabled(), control<QCheckBox>(d, "chk24")->isChecked(), control<QCheckBox>(d, "chkSeconds")->isChecked()};
+        off = { control<QCheckBox>(d, "chk24")->isEnabled(),
+            control<QCheckBox>(d, "chkSeconds")->isEnabled(),
+            control<QCheckBox>(d, "chk24")->isChecked(),
+            control<QCheckBox>(d, "chkSeconds")->isChecked() };
         QTest::mouseClick(control<QCheckBox>(d, "chkShowTime"), Qt::LeftButton);
-        on = {control<QCheckBox>(d, "chk24")->isEnabled(), control<QCheckBox>(d, "chkSeconds")->isEnabled(), control<QCheckBox>(d, "chk24")->isChecked(), control<QCheckBox>(d, "chkSeconds")->isChecked()};
+        on = { control<QCheckBox>(d, "chk24")->isEnabled(),
+            control<QCheckBox>(d, "chkSeconds")->isEnabled(),
+            control<QCheckBox>(d, "chk24")->isChecked(),
+            control<QCheckBox>(d, "chkSeconds")->isChecked() };
     }));
-    QCOMPARE(off, QList<bool>({false, false, true, false}));
-    QCOMPARE(on, QList<bool>({true, true, true, false}));
+    QCOMPARE(off, QList<bool>({ false, false, true, false }));
+    QCOMPARE(on, QList<bool>({ true, true, true, false }));
 }
 
 void tst_optionsFields::soundControlsAfterFilling_data()
@@ -328,9 +451,12 @@ void tst_optionsFields::soundControlsAfterFilling_data()
     QTest::addColumn<bool>("fieldEnabled");
     QTest::addColumn<bool>("playEnabled");
     // The sound setting decides last, after the name was written.
-    QTest::newRow("sound on, no name: Play usable") << "1" << "" << true << true;
-    QTest::newRow("sound off, a name: Play not usable") << "0" << "/sounds/chime.wav" << false << false;
-    QTest::newRow("sound on, a name") << "1" << "/sounds/chime.wav" << true << true;
+    QTest::newRow("sound on, no name: Play usable") << "1"
+                                                    << "" << true << true;
+    QTest::newRow("sound off, a name: Play not usable") << "0"
+                                                        << "/sounds/chime.wav" << false << false;
+    QTest::newRow("sound on, a name") << "1"
+                                      << "/sounds/chime.wav" << true << true;
 }
 
 void tst_optionsFields::soundControlsAfterFilling()
@@ -340,40 +466,51 @@ void tst_optionsFields::soundControlsAfterFilling()
     QFETCH(bool, fieldEnabled);
     QFETCH(bool, playEnabled);
     // The name goes in first, so that its handler has something to undo.
-    globals::Current.PlaySound = HeldValue::fromText(playSound == u"1" ? QStringLiteral("0") : QStringLiteral("1"));
+    globals::Current.PlaySound
+        = HeldValue::fromText(playSound == u"1" ? QStringLiteral("0") : QStringLiteral("1"));
     globals::Current.WAVname = name.isEmpty() ? QStringLiteral("/other.wav") : QString();
-    QVERIFY(OptionsFixture::whileOpen([](frmOptions &) {}));
+    QVERIFY(OptionsFixture::whileOpen([](frmOptions&) {}));
     globals::Current.PlaySound = HeldValue::fromText(playSound);
     globals::Current.WAVname = name;
     QList<bool> states;
     QString shown;
-    QVERIFY(OptionsFixture::whileOpen([&](frmOptions &d) {
-        states = {control<QLineEdit>(d, "txtWAVname")->isEnabled(), control<QPushButton>(d, "btnBrowse")->isEnabled(), control<QPushButton>(d, "btnStop")->isEnabled(), control<QPushButton>(d, "btnPlay")->isEnabled()};
+    QVERIFY(OptionsFixture::whileOpen([&](frmOptions& d) {
+        states = { control<QLineEdit>(d, "txtWAVname")->isEnabled(),
+            control<QPushButton>(d, "btnBrowse")->isEnabled(),
+            control<QPushButton>(d, "btnStop")->isEnabled(),
+            control<QPushButton>(d, "btnPlay")->isEnabled() };
         shown = control<QLineEdit>(d, "txtWAVname")->text();
     }));
     QCOMPARE(shown, name);
-    QCOMPARE(states, QList<bool>({fieldEnabled, fieldEnabled, fieldEnabled, playEnabled}));
+    QCOMPARE(states, QList<bool>({ fieldEnabled, fieldEnabled, fieldEnabled, playEnabled }));
 }
 
 void tst_optionsFields::soundBoxSwitchesItsControls()
 {
     const QColor window = Platform::systemColor(Platform::SystemColor::Window);
     const QColor buttonFace = Platform::systemColor(Platform::SystemColor::ButtonFace);
-    auto states = [&](frmOptions &d) {
-        const QColor base = control<QLineEdit>(d, "txtWAVname")->palette().color(QPalette::Disabled, QPalette::Base);
-        return QList<int>{control<QLineEdit>(d, "txtWAVname")->isEnabled(), control<QPushButton>(d, "btnBrowse")->isEnabled(), control<QPushButton>(d, "btnPlay")->isEnabled(),
-                          control<QPushButton>(d, "btnStop")->isEnabled(), base == window ? 1 : base == buttonFace ? 2 : 0};
+    auto states = [&](frmOptions& d) {
+        const QColor base = control<QLineEdit>(d, "txtWAVname")
+                                ->palette()
+                                .color(QPalette::Disabled, QPalette::Base);
+        return QList<int> { control<QLineEdit>(d, "txtWAVname")->isEnabled(),
+            control<QPushButton>(d, "btnBrowse")->isEnabled(),
+            control<QPushButton>(d, "btnPlay")->isEnabled(),
+            control<QPushButton>(d, "btnStop")->isEnabled(),
+            base == window           ? 1
+                : base == buttonFace ? 2
+                                     : 0 };
     };
     QList<int> on, off;
-    QVERIFY(OptionsFixture::whileOpen([&](frmOptions &d) {
+    QVERIFY(OptionsFixture::whileOpen([&](frmOptions& d) {
         OptionsFixture::clickTab(d, 3);
         QTest::mouseClick(control<QCheckBox>(d, "chkSound"), Qt::LeftButton);
         on = states(d);
         QTest::mouseClick(control<QCheckBox>(d, "chkSound"), Qt::LeftButton);
         off = states(d);
     }));
-    QCOMPARE(on, QList<int>({1, 1, 1, 1, 1}));
-    QCOMPARE(off, QList<int>({0, 0, 0, 0, 2}));
+    QCOMPARE(on, QList<int>({ 1, 1, 1, 1, 1 }));
+    QCOMPARE(off, QList<int>({ 0, 0, 0, 0, 2 }));
 }
 
 void tst_optionsFields::clearingTheNameDisablesPlay()
@@ -381,12 +518,13 @@ void tst_optionsFields::clearingTheNameDisablesPlay()
     globals::Current.PlaySound = HeldValue::fromText(QStringLiteral("1"));
     globals::Current.WAVname = QStringLiteral("/sounds/chime.wav");
     bool playWhenCleared = true, playWhenTyped = false, soundStillOn = false;
-    QVERIFY(OptionsFixture::whileOpen([&](frmOptions &d) {
+    QVERIFY(OptionsFixture::whileOpen([&](frmOptions& d) {
         OptionsFixture::clickTab(d, 3);
         control<QLineEdit>(d, "txtWAVname")->setFocus();
         QTest::keyClick(control<QLineEdit>(d, "txtWAVname"), Qt::Key_Delete);
         playWhenCleared = control<QPushButton>(d, "btnPlay")->isEnabled();
-        soundStillOn = control<QCheckBox>(d, "chkSound")->isChecked() && control<QPushButton>(d, "btnBrowse")->isEnabled();
+        soundStillOn = control<QCheckBox>(d, "chkSound")->isChecked()
+            && control<QPushButton>(d, "btnBrowse")->isEnabled();
         QTest::keyClicks(control<QLineEdit>(d, "txtWAVname"), QStringLiteral("x"));
         playWhenTyped = control<QPushButton>(d, "btnPlay")->isEnabled();
     }));
@@ -399,10 +537,14 @@ void tst_optionsFields::browseInitialFolder_data()
 {
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("folder");
-    QTest::newRow("empty name: the program's folder") << "" << QCoreApplication::applicationDirPath();
-    QTest::newRow("a path: its folder") << "/sounds/chime.wav" << "/sounds/";
-    QTest::newRow("a Windows path: its folder") << "C:\\Sounds\\chime.wav" << "C:\\Sounds\\";
-    QTest::newRow("a bare name: the dialog's own default") << "chime.wav" << "";
+    QTest::newRow("empty name: the program's folder")
+        << "" << QCoreApplication::applicationDirPath();
+    QTest::newRow("a path: its folder") << "/sounds/chime.wav"
+                                        << "/sounds/";
+    QTest::newRow("a Windows path: its folder") << "C:\\Sounds\\chime.wav"
+                                                << "C:\\Sounds\\";
+    QTest::newRow("a bare name: the dialog's own default") << "chime.wav"
+                                                           << "";
 }
 
 void tst_optionsFields::browseInitialFolder()
@@ -412,7 +554,7 @@ void tst_optionsFields::browseInitialFolder()
     globals::Current.PlaySound = HeldValue::fromText(QStringLiteral("1"));
     globals::Current.WAVname = name;
     f.fileAnswer.outcome = Platform::Choice<QString>::Cancelled;
-    QVERIFY(OptionsFixture::whileOpen([&](frmOptions &d) {
+    QVERIFY(OptionsFixture::whileOpen([&](frmOptions& d) {
         OptionsFixture::clickTab(d, 3);
         QTest::mouseClick(control<QPushButton>(d, "btnBrowse"), Qt::LeftButton);
     }));
@@ -428,11 +570,16 @@ void tst_optionsFields::browseOutcome_data()
     QTest::addColumn<bool>("editFirst");
     QTest::addColumn<QString>("name");
     QTest::addColumn<bool>("applyEnabled");
-    QTest::newRow("a file chosen") << int(Platform::Choice<QString>::Chosen) << false << "/new/bell.wav" << true;
-    QTest::newRow("the same file chosen") << int(Platform::Choice<QString>::Chosen) << false << "/sounds/chime.wav" << true;
-    QTest::newRow("cancelled") << int(Platform::Choice<QString>::Cancelled) << false << "/sounds/chime.wav" << false;
-    QTest::newRow("cancelled after an edit") << int(Platform::Choice<QString>::Cancelled) << true << "/sounds/chime.wav" << true;
-    QTest::newRow("failed") << int(Platform::Choice<QString>::Failed) << false << "/sounds/chime.wav" << false;
+    QTest::newRow("a file chosen")
+        << int(Platform::Choice<QString>::Chosen) << false << "/new/bell.wav" << true;
+    QTest::newRow("the same file chosen")
+        << int(Platform::Choice<QString>::Chosen) << false << "/sounds/chime.wav" << true;
+    QTest::newRow("cancelled") << int(Platform::Choice<QString>::Cancelled) << false
+                               << "/sounds/chime.wav" << false;
+    QTest::newRow("cancelled after an edit")
+        << int(Platform::Choice<QString>::Cancelled) << true << "/sounds/chime.wav" << true;
+    QTest::newRow("failed") << int(Platform::Choice<QString>::Failed) << false
+                            << "/sounds/chime.wav" << false;
 }
 
 void tst_optionsFields::browseOutcome()
@@ -445,10 +592,11 @@ void tst_optionsFields::browseOutcome()
     globals::Current.WAVname = QStringLiteral("/sounds/chime.wav");
     f.fileAnswer.outcome = Platform::Choice<QString>::Outcome(outcome);
     // A chooser that was cancelled or failed may still hand back a name; it must not be used.
-    f.fileAnswer.value = outcome == Platform::Choice<QString>::Chosen ? name : QStringLiteral("/elsewhere.wav");
+    f.fileAnswer.value
+        = outcome == Platform::Choice<QString>::Chosen ? name : QStringLiteral("/elsewhere.wav");
     QString shown;
     bool apply = false;
-    QVERIFY(OptionsFixture::whileOpen([&](frmOptions &d) {
+    QVERIFY(OptionsFixture::whileOpen([&](frmOptions& d) {
         OptionsFixture::clickTab(d, 3);
         if (editFirst)
             QTest::mouseClick(control<QCheckBox>(d, "chkThinBorder"), Qt::LeftButton);
@@ -467,14 +615,14 @@ void tst_optionsFields::playAndStop()
     globals::Current.PlaySound = HeldValue::fromText(QStringLiteral("1"));
     globals::Current.WAVname = QStringLiteral("/no/such.wav");
     bool apply = true;
-    QVERIFY(OptionsFixture::whileOpen([&](frmOptions &d) {
+    QVERIFY(OptionsFixture::whileOpen([&](frmOptions& d) {
         OptionsFixture::clickTab(d, 3);
         QTest::mouseClick(control<QPushButton>(d, "btnPlay"), Qt::LeftButton);
         QTest::mouseClick(control<QPushButton>(d, "btnStop"), Qt::LeftButton);
         apply = control<QPushButton>(d, "btnApply")->isEnabled();
     }));
     // The name goes to the player as it stands; neither button is an edit.
-    QCOMPARE(f.played, QStringList{QStringLiteral("/no/such.wav")});
+    QCOMPARE(f.played, QStringList { QStringLiteral("/no/such.wav") });
     QCOMPARE(f.stops, 1);
     QVERIFY(!apply);
     QVERIFY(f.messages.isEmpty());

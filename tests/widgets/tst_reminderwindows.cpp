@@ -1,15 +1,15 @@
-#include "support/controls.h"
 #include "clock/frmmain.h"
+#include "reminder/frmalarm.h"
+#include "reminder/frmalarmcustom.h"
 #include "shared/globals.h"
 #include "shared/platform.h"
 #include "shared/quickreminder.h"
 #include "shared/settingsstore.h"
-#include "support/testsettings.h"
-#include "reminder/frmalarm.h"
-#include "reminder/frmalarmcustom.h"
 #include "support/clockcontrols.h"
+#include "support/controls.h"
 #include "support/modal.h"
 #include "support/seamguard.h"
+#include "support/testsettings.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -29,13 +29,13 @@ using namespace ClockControls;
 
 namespace {
 
-QuickReminder &reminder()
+QuickReminder& reminder()
 {
     return QuickReminder::instance();
 }
 
 // The message the next alert shows is the one the last arming gave.
-void setReminderMessage(const QString &message)
+void setReminderMessage(const QString& message)
 {
     QVERIFY(reminder().SetAlarm(1, message));
     reminder().CancelReminder();
@@ -45,69 +45,71 @@ qint64 fakeBootMs = 0;
 
 using Modal::whenModal;
 
-QWidget *focused()
+QWidget* focused()
 {
     return QApplication::focusWidget();
 }
 
 void pressKey(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
 {
-    if (QWidget *widget = focused())
+    if (QWidget* widget = focused())
         QTest::keyClick(widget, key, modifiers);
 }
 
-QToolButton *arrow(UpDown *spin, const char *name)
+QToolButton* arrow(UpDown* spin, const char* name)
 {
-    const auto buttons = spin->findChildren<QToolButton *>();
-    for (QToolButton *button : buttons) {
+    const auto buttons = spin->findChildren<QToolButton*>();
+    for (QToolButton* button : buttons) {
         if (button->accessibleName() == QLatin1String(name))
             return button;
     }
     return nullptr;
 }
 
-struct Fields
-{
-    QLineEdit *hour;
-    QLineEdit *minute;
-    UpDown *upDownHour;
-    UpDown *upDownMinute;
+struct Fields {
+    QLineEdit* hour;
+    QLineEdit* minute;
+    UpDown* upDownHour;
+    UpDown* upDownMinute;
 };
 
 // Both windows, so that every rule they share is checked in each.
-struct Window
-{
+struct Window {
     QString name;
-    QDialog *dialog;
+    QDialog* dialog;
     Fields fields;
     std::function<void()> open;
-    QPushButton *armButton;   // OK of the dialog, SNOOZE of the alert
-    QPushButton *leaveButton; // Cancel of the dialog, OK of the alert
-    QCheckBox *chkSound;
+    QPushButton* armButton; // OK of the dialog, SNOOZE of the alert
+    QPushButton* leaveButton; // Cancel of the dialog, OK of the alert
+    QCheckBox* chkSound;
     QString refusal;
 };
 
 Window alertWindow()
 {
-    frmAlarm &w = frmAlarm::instance();
-    return {QStringLiteral("alert"), &w, {control<QLineEdit>(w, "txtHour"), control<QLineEdit>(w, "txtMinute"), control<UpDown>(w, "UpDownHour"), control<UpDown>(w, "UpDownMinute")},
-            [] { frmAlarm::instance().showModal(); }, control<QPushButton>(w, "btnSnooze"), control<QPushButton>(w, "btnOK"), control<QCheckBox>(w, "chkSound"),
-            QStringLiteral("Please specify SNOOZE interval")};
+    frmAlarm& w = frmAlarm::instance();
+    return { QStringLiteral("alert"), &w,
+        { control<QLineEdit>(w, "txtHour"), control<QLineEdit>(w, "txtMinute"),
+            control<UpDown>(w, "UpDownHour"), control<UpDown>(w, "UpDownMinute") },
+        [] { frmAlarm::instance().showModal(); }, control<QPushButton>(w, "btnSnooze"),
+        control<QPushButton>(w, "btnOK"), control<QCheckBox>(w, "chkSound"),
+        QStringLiteral("Please specify SNOOZE interval") };
 }
 
 Window customWindow()
 {
-    frmAlarmCustom &w = frmAlarmCustom::instance();
-    return {QStringLiteral("custom dialog"), &w,
-            {control<QLineEdit>(w, "txtHour"), control<QLineEdit>(w, "txtMinute"), control<UpDown>(w, "UpDownHour"), control<UpDown>(w, "UpDownMinute")},
-            [] { menuEntry(frmMain::instance(), "mnuReminderCustom")->trigger(); }, control<QPushButton>(w, "btnOK"), control<QPushButton>(w, "btnCancel"),
-            control<QCheckBox>(w, "chkSound"), QStringLiteral("Please specify reminder interval")};
+    frmAlarmCustom& w = frmAlarmCustom::instance();
+    return { QStringLiteral("custom dialog"), &w,
+        { control<QLineEdit>(w, "txtHour"), control<QLineEdit>(w, "txtMinute"),
+            control<UpDown>(w, "UpDownHour"), control<UpDown>(w, "UpDownMinute") },
+        [] { menuEntry(frmMain::instance(), "mnuReminderCustom")->trigger(); },
+        control<QPushButton>(w, "btnOK"), control<QPushButton>(w, "btnCancel"),
+        control<QCheckBox>(w, "chkSound"), QStringLiteral("Please specify reminder interval") };
 }
 
 } // namespace
 
-class tst_ReminderWindows : public QObject
-{
+class tst_ReminderWindows : public QObject {
     Q_OBJECT
 
 private Q_SLOTS:
@@ -138,7 +140,7 @@ private Q_SLOTS:
     void dueWhileCustomDialogOpen();
 
 private:
-    void writeStore(const QMap<QString, QString> &values);
+    void writeStore(const QMap<QString, QString>& values);
     void advanceMinutes(int minutes);
 
     std::optional<SeamGuard> m_guard;
@@ -159,14 +161,16 @@ void tst_ReminderWindows::initTestCase()
     // The registry has no folder to point elsewhere; each run of the Windows tests gets a fresh
     // one, and the key must still be empty here.
     QVERIFY(QSettings(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("Vantor"),
-                      QStringLiteral("Vantor")).allKeys().isEmpty());
+        QStringLiteral("Vantor"))
+                .allKeys()
+                .isEmpty());
 #else
     QVERIFY(SettingsStore().location().startsWith(m_config.path()));
 #endif
     QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
 }
 
-void tst_ReminderWindows::writeStore(const QMap<QString, QString> &values)
+void tst_ReminderWindows::writeStore(const QMap<QString, QString>& values)
 {
     QSettings settings = programSettings();
     settings.clear();
@@ -194,26 +198,26 @@ void tst_ReminderWindows::init()
     m_playedUnderHourglass.clear();
     m_stops = 0;
     Platform::Script script;
-    script.messageBox = [this](const Platform::MessageBoxRequest &request) {
+    script.messageBox = [this](const Platform::MessageBoxRequest& request) {
         m_boxes.append(request);
         return Platform::Answer::Ok;
     };
     script.beep = [this] { ++m_beeps; };
     Platform::setScriptForTest(script);
-    globals::setSoundForTest({[this](const QString &name) {
+    globals::setSoundForTest({ [this](const QString& name) {
                                   m_played.append(name);
-                                  const QCursor *cursor = QGuiApplication::overrideCursor();
-                                  m_playedUnderHourglass.append(cursor
-                                                                && cursor->shape() == Qt::WaitCursor);
+                                  const QCursor* cursor = QGuiApplication::overrideCursor();
+                                  m_playedUnderHourglass.append(
+                                      cursor && cursor->shape() == Qt::WaitCursor);
                               },
-                              [this] { ++m_stops; }});
+        [this] { ++m_stops; } });
 }
 
 void tst_ReminderWindows::cleanup()
 {
     QCOMPARE(Modal::leftOpen(), 0);
     const auto windows = QApplication::topLevelWidgets();
-    for (QWidget *window : windows)
+    for (QWidget* window : windows)
         QVERIFY2(!window->isVisible(), qPrintable(window->objectName() + " left open"));
     QVERIFY(!QGuiApplication::overrideCursor());
     frmAlarm::unload();
@@ -241,36 +245,43 @@ void tst_ReminderWindows::fieldRule_data()
     QTest::addColumn<QStringList>("steps");
     QTest::addColumn<QString>("expected");
 
-    QTest::newRow("typed 0 vanishes") << false << QStringList{"type:0"} << "";
-    QTest::newRow("typed 7 then a letter") << false << QStringList{"type:7x"} << "7";
-    QTest::newRow("a letter alone vanishes") << true << QStringList{"type:x"} << "";
-    QTest::newRow("75 in minutes is 59") << false << QStringList{"type:75"} << "59";
-    QTest::newRow("59 in minutes stays") << false << QStringList{"type:59"} << "59";
-    QTest::newRow("75 in hours stays") << true << QStringList{"type:75"} << "75";
-    QTest::newRow("99 in hours stays") << true << QStringList{"type:99"} << "99";
-    QTest::newRow("a third typed character is refused") << true << QStringList{"type:123"} << "12";
-    QTest::newRow("pasted 07 is 7") << false << QStringList{"paste:07"} << "7";
-    QTest::newRow("pasted -5 stays") << true << QStringList{"paste:-5"} << "-5";
-    QTest::newRow("pasted .5 is 0.5") << true << QStringList{"paste:.5"} << "0.5";
+    QTest::newRow("typed 0 vanishes") << false << QStringList { "type:0" } << "";
+    QTest::newRow("typed 7 then a letter") << false << QStringList { "type:7x" } << "7";
+    QTest::newRow("a letter alone vanishes") << true << QStringList { "type:x" } << "";
+    QTest::newRow("75 in minutes is 59") << false << QStringList { "type:75" } << "59";
+    QTest::newRow("59 in minutes stays") << false << QStringList { "type:59" } << "59";
+    QTest::newRow("75 in hours stays") << true << QStringList { "type:75" } << "75";
+    QTest::newRow("99 in hours stays") << true << QStringList { "type:99" } << "99";
+    QTest::newRow("a third typed character is refused")
+        << true << QStringList { "type:123" } << "12";
+    QTest::newRow("pasted 07 is 7") << false << QStringList { "paste:07" } << "7";
+    QTest::newRow("pasted -5 stays") << true << QStringList { "paste:-5" } << "-5";
+    QTest::newRow("pasted .5 is 0.5") << true << QStringList { "paste:.5" } << "0.5";
     // What fits of a longer paste is inserted, and the field's rule then applies.
-    QTest::newRow("pasted 1.5 inserts 1.") << true << QStringList{"paste:1.5"} << "1";
-    QTest::newRow("pasted 123 in minutes inserts 12") << false << QStringList{"paste:123"} << "12";
-    QTest::newRow("pasted 789 in minutes: 78 is 59") << false << QStringList{"paste:789"} << "59";
-    QTest::newRow("pasted 34 after a typed 1") << true << QStringList{"type:1", "paste:34"} << "13";
-    QTest::newRow("pasted 34 before a typed 1") << true << QStringList{"type:1", "home", "paste:34"} << "31";
-    QTest::newRow("pasted text with a letter") << false << QStringList{"paste:7x"} << "7";
-    QTest::newRow("typed point then 5 is 5") << true << QStringList{"type:.5"} << "5";
-    QTest::newRow("typed minus then 5 is 5") << true << QStringList{"type:-5"} << "5";
-    QTest::newRow("typed 1. is 1") << false << QStringList{"type:1."} << "1";
+    QTest::newRow("pasted 1.5 inserts 1.") << true << QStringList { "paste:1.5" } << "1";
+    QTest::newRow("pasted 123 in minutes inserts 12")
+        << false << QStringList { "paste:123" } << "12";
+    QTest::newRow("pasted 789 in minutes: 78 is 59")
+        << false << QStringList { "paste:789" } << "59";
+    QTest::newRow("pasted 34 after a typed 1")
+        << true << QStringList { "type:1", "paste:34" } << "13";
+    QTest::newRow("pasted 34 before a typed 1")
+        << true << QStringList { "type:1", "home", "paste:34" } << "31";
+    QTest::newRow("pasted text with a letter") << false << QStringList { "paste:7x" } << "7";
+    QTest::newRow("typed point then 5 is 5") << true << QStringList { "type:.5" } << "5";
+    QTest::newRow("typed minus then 5 is 5") << true << QStringList { "type:-5" } << "5";
+    QTest::newRow("typed 1. is 1") << false << QStringList { "type:1." } << "1";
     QTest::newRow("minus typed before a digit stays")
-        << false << QStringList{"type:5", "home", "type:-"} << "-5";
+        << false << QStringList { "type:5", "home", "type:-" } << "-5";
     QTest::newRow("point typed before a digit stays")
-        << true << QStringList{"type:5", "home", "type:."} << "0.5";
-    QTest::newRow("spin up from empty") << false << QStringList{"up"} << "1";
-    QTest::newRow("spin down to 0 empties the field") << false << QStringList{"type:1", "down"} << "";
-    QTest::newRow("spin up stops at 59") << false << QStringList{"type:59", "up"} << "59";
-    QTest::newRow("spin up stops at 99") << true << QStringList{"type:99", "up"} << "99";
-    QTest::newRow("spin steps from a typed value") << true << QStringList{"type:41", "up"} << "42";
+        << true << QStringList { "type:5", "home", "type:." } << "0.5";
+    QTest::newRow("spin up from empty") << false << QStringList { "up" } << "1";
+    QTest::newRow("spin down to 0 empties the field")
+        << false << QStringList { "type:1", "down" } << "";
+    QTest::newRow("spin up stops at 59") << false << QStringList { "type:59", "up" } << "59";
+    QTest::newRow("spin up stops at 99") << true << QStringList { "type:99", "up" } << "99";
+    QTest::newRow("spin steps from a typed value")
+        << true << QStringList { "type:41", "up" } << "42";
 }
 
 void tst_ReminderWindows::fieldRule()
@@ -280,32 +291,36 @@ void tst_ReminderWindows::fieldRule()
     QFETCH(QString, expected);
     frmMain::instance();
 
-    for (const Window &window : {alertWindow(), customWindow()}) {
-        QLineEdit *field = hours ? window.fields.hour : window.fields.minute;
-        UpDown *spin = hours ? window.fields.upDownHour : window.fields.upDownMinute;
+    for (const Window& window : { alertWindow(), customWindow() }) {
+        QLineEdit* field = hours ? window.fields.hour : window.fields.minute;
+        UpDown* spin = hours ? window.fields.upDownHour : window.fields.upDownMinute;
         QString seen;
         bool clipboardWorks = true;
         bool came = false;
-        whenModal(window.dialog, [&] {
-            field->clear();
-            field->setFocus(Qt::TabFocusReason);
-            for (const QString &step : steps) {
-                if (step.startsWith(QLatin1String("type:"))) {
-                    QTest::keyClicks(field, step.mid(5));
-                } else if (step.startsWith(QLatin1String("paste:"))) {
-                    QGuiApplication::clipboard()->setText(step.mid(6));
-                    clipboardWorks = clipboardWorks && QGuiApplication::clipboard()->text() == step.mid(6);
-                    QTest::keyClick(field, Qt::Key_V, Qt::ControlModifier);
-                } else if (step == QLatin1String("home")) {
-                    QTest::keyClick(field, Qt::Key_Home);
-                } else {
-                    QTest::mouseClick(arrow(spin, step == QLatin1String("up") ? "Up" : "Down"),
-                                      Qt::LeftButton);
+        whenModal(
+            window.dialog,
+            [&] {
+                field->clear();
+                field->setFocus(Qt::TabFocusReason);
+                for (const QString& step : steps) {
+                    if (step.startsWith(QLatin1String("type:"))) {
+                        QTest::keyClicks(field, step.mid(5));
+                    } else if (step.startsWith(QLatin1String("paste:"))) {
+                        QGuiApplication::clipboard()->setText(step.mid(6));
+                        clipboardWorks
+                            = clipboardWorks && QGuiApplication::clipboard()->text() == step.mid(6);
+                        QTest::keyClick(field, Qt::Key_V, Qt::ControlModifier);
+                    } else if (step == QLatin1String("home")) {
+                        QTest::keyClick(field, Qt::Key_Home);
+                    } else {
+                        QTest::mouseClick(arrow(spin, step == QLatin1String("up") ? "Up" : "Down"),
+                            Qt::LeftButton);
+                    }
                 }
-            }
-            seen = field->text();
-            window.leaveButton->click();
-        }, &came);
+                seen = field->text();
+                window.leaveButton->click();
+            },
+            &came);
         window.open();
         QVERIFY2(came, qPrintable(window.name));
         QVERIFY2(clipboardWorks, "the clipboard does not hold what was put on it");
@@ -321,7 +336,7 @@ void tst_ReminderWindows::focusSelectsWholeText()
 {
     frmMain::instance();
     setReminderMessage(QStringLiteral("Tea\nis ready"));
-    frmAlarm &alert = frmAlarm::instance();
+    frmAlarm& alert = frmAlarm::instance();
     QString afterTab, afterClick, messageAfterClick, messageAfterSecondClick;
     whenModal(&alert, [&] {
         pressKey(Qt::Key_Tab); // from OK to the hours field
@@ -332,18 +347,23 @@ void tst_ReminderWindows::focusSelectsWholeText()
         QTest::mouseClick(control<QLineEdit>(alert, "txtMinute"), Qt::LeftButton, {}, QPoint(2, 5));
         QApplication::processEvents();
         afterClick = control<QLineEdit>(alert, "txtMinute")->selectedText();
-        QTest::mouseClick(control<QPlainTextEdit>(alert, "txtMessage")->viewport(), Qt::LeftButton, {}, QPoint(10, 5));
+        QTest::mouseClick(control<QPlainTextEdit>(alert, "txtMessage")->viewport(), Qt::LeftButton,
+            {}, QPoint(10, 5));
         QApplication::processEvents();
-        messageAfterClick = control<QPlainTextEdit>(alert, "txtMessage")->textCursor().selectedText();
+        messageAfterClick
+            = control<QPlainTextEdit>(alert, "txtMessage")->textCursor().selectedText();
         // The text field keeps its selection while another control has the focus; a click
         // into that old selection, its button released only after a while as a person's is,
         // must not end up clearing it.
         QTest::mouseClick(control<QLineEdit>(alert, "txtHour"), Qt::LeftButton);
-        QTest::mousePress(control<QPlainTextEdit>(alert, "txtMessage")->viewport(), Qt::LeftButton, {}, QPoint(10, 5));
+        QTest::mousePress(control<QPlainTextEdit>(alert, "txtMessage")->viewport(), Qt::LeftButton,
+            {}, QPoint(10, 5));
         QApplication::processEvents();
-        QTest::mouseRelease(control<QPlainTextEdit>(alert, "txtMessage")->viewport(), Qt::LeftButton, {}, QPoint(10, 5), 80);
+        QTest::mouseRelease(control<QPlainTextEdit>(alert, "txtMessage")->viewport(),
+            Qt::LeftButton, {}, QPoint(10, 5), 80);
         QApplication::processEvents();
-        messageAfterSecondClick = control<QPlainTextEdit>(alert, "txtMessage")->textCursor().selectedText();
+        messageAfterSecondClick
+            = control<QPlainTextEdit>(alert, "txtMessage")->textCursor().selectedText();
         control<QPushButton>(alert, "btnOK")->click();
     });
     alert.showModal();
@@ -352,10 +372,11 @@ void tst_ReminderWindows::focusSelectsWholeText()
     QCOMPARE(messageAfterClick, QStringLiteral("Tea\u2029is ready"));
     QCOMPARE(messageAfterSecondClick, QStringLiteral("Tea\u2029is ready"));
 
-    frmAlarmCustom &custom = frmAlarmCustom::instance();
+    frmAlarmCustom& custom = frmAlarmCustom::instance();
     QString message;
     whenModal(&custom, [&] {
-        QTest::mouseClick(control<QPlainTextEdit>(custom, "txtMessage")->viewport(), Qt::LeftButton, {}, QPoint(30, 5));
+        QTest::mouseClick(control<QPlainTextEdit>(custom, "txtMessage")->viewport(), Qt::LeftButton,
+            {}, QPoint(30, 5));
         QApplication::processEvents();
         QTest::keyClicks(focused(), QStringLiteral("Call Ann"));
         message = control<QPlainTextEdit>(custom, "txtMessage")->toPlainText();
@@ -373,20 +394,34 @@ void tst_ReminderWindows::interval_data()
     QTest::addColumn<QString>("minutes");
     QTest::addColumn<int>("armed");
 
-    QTest::newRow("1 hour, minutes empty") << "1" << "" << 60;
-    QTest::newRow("99 hours 59 minutes") << "99" << "59" << 5999;
-    QTest::newRow("minutes only") << "" << "7" << 7;
-    QTest::newRow("0.5 hours") << ".5" << "" << 30;
-    QTest::newRow("30.5 minutes, half to even") << ".5" << ".5" << 30;
-    QTest::newRow("1.5 minutes, half to even") << "" << "1.5" << 2;
-    QTest::newRow("2.5 minutes, half to even") << "" << "2.5" << 2;
-    QTest::newRow("negative minutes with hours") << "1" << "-5" << 55;
-    QTest::newRow("exactly 1 minute in all") << "1" << "-59" << 1;
-    QTest::newRow("both empty") << "" << "" << 0;
-    QTest::newRow("0.5 minutes rounds to 0") << "" << ".5" << 0;
-    QTest::newRow("negative minutes") << "" << "-5" << 0;
-    QTest::newRow("negative hours") << "-5" << "" << 0;
-    QTest::newRow("below 1 minute in all") << "-1" << "59" << 0;
+    QTest::newRow("1 hour, minutes empty") << "1"
+                                           << "" << 60;
+    QTest::newRow("99 hours 59 minutes") << "99"
+                                         << "59" << 5999;
+    QTest::newRow("minutes only") << ""
+                                  << "7" << 7;
+    QTest::newRow("0.5 hours") << ".5"
+                               << "" << 30;
+    QTest::newRow("30.5 minutes, half to even") << ".5"
+                                                << ".5" << 30;
+    QTest::newRow("1.5 minutes, half to even") << ""
+                                               << "1.5" << 2;
+    QTest::newRow("2.5 minutes, half to even") << ""
+                                               << "2.5" << 2;
+    QTest::newRow("negative minutes with hours") << "1"
+                                                 << "-5" << 55;
+    QTest::newRow("exactly 1 minute in all") << "1"
+                                             << "-59" << 1;
+    QTest::newRow("both empty") << ""
+                                << "" << 0;
+    QTest::newRow("0.5 minutes rounds to 0") << ""
+                                             << ".5" << 0;
+    QTest::newRow("negative minutes") << ""
+                                      << "-5" << 0;
+    QTest::newRow("negative hours") << "-5"
+                                    << "" << 0;
+    QTest::newRow("below 1 minute in all") << "-1"
+                                           << "59" << 0;
 }
 
 void tst_ReminderWindows::interval()
@@ -396,19 +431,22 @@ void tst_ReminderWindows::interval()
     QFETCH(int, armed);
     frmMain::instance();
 
-    for (const Window &window : {alertWindow(), customWindow()}) {
+    for (const Window& window : { alertWindow(), customWindow() }) {
         reminder().resetForTest();
         m_boxes.clear();
         bool stayedOpen = false;
         bool came = false;
-        whenModal(window.dialog, [&] {
-            window.fields.hour->setText(hours);
-            window.fields.minute->setText(minutes);
-            window.armButton->click();
-            stayedOpen = window.dialog->isVisible();
-            if (stayedOpen)
-                window.leaveButton->click();
-        }, &came);
+        whenModal(
+            window.dialog,
+            [&] {
+                window.fields.hour->setText(hours);
+                window.fields.minute->setText(minutes);
+                window.armButton->click();
+                stayedOpen = window.dialog->isVisible();
+                if (stayedOpen)
+                    window.leaveButton->click();
+            },
+            &came);
         window.open();
         QVERIFY2(came, qPrintable(window.name));
         const QString row = window.name + QStringLiteral(": ");
@@ -416,7 +454,7 @@ void tst_ReminderWindows::interval()
             QVERIFY2(m_boxes.isEmpty(), qPrintable(row + "refused"));
             QVERIFY2(reminder().isArmed(), qPrintable(row + "not armed"));
             QVERIFY2(reminder().ReminderInterval() == armed,
-                     qPrintable(row + QString::number(reminder().ReminderInterval())));
+                qPrintable(row + QString::number(reminder().ReminderInterval())));
             QVERIFY2(!stayedOpen, qPrintable(row + "stayed open"));
         } else {
             QVERIFY2(m_boxes.size() == 1, qPrintable(row + "no message"));
@@ -455,11 +493,11 @@ void tst_ReminderWindows::soundBox()
     QFETCH(bool, ticked);
     QFETCH(bool, enabled);
     QFETCH(bool, currentAfter);
-    writeStore(stored.isEmpty() ? QMap<QString, QString>{}
-                                : QMap<QString, QString>{{"Options/PlaySound", stored}});
+    writeStore(stored.isEmpty() ? QMap<QString, QString> {}
+                                : QMap<QString, QString> { { "Options/PlaySound", stored } });
     frmMain::instance();
 
-    for (const Window &window : {alertWindow(), customWindow()}) {
+    for (const Window& window : { alertWindow(), customWindow() }) {
         globals::Current.PlaySound = HeldValue::fromNumber(qint16(current));
         globals::Current.WAVname = QStringLiteral("/sounds/bell.wav");
         m_played.clear();
@@ -474,11 +512,11 @@ void tst_ReminderWindows::soundBox()
         QVERIFY2(seenTicked == ticked, qPrintable(window.name));
         QVERIFY2(seenEnabled == enabled, qPrintable(window.name));
         QVERIFY2(CurrentSettings::flagOn(globals::Current.PlaySound, Catalogue::PlaySound)
-                     == currentAfter,
-                 qPrintable(window.name));
+                == currentAfter,
+            qPrintable(window.name));
         const bool plays = window.dialog == frmAlarm::existing() && ticked;
-        QVERIFY2(m_played == (plays ? QStringList{"/sounds/bell.wav"} : QStringList{}),
-                 qPrintable(window.name + ": played " + m_played.join(u',')));
+        QVERIFY2(m_played == (plays ? QStringList { "/sounds/bell.wav" } : QStringList {}),
+            qPrintable(window.name + ": played " + m_played.join(u',')));
     }
     // The reminder windows only switch the sound for this run; they never store it.
     QSettings settings = programSettings();
@@ -487,10 +525,10 @@ void tst_ReminderWindows::soundBox()
 
 void tst_ReminderWindows::customFirstShowing()
 {
-    frmMain &clock = frmMain::instance();
-    frmAlarmCustom &custom = frmAlarmCustom::instance();
+    frmMain& clock = frmMain::instance();
+    frmAlarmCustom& custom = frmAlarmCustom::instance();
     QString hours = "unseen", minutes = "unseen", message;
-    QWidget *focus = nullptr;
+    QWidget* focus = nullptr;
     whenModal(&custom, [&] {
         hours = control<QLineEdit>(custom, "txtHour")->text();
         minutes = control<QLineEdit>(custom, "txtMinute")->text();
@@ -529,22 +567,29 @@ void tst_ReminderWindows::customPresets()
     QFETCH(bool, hours);
     QFETCH(QString, shown);
     QFETCH(int, armed);
-    frmMain &clock = frmMain::instance();
-    QAction *action = clock.findChild<QAction *>(entry);
+    frmMain& clock = frmMain::instance();
+    QAction* action = clock.findChild<QAction*>(entry);
     QVERIFY(action);
 
     for (int round = 1; round <= 2; ++round) {
-        frmAlarmCustom &custom = frmAlarmCustom::instance();
+        frmAlarmCustom& custom = frmAlarmCustom::instance();
         reminder().resetForTest();
         QString preset, other = "unseen";
-        QWidget *focus = nullptr;
+        QWidget* focus = nullptr;
         bool came = false;
-        whenModal(&custom, [&] {
-            preset = (hours ? control<QLineEdit>(custom, "txtHour") : control<QLineEdit>(custom, "txtMinute"))->text();
-            other = (hours ? control<QLineEdit>(custom, "txtMinute") : control<QLineEdit>(custom, "txtHour"))->text();
-            focus = focused();
-            pressKey(Qt::Key_Return);
-        }, &came);
+        whenModal(
+            &custom,
+            [&] {
+                preset = (hours ? control<QLineEdit>(custom, "txtHour")
+                                : control<QLineEdit>(custom, "txtMinute"))
+                             ->text();
+                other = (hours ? control<QLineEdit>(custom, "txtMinute")
+                               : control<QLineEdit>(custom, "txtHour"))
+                            ->text();
+                focus = focused();
+                pressKey(Qt::Key_Return);
+            },
+            &came);
         action->trigger();
         QVERIFY(came);
         QCOMPARE(preset, shown);
@@ -570,8 +615,8 @@ void tst_ReminderWindows::customLeaveWithoutArming_data()
 void tst_ReminderWindows::customLeaveWithoutArming()
 {
     QFETCH(QString, way);
-    frmMain &clock = frmMain::instance();
-    frmAlarmCustom &custom = frmAlarmCustom::instance();
+    frmMain& clock = frmMain::instance();
+    frmAlarmCustom& custom = frmAlarmCustom::instance();
     QVERIFY(reminder().SetAlarm(10, QStringLiteral("armed before")));
     advanceMinutes(3);
 
@@ -609,9 +654,9 @@ void tst_ReminderWindows::customLeaveWithoutArming()
 // message line for line, and the dialog keeps it for its next showing.
 void tst_ReminderWindows::customMessageReachesAlert()
 {
-    frmMain &clock = frmMain::instance();
-    frmAlarmCustom &custom = frmAlarmCustom::instance();
-    QWidget *typedInto = nullptr;
+    frmMain& clock = frmMain::instance();
+    frmAlarmCustom& custom = frmAlarmCustom::instance();
+    QWidget* typedInto = nullptr;
     whenModal(&custom, [&] {
         QTest::keyClicks(focused(), QStringLiteral("1")); // minutes, where the focus is
         pressKey(Qt::Key_Tab, Qt::ShiftModifier);
@@ -630,35 +675,40 @@ void tst_ReminderWindows::customMessageReachesAlert()
     QCOMPARE(reminder().ReminderInterval(), 1);
     QCOMPARE(reminder().ReminderMessage(), QStringLiteral("Call Bob\nnow\n"));
 
-    frmAlarm &alert = frmAlarm::instance();
+    frmAlarm& alert = frmAlarm::instance();
     QString shown;
     bool came = false;
-    whenModal(&alert, [&] {
-        shown = control<QPlainTextEdit>(alert, "txtMessage")->toPlainText();
-        control<QPushButton>(alert, "btnOK")->click();
-    }, &came);
+    whenModal(
+        &alert,
+        [&] {
+            shown = control<QPlainTextEdit>(alert, "txtMessage")->toPlainText();
+            control<QPushButton>(alert, "btnOK")->click();
+        },
+        &came);
     advanceMinutes(1);
     QVERIFY(came);
     QCOMPARE(shown, QStringLiteral("Call Bob\nnow\n"));
-    QCOMPARE(control<QPlainTextEdit>(custom, "txtMessage")->toPlainText(), QStringLiteral("Call Bob\nnow\n"));
+    QCOMPARE(control<QPlainTextEdit>(custom, "txtMessage")->toPlainText(),
+        QStringLiteral("Call Bob\nnow\n"));
 }
 
 void tst_ReminderWindows::alertEveryShowing()
 {
     frmMain::instance();
-    frmAlarm &alert = frmAlarm::instance();
-    struct Seen
-    {
+    frmAlarm& alert = frmAlarm::instance();
+    struct Seen {
         QString message, hours, minutes;
-        QWidget *focus = nullptr;
+        QWidget* focus = nullptr;
         bool onTop = false;
     };
     Seen first, second;
 
     setReminderMessage(QStringLiteral("first"));
     whenModal(&alert, [&] {
-        first = {control<QPlainTextEdit>(alert, "txtMessage")->toPlainText(), control<QLineEdit>(alert, "txtHour")->text(), control<QLineEdit>(alert, "txtMinute")->text(),
-                 focused(), alert.windowFlags().testFlag(Qt::WindowStaysOnTopHint)};
+        first = { control<QPlainTextEdit>(alert, "txtMessage")->toPlainText(),
+            control<QLineEdit>(alert, "txtHour")->text(),
+            control<QLineEdit>(alert, "txtMinute")->text(), focused(),
+            alert.windowFlags().testFlag(Qt::WindowStaysOnTopHint) };
         control<QLineEdit>(alert, "txtHour")->setText(QStringLiteral("3"));
         control<QLineEdit>(alert, "txtMinute")->clear();
         pressKey(Qt::Key_Return);
@@ -674,8 +724,10 @@ void tst_ReminderWindows::alertEveryShowing()
 
     setReminderMessage(QStringLiteral("second"));
     whenModal(&alert, [&] {
-        second = {control<QPlainTextEdit>(alert, "txtMessage")->toPlainText(), control<QLineEdit>(alert, "txtHour")->text(), control<QLineEdit>(alert, "txtMinute")->text(),
-                  focused(), alert.windowFlags().testFlag(Qt::WindowStaysOnTopHint)};
+        second = { control<QPlainTextEdit>(alert, "txtMessage")->toPlainText(),
+            control<QLineEdit>(alert, "txtHour")->text(),
+            control<QLineEdit>(alert, "txtMinute")->text(), focused(),
+            alert.windowFlags().testFlag(Qt::WindowStaysOnTopHint) };
         control<QPushButton>(alert, "btnOK")->click();
     });
     alert.showModal();
@@ -688,11 +740,14 @@ void tst_ReminderWindows::alertEveryShowing()
 void tst_ReminderWindows::alertSnoozeRearmsWithSameMessage()
 {
     frmMain::instance();
-    frmAlarm &alert = frmAlarm::instance();
+    frmAlarm& alert = frmAlarm::instance();
     QVERIFY(reminder().SetAlarm(1, QStringLiteral("Stand up\n")));
 
     bool came = false;
-    whenModal(&alert, [&] { QTest::mouseClick(control<QPushButton>(alert, "btnSnooze"), Qt::LeftButton); }, &came);
+    whenModal(
+        &alert,
+        [&] { QTest::mouseClick(control<QPushButton>(alert, "btnSnooze"), Qt::LeftButton); },
+        &came);
     advanceMinutes(1);
     QVERIFY(came);
     QVERIFY(reminder().isArmed());
@@ -701,10 +756,13 @@ void tst_ReminderWindows::alertSnoozeRearmsWithSameMessage()
 
     QString shown;
     came = false;
-    whenModal(&alert, [&] {
-        shown = control<QPlainTextEdit>(alert, "txtMessage")->toPlainText();
-        control<QPushButton>(alert, "btnOK")->click();
-    }, &came);
+    whenModal(
+        &alert,
+        [&] {
+            shown = control<QPlainTextEdit>(alert, "txtMessage")->toPlainText();
+            control<QPushButton>(alert, "btnOK")->click();
+        },
+        &came);
     advanceMinutes(4);
     QVERIFY(!came);
     advanceMinutes(1);
@@ -716,7 +774,7 @@ void tst_ReminderWindows::alertSnoozeRearmsWithSameMessage()
 void tst_ReminderWindows::alertEscapeAndWindowClose()
 {
     frmMain::instance();
-    frmAlarm &alert = frmAlarm::instance();
+    frmAlarm& alert = frmAlarm::instance();
     bool openAfterEsc = false;
     bool openAfterClose = true;
     whenModal(&alert, [&] {
@@ -734,17 +792,17 @@ void tst_ReminderWindows::alertEscapeAndWindowClose()
 
 void tst_ReminderWindows::alertUntickedSoundSilencesTheNextAlert()
 {
-    writeStore({{"Options/PlaySound", "1"}, {"Options/WAVname", "/sounds/bell.wav"}});
+    writeStore({ { "Options/PlaySound", "1" }, { "Options/WAVname", "/sounds/bell.wav" } });
     frmMain::instance(); // reads both into the current settings
-    frmAlarm &alert = frmAlarm::instance();
+    frmAlarm& alert = frmAlarm::instance();
 
     whenModal(&alert, [&] {
         QTest::mouseClick(control<QCheckBox>(alert, "chkSound"), Qt::LeftButton);
         control<QPushButton>(alert, "btnOK")->click();
     });
     alert.showModal();
-    QCOMPARE(m_played, QStringList{"/sounds/bell.wav"});
-    QCOMPARE(m_playedUnderHourglass, QList<bool>{true});
+    QCOMPARE(m_played, QStringList { "/sounds/bell.wav" });
+    QCOMPARE(m_playedUnderHourglass, QList<bool> { true });
     QCOMPARE(m_stops, 0);
     QVERIFY(!CurrentSettings::flagOn(globals::Current.PlaySound, Catalogue::PlaySound));
 
@@ -765,26 +823,29 @@ void tst_ReminderWindows::alertUntickedSoundSilencesTheNextAlert()
 // alert gives the dialog back with what had been typed into it.
 void tst_ReminderWindows::dueWhileCustomDialogOpen()
 {
-    frmMain &clock = frmMain::instance();
-    frmAlarmCustom &custom = frmAlarmCustom::instance();
-    frmAlarm &alert = frmAlarm::instance();
+    frmMain& clock = frmMain::instance();
+    frmAlarmCustom& custom = frmAlarmCustom::instance();
+    frmAlarm& alert = frmAlarm::instance();
     QVERIFY(reminder().SetAlarm(1, QStringLiteral("due now")));
 
     bool alertCame = false;
     bool dialogUnder = false;
     QString alertMessage;
-    QWidget *modalAfter = nullptr;
+    QWidget* modalAfter = nullptr;
     bool dialogOpenAfter = false;
     QString hoursAfter;
-    QWidget *focusAfter = nullptr;
+    QWidget* focusAfter = nullptr;
     bool reactivated = false;
     whenModal(&custom, [&] {
         QTest::keyClicks(control<QLineEdit>(custom, "txtHour"), QStringLiteral("2"));
-        whenModal(&alert, [&] {
-            dialogUnder = custom.isVisible();
-            alertMessage = control<QPlainTextEdit>(alert, "txtMessage")->toPlainText();
-            control<QPushButton>(alert, "btnOK")->click();
-        }, &alertCame);
+        whenModal(
+            &alert,
+            [&] {
+                dialogUnder = custom.isVisible();
+                alertMessage = control<QPlainTextEdit>(alert, "txtMessage")->toPlainText();
+                control<QPushButton>(alert, "btnOK")->click();
+            },
+            &alertCame);
         advanceMinutes(1);
         modalAfter = QApplication::activeModalWidget();
         dialogOpenAfter = custom.isVisible();

@@ -13,8 +13,7 @@
 
 #include <functional>
 
-class tst_WinFrames : public QObject
-{
+class tst_WinFrames : public QObject {
     Q_OBJECT
 
 private Q_SLOTS:
@@ -38,21 +37,24 @@ void tst_WinFrames::cleanup()
 
 void tst_WinFrames::fixedFrame_data()
 {
-    QTest::addColumn<std::function<QWidget *()>>("window");
+    QTest::addColumn<std::function<QWidget*()>>("window");
     QTest::addColumn<bool>("fixed");
-    QTest::newRow("options dialog") << std::function<QWidget *()>([] { return &frmOptions::instance(); }) << true;
-    QTest::newRow("reminder alert") << std::function<QWidget *()>([] { return &frmAlarm::instance(); }) << true;
-    QTest::newRow("custom reminder") << std::function<QWidget *()>([] { return &frmAlarmCustom::instance(); }) << true;
+    QTest::newRow("options dialog")
+        << std::function<QWidget*()>([] { return &frmOptions::instance(); }) << true;
+    QTest::newRow("reminder alert")
+        << std::function<QWidget*()>([] { return &frmAlarm::instance(); }) << true;
+    QTest::newRow("custom reminder")
+        << std::function<QWidget*()>([] { return &frmAlarmCustom::instance(); }) << true;
     // A control: a dialog as Qt makes it by default can be resized, so the check can tell.
     static QDialog plain;
-    QTest::newRow("a plain dialog") << std::function<QWidget *()>([] { return &plain; }) << false;
+    QTest::newRow("a plain dialog") << std::function<QWidget*()>([] { return &plain; }) << false;
 }
 
 void tst_WinFrames::fixedFrame()
 {
-    QFETCH(std::function<QWidget *()>, window);
+    QFETCH(std::function<QWidget*()>, window);
     QFETCH(bool, fixed);
-    QWidget *shown = window();
+    QWidget* shown = window();
     shown->show();
     QVERIFY(QTest::qWaitForWindowExposed(shown));
     const auto hwnd = reinterpret_cast<HWND>(shown->winId());

@@ -20,10 +20,10 @@
 
 namespace {
 
-constexpr int sizes[] = {16, 32, 48, 256};
+constexpr int sizes[] = { 16, 32, 48, 256 };
 constexpr int largestBitmap = 48;
 
-QByteArray bitmapEntry(const QImage &image)
+QByteArray bitmapEntry(const QImage& image)
 {
     const int w = image.width();
     const int h = image.height();
@@ -33,17 +33,18 @@ QByteArray bitmapEntry(const QImage &image)
     out.setByteOrder(QDataStream::LittleEndian);
     // BITMAPINFOHEADER; the height counts the colour rows and the mask rows together.
     out << quint32(40) << qint32(w) << qint32(2 * h) << quint16(1) << quint16(32) << quint32(0)
-        << quint32(w * h * 4 + maskStride * h) << qint32(0) << qint32(0) << quint32(0) << quint32(0);
+        << quint32(w * h * 4 + maskStride * h) << qint32(0) << qint32(0) << quint32(0)
+        << quint32(0);
     // Rows bottom-up, pixels as B, G, R, A with straight (not premultiplied) alpha.
     for (int y = h - 1; y >= 0; --y) {
-        const QRgb *row = reinterpret_cast<const QRgb *>(image.constScanLine(y));
+        const QRgb* row = reinterpret_cast<const QRgb*>(image.constScanLine(y));
         for (int x = 0; x < w; ++x)
             out << quint8(qBlue(row[x])) << quint8(qGreen(row[x])) << quint8(qRed(row[x]))
                 << quint8(qAlpha(row[x]));
     }
     // The AND mask: a set bit is a fully transparent pixel, for readers that ignore alpha.
     for (int y = h - 1; y >= 0; --y) {
-        const QRgb *row = reinterpret_cast<const QRgb *>(image.constScanLine(y));
+        const QRgb* row = reinterpret_cast<const QRgb*>(image.constScanLine(y));
         QByteArray mask(maskStride, '\0');
         for (int x = 0; x < w; ++x) {
             if (qAlpha(row[x]) == 0)
@@ -54,7 +55,7 @@ QByteArray bitmapEntry(const QImage &image)
     return bytes;
 }
 
-QByteArray pngEntry(const QImage &image)
+QByteArray pngEntry(const QImage& image)
 {
     QByteArray bytes;
     QBuffer buffer(&bytes);
@@ -62,12 +63,12 @@ QByteArray pngEntry(const QImage &image)
     return image.save(&buffer, "PNG") ? bytes : QByteArray();
 }
 
-bool writeFile(const QString &name, const QByteArray &bytes)
+bool writeFile(const QString& name, const QByteArray& bytes)
 {
     QSaveFile file(name);
     if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit()) {
         std::fprintf(stderr, "vantor-icontool: could not write %s: %s\n", qPrintable(name),
-                     qPrintable(file.errorString()));
+            qPrintable(file.errorString()));
         return false;
     }
     return true;
@@ -80,7 +81,7 @@ QString number(qreal value)
 
 // SVG path data for a path of straight lines and curves; a subpath that ends where it began is
 // closed, so that its last corner is joined like the others, as Qt's stroker does.
-QString svgPathData(const QPainterPath &path)
+QString svgPathData(const QPainterPath& path)
 {
     QStringList parts;
     QPointF subpathStart;
@@ -88,7 +89,7 @@ QString svgPathData(const QPainterPath &path)
         const QPainterPath::Element e = path.elementAt(i);
         const QPointF point(e.x, e.y);
         const bool lastOfSubpath = i + 1 == path.elementCount()
-                                   || path.elementAt(i + 1).type == QPainterPath::MoveToElement;
+            || path.elementAt(i + 1).type == QPainterPath::MoveToElement;
         if (e.type == QPainterPath::MoveToElement) {
             subpathStart = point;
             parts << QStringLiteral("M%1 %2").arg(number(e.x), number(e.y));
@@ -102,14 +103,14 @@ QString svgPathData(const QPainterPath &path)
             const QPainterPath::Element end = path.elementAt(i + 2);
             parts << QStringLiteral("C%1 %2 %3 %4 %5 %6")
                          .arg(number(e.x), number(e.y), number(c2.x), number(c2.y), number(end.x),
-                              number(end.y));
+                             number(end.y));
             i += 2;
         }
     }
     return parts.join(u' ');
 }
 
-QString svgColour(const QColor &colour)
+QString svgColour(const QColor& colour)
 {
     return colour.name(QColor::HexRgb);
 }
@@ -117,36 +118,35 @@ QString svgColour(const QColor &colour)
 QByteArray svgIcon()
 {
     constexpr int size = 256;
-    QString svg = QStringLiteral(
-                      "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
-                      "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"%1\" height=\"%1\" "
-                      "viewBox=\"0 0 %1 %1\">\n")
-                      .arg(size);
-    for (const AppIconShape &shape : appIconShapes(size)) {
+    QString svg
+        = QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+                         "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"%1\" height=\"%1\" "
+                         "viewBox=\"0 0 %1 %1\">\n")
+              .arg(size);
+    for (const AppIconShape& shape : appIconShapes(size)) {
         const QString fill = shape.brush.style() == Qt::NoBrush ? QStringLiteral("none")
                                                                 : svgColour(shape.brush.color());
-        const QString cap = shape.pen.capStyle() == Qt::SquareCap  ? QStringLiteral("square")
-                            : shape.pen.capStyle() == Qt::RoundCap ? QStringLiteral("round")
-                                                                   : QStringLiteral("butt");
-        const QString join = shape.pen.joinStyle() == Qt::RoundJoin   ? QStringLiteral("round")
-                             : shape.pen.joinStyle() == Qt::BevelJoin ? QStringLiteral("bevel")
-                                                                      : QStringLiteral("miter");
+        const QString cap = shape.pen.capStyle() == Qt::SquareCap ? QStringLiteral("square")
+            : shape.pen.capStyle() == Qt::RoundCap                ? QStringLiteral("round")
+                                                                  : QStringLiteral("butt");
+        const QString join = shape.pen.joinStyle() == Qt::RoundJoin ? QStringLiteral("round")
+            : shape.pen.joinStyle() == Qt::BevelJoin                ? QStringLiteral("bevel")
+                                                                    : QStringLiteral("miter");
         // Qt measures the miter limit from the joint in pen widths, SVG across the whole
         // miter: twice as long.
         svg += QStringLiteral("  <path d=\"%1\" fill=\"%2\" stroke=\"%3\" stroke-width=\"%4\" "
                               "stroke-linecap=\"%5\" stroke-linejoin=\"%6\" "
                               "stroke-miterlimit=\"%7\"/>\n")
                    .arg(svgPathData(shape.path), fill, svgColour(shape.pen.color()),
-                        number(shape.pen.widthF()), cap, join,
-                        number(2 * shape.pen.miterLimit()));
+                       number(shape.pen.widthF()), cap, join, number(2 * shape.pen.miterLimit()));
     }
     svg += QStringLiteral("</svg>\n");
     return svg.toUtf8();
 }
 
-int writeHicolor(const QString &folder, const QString &name)
+int writeHicolor(const QString& folder, const QString& name)
 {
-    for (int size : {16, 22, 24, 32, 48, 64, 128, 256}) {
+    for (int size : { 16, 22, 24, 32, 48, 64, 128, 256 }) {
         const QString dir = QStringLiteral("%1/%2x%2/apps").arg(folder).arg(size);
         if (!QDir().mkpath(dir)) {
             std::fprintf(stderr, "vantor-icontool: could not create %s\n", qPrintable(dir));
@@ -164,13 +164,14 @@ int writeHicolor(const QString &folder, const QString &name)
 
 } // namespace
 
-int main(int argc, char *argv[])
+int main(int argc, char* argv[])
 {
     if (argc == 4 && qstrcmp(argv[1], "--hicolor") == 0)
         return writeHicolor(QString::fromLocal8Bit(argv[2]), QString::fromLocal8Bit(argv[3]));
     if (argc != 2) {
-        std::fprintf(stderr, "usage: vantor-icontool OUTPUT.ico\n"
-                             "       vantor-icontool --hicolor FOLDER NAME\n");
+        std::fprintf(stderr,
+            "usage: vantor-icontool OUTPUT.ico\n"
+            "       vantor-icontool --hicolor FOLDER NAME\n");
         return 2;
     }
 
@@ -194,11 +195,11 @@ int main(int argc, char *argv[])
     for (size_t i = 0; i < entries.size(); ++i) {
         const int size = sizes[i];
         out << quint8(size >= 256 ? 0 : size) << quint8(size >= 256 ? 0 : size) // 0 means 256
-            << quint8(0) << quint8(0) << quint16(1) << quint16(32)
-            << quint32(entries[i].size()) << offset;
+            << quint8(0) << quint8(0) << quint16(1) << quint16(32) << quint32(entries[i].size())
+            << offset;
         offset += quint32(entries[i].size());
     }
-    for (const QByteArray &entry : entries)
+    for (const QByteArray& entry : entries)
         out.writeRawData(entry.constData(), int(entry.size()));
 
     return writeFile(QString::fromLocal8Bit(argv[1]), file) ? 0 : 1;

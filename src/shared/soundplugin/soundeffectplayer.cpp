@@ -15,18 +15,19 @@ namespace {
 constexpr int loadTimeoutMs = 1000;
 }
 
-void SoundEffectPlayer::play(const QString &fileName)
+void SoundEffectPlayer::play(const QString& fileName)
 {
     stop();
     // With no audio server or device QSoundEffect reports playing forever and nothing is heard:
     // an alarm must not be silent without a word.
     if (QMediaDevices::defaultAudioOutput().isNull()) {
-        qCWarning(lcSound).noquote() << "cannot play" << fileName
-                                     << "- there is no audio output (no sound server or device) - beeping instead";
+        qCWarning(lcSound).noquote()
+            << "cannot play" << fileName
+            << "- there is no audio output (no sound server or device) - beeping instead";
         QApplication::beep();
         return;
     }
-    auto *effect = new QSoundEffect(this);
+    auto* effect = new QSoundEffect(this);
     m_effect = effect;
     connect(effect, &QSoundEffect::statusChanged, this, [this, effect, fileName] {
         if (effect->status() == QSoundEffect::Ready && !effect->isPlaying())
@@ -53,7 +54,7 @@ void SoundEffectPlayer::stop()
 }
 
 // What cannot be played gives the system's beep, as the desktop's own sound call does.
-void SoundEffectPlayer::giveUp(QSoundEffect *effect, const QString &fileName, const QString &why)
+void SoundEffectPlayer::giveUp(QSoundEffect* effect, const QString& fileName, const QString& why)
 {
     if (effect != m_effect)
         return;
