@@ -2,8 +2,8 @@
 
 #include "about/linklabel.h"
 #include "shared/globals.h"
-#include "shared/platform.h"
-#include "shared/settingsstore.h"
+#include "shared/platform/platform.h"
+#include "shared/settings/settingsstore.h"
 #include "shared/version.h"
 
 #include <QCheckBox>

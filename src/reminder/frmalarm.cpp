@@ -1,10 +1,10 @@
 #include "reminder/frmalarm.h"
 
 #include "reminder/reminderfields.h"
-#include "shared/activation.h"
 #include "shared/globals.h"
-#include "shared/platform.h"
-#include "shared/quickreminder.h"
+#include "shared/platform/activation.h"
+#include "shared/platform/platform.h"
+#include "shared/reminder/quickreminder.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>

@@ -1,7 +1,7 @@
 #include "shared/globals.h"
-#include "shared/numbertext.h"
-#include "shared/settingsfile.h"
-#include "shared/settingsstore.h"
+#include "shared/settings/numbertext.h"
+#include "shared/settings/settingsfile.h"
+#include "shared/settings/settingsstore.h"
 #include "support/testsettings.h"
 
 #include <QDateTime>
