@@ -2,9 +2,9 @@
 
 #include "options/colorbox.h"
 #include "options/tabstrip.h"
-#include "shared/globals.h"
 #include "shared/platform/platform.h"
 #include "shared/platform/testseams.h"
+#include "shared/settings/currentsettings.h"
 #include "shared/settings/numbertext.h"
 #include "shared/settings/settingscatalogue.h"
 #include "shared/settings/settingsstore.h"

@@ -3,8 +3,9 @@
 #include "options/frmoptions.h"
 
 #include "options/colorbox.h"
-#include "shared/globals.h"
 #include "shared/platform/platform.h"
+#include "shared/platform/sound.h"
+#include "shared/platform/windowservices.h"
 #include "shared/settings/settingscatalogue.h"
 #include "shared/widgets/fieldrules.h"
 

@@ -1,7 +1,6 @@
 #include "reminder/frmalarmcustom.h"
 
 #include "reminder/reminderfields.h"
-#include "shared/globals.h"
 #include "shared/platform/activation.h"
 #include "shared/platform/platform.h"
 #include "shared/reminder/quickreminder.h"

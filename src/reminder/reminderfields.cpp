@@ -1,7 +1,8 @@
 #include "reminder/reminderfields.h"
 
-#include "shared/globals.h"
+#include "shared/settings/currentsettings.h"
 #include "shared/settings/numbertext.h"
+#include "shared/settings/settingscatalogue.h"
 #include "shared/settings/settingsstore.h"
 #include "shared/widgets/fieldrules.h"
 #include "shared/widgets/numberfield.h"

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "shared/globals.h"
 #include "shared/settings/settingsfile.h"
 
 #include <QDir>

@@ -1,5 +1,6 @@
-#include "shared/globals.h"
+#include "shared/settings/currentsettings.h"
 #include "shared/settings/numbertext.h"
+#include "shared/settings/settingscatalogue.h"
 #include "shared/settings/settingsfile.h"
 #include "shared/settings/settingsstore.h"
 #include "support/testsettings.h"

@@ -1,7 +1,7 @@
 #include "clock/frmmain.h"
 #include "reminder/frmalarm.h"
 #include "reminder/frmalarmcustom.h"
-#include "shared/globals.h"
+#include "shared/platform/clocks.h"
 #include "shared/platform/platform.h"
 #include "shared/reminder/quickreminder.h"
 #include "support/clockcontrols.h"

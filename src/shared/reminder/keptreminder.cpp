@@ -1,7 +1,8 @@
 #include "shared/reminder/keptreminder.h"
 
-#include "shared/globals.h"
+#include "shared/platform/clocks.h"
 #include "shared/reminder/quickreminder.h"
+#include "shared/settings/settingscatalogue.h"
 #include "shared/settings/settingsstore.h"
 
 #include <QDateTime>

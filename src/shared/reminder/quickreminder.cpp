@@ -1,6 +1,6 @@
 #include "shared/reminder/quickreminder.h"
 
-#include "shared/globals.h"
+#include "shared/platform/clocks.h"
 #include "shared/reminder/suspendawaretimer.h"
 
 #include <QCoreApplication>
