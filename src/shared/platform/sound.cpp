@@ -12,8 +12,10 @@
 #include <QPointer>
 
 #ifdef Q_OS_WIN
-#include <mmsystem.h>
+// mmsystem.h needs the types that windows.h declares first.
 #include <qt_windows.h>
+
+#include <mmsystem.h>
 #endif
 
 Q_LOGGING_CATEGORY(lcSound, "vantor.sound")
