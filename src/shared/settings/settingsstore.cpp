@@ -188,3 +188,13 @@ QString SettingsStore::location() const
 {
     return m_settings.fileName();
 }
+
+namespace globals {
+
+void readOptions(const SettingsStore& store)
+{
+    for (const SettingKey& key : Catalogue::options)
+        Catalogue::load(Current, key, store.read(key));
+}
+
+} // namespace globals
