@@ -13,18 +13,18 @@
 // its place in the order OK of the options dialog writes the options and the object name of the
 // control that shows it there. Loading at start-up, the defaults, the options dialog's filling,
 // Apply, OK and Use Default are all loops over this one list (Catalogue::all); nothing else
-// spells a key, a default or an order. The store itself (settingsstore.h) and its file format
-// (settingsfile.h) know nothing of the keys.
+// spells a key, a default or an order. The store (settingsstore.h) reads and writes by these
+// entries; its file format (settingsfile.h) knows nothing of them.
 //
-// Adding an option:
-//   1. here, a member in CurrentSettings, its SettingKey in Catalogue (the next write place and
-//      the object name of its control) and its name in Catalogue::all;
-//   2. its control on a page of the options dialog (options/frmoptionspages.cpp), made with that
-//      object name and, for a check box, a handler that calls MarkChanged();
-//   3. the code that uses it, reading it through the readings below;
-//   4. its caption in every translations/vantor_*.ts file
-//      (cmake --build build --target update_translations, then translate).
-// Start-up, Apply, OK, Use Default and the tests that loop over the catalogue take it from there.
+// Adding an option takes four places:
+//   1. here: its member in CurrentSettings, its SettingKey in Catalogue (with the next place in
+//      OK's write order and the object name of its control) and its name in Catalogue::all;
+//   2. options/frmoptionspages.cpp: its control on a page, made with that object name (a check
+//      box by makeCheckBox, with &frmOptions::MarkChanged as its handler unless it enables
+//      others), and its place in the dialog's tab order;
+//   3. the code that uses it, through the readings of CurrentSettings below;
+//   4. its caption's translation in every translations/vantor_*.ts file.
+// Start-up, Use Default, Apply, OK, and the tests that loop over the catalogue take it from there.
 enum class Encoding { Flag, Colour, Hour, Path, Twips, Text };
 
 struct SettingKey;
