@@ -21,6 +21,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QDir>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLoggingCategory>
 #include <QMenu>
@@ -519,7 +520,31 @@ void frmMain::Form_DblClick()
 
 void frmMain::popUpMenu()
 {
-    mnuMain->exec(QCursor::pos());
+    popUpMenu(QCursor::pos());
+}
+
+void frmMain::popUpMenu(const QPoint& at)
+{
+    mnuMain->exec(at);
+}
+
+// The keys every desktop gives a context menu: they open the menu at the clock, wherever the
+// pointer is, so that the clock can be worked without a mouse once it is the active window.
+// (On X11 and Windows the Menu key also sends a context-menu event; only this key press acts
+// on it, so the menu opens once.)
+void frmMain::keyPressEvent(QKeyEvent* event)
+{
+    const Qt::KeyboardModifiers modifiers
+        = event->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier);
+    const bool menuKey = event->key() == Qt::Key_Menu && modifiers == Qt::NoModifier;
+    const bool shiftF10 = event->key() == Qt::Key_F10 && modifiers == Qt::ShiftModifier;
+    if (!menuKey && !shiftF10) {
+        QWidget::keyPressEvent(event);
+        return;
+    }
+    event->accept();
+    m_pressedAt.reset();
+    popUpMenu(mapToGlobal(rect().center()));
 }
 
 void frmMain::mnuOptions_Click()

@@ -86,6 +86,8 @@ private Q_SLOTS:
     void designFontsNameInstalledFamilies();
     void splashComesBeforeTheClock();
     void rightButtonAndDoubleClickOpenTheMenu();
+    void keysOpenTheMenuAtTheClock_data();
+    void keysOpenTheMenuAtTheClock();
     void dragKeepsTheGrabbedPointUnderThePointer();
 
     void reminderRunsToDue();
@@ -528,6 +530,52 @@ void tst_frmMain::rightButtonAndDoubleClickOpenTheMenu()
     QVERIFY(menuOpensOn([&] { QTest::mouseDClick(dateLabel(clock, 2), Qt::LeftButton); }));
     QVERIFY(menuOpensOn([&] { QTest::mousePress(&clock, Qt::RightButton, {}, QPoint(2, 60)); }));
     QVERIFY(!menuEntry(clock, "mnuCancelReminder")->isEnabled());
+}
+
+void tst_frmMain::keysOpenTheMenuAtTheClock_data()
+{
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("modifiers");
+    QTest::addColumn<bool>("opens");
+    const int shift = int(Qt::ShiftModifier);
+    QTest::newRow("Menu") << int(Qt::Key_Menu) << 0 << true;
+    QTest::newRow("Shift+F10") << int(Qt::Key_F10) << shift << true;
+    QTest::newRow("F10 alone") << int(Qt::Key_F10) << 0 << false;
+    QTest::newRow("Ctrl+Shift+F10")
+        << int(Qt::Key_F10) << (shift | int(Qt::ControlModifier)) << false;
+    QTest::newRow("Shift+F9") << int(Qt::Key_F9) << shift << false;
+    QTest::newRow("Enter") << int(Qt::Key_Return) << 0 << false;
+    QTest::newRow("Space") << int(Qt::Key_Space) << 0 << false;
+}
+
+void tst_frmMain::keysOpenTheMenuAtTheClock()
+{
+    QFETCH(int, key);
+    QFETCH(int, modifiers);
+    QFETCH(bool, opens);
+    frmMain& clock = startClock();
+    QApplication::setActiveWindow(&clock);
+    // The pointer far from the clock: the keyboard's menu comes where the user looks.
+    QCursor::setPos(clock.screen()->geometry().bottomRight() - QPoint(5, 5));
+    bool shown = false;
+    QPoint at;
+    QTimer::singleShot(50, this, [&] {
+        QMenu* menu = mainMenu(clock);
+        shown = menu->isVisible();
+        at = menu->pos();
+        menu->close();
+    });
+    QTest::keyClick(&clock, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+    if (!opens) {
+        // Nothing opened: the check above would still be waiting.
+        QTest::qWait(100);
+    }
+    QCOMPARE(shown, opens);
+    if (opens)
+        QVERIFY2(clock.frameGeometry().contains(at),
+            qPrintable(QStringLiteral("menu at %1,%2").arg(at.x()).arg(at.y())));
+    // The mouse works as it did.
+    QVERIFY(!mainMenu(clock)->isVisible());
 }
 
 void tst_frmMain::dragKeepsTheGrabbedPointUnderThePointer()
