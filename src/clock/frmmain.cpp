@@ -4,6 +4,7 @@
 #include "clock/clockface.h"
 #include "clock/daycolors.h"
 #include "clock/placement.h"
+#include "clock/reminderdue.h"
 #include "options/frmoptions.h"
 #include "reminder/frmalarm.h"
 #include "reminder/frmalarmcustom.h"
@@ -92,9 +93,13 @@ frmMain::frmMain()
 
     m_clockWatch = new ClockChangeWatch(this);
     connect(m_clockWatch, &ClockChangeWatch::changed, this, &frmMain::refreshFace);
+    connect(m_clockWatch, &ClockChangeWatch::changed, this, &frmMain::showReminderDue);
 
     QuickReminder& reminder = QuickReminder::instance();
     connect(&reminder, &QuickReminder::armedChanged, this, &frmMain::showReminderArmed);
+    // The dot tells when the reminder is due on the reminder's own minute ticks, which also come
+    // when it is armed anew; a clock that was set moves the moment it is due at.
+    connect(&reminder, &QuickReminder::rescheduled, this, &frmMain::showReminderDue);
     // Queued: the alert's modal loop must not run inside the timer slot that found the reminder
     // due, or the face would stand still until the alert is closed.
     connect(&reminder, &QuickReminder::due, this, &frmMain::showAlert, Qt::QueuedConnection);
@@ -403,6 +408,19 @@ void frmMain::showReminderArmed(bool armed)
 {
     mnuCancelReminder->setEnabled(armed);
     lblAlarm->setVisible(armed);
+    showReminderDue();
+}
+
+void frmMain::showReminderDue()
+{
+    const QuickReminder& reminder = QuickReminder::instance();
+    const QString due = reminder.isArmed()
+        ? ReminderDue::text(globals::NowWithMsecs(), reminder.msUntilDue(), QLocale())
+        : QString();
+    if (due == lblAlarm->toolTip())
+        return;
+    lblAlarm->setToolTip(due);
+    lblAlarm->setAccessibleDescription(due);
 }
 
 void frmMain::showAlert()

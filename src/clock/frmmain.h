@@ -99,6 +99,7 @@ private:
     void UpdateColors(const QTime& time);
     void scheduleTick();
     void showReminderArmed(bool armed);
+    void showReminderDue();
     void showAlert();
     void showCustomReminder();
     void popUpMenu();

@@ -8,12 +8,14 @@
 #include "shared/platform.h"
 #include "shared/quickreminder.h"
 #include "shared/suspendawaretimer.h"
+#include "shared/translations.h"
 #include "support/clockcontrols.h"
 #include "support/controls.h"
 #include "support/hostiletexts.h"
 #include "support/seamguard.h"
 #include "support/testsettings.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
@@ -92,6 +94,7 @@ private Q_SLOTS:
 
     void reminderRunsToDue();
     void rearmingKeepsTheRunningMinute();
+    void dotTellsWhenTheReminderIsDue();
     void cancelReminderAsks_data();
     void cancelReminderAsks();
     void refusedIntervalsLeaveTheStateAlone_data();
@@ -637,6 +640,43 @@ void tst_frmMain::reminderRunsToDue()
     // Disarmed: no more ticks, no second alert.
     QVERIFY(!tickExpectingAlert());
     QCOMPARE(reminder().ReminderElapsed(), qint16(5));
+}
+
+void tst_frmMain::dotTellsWhenTheReminderIsDue()
+{
+    Translations::install(QLocale(QStringLiteral("en_US")));
+    frmMain& clock = startClock();
+    QLabel* dot = reminderDot(clock);
+    const auto told = [dot] {
+        QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(dot);
+        const QString description = iface ? iface->text(QAccessible::Description) : QString();
+        return dot->toolTip() == description ? description
+                                             : dot->toolTip() + QStringLiteral(" / ") + description;
+    };
+    const auto minutePasses = [&] {
+        m_now = m_now.addSecs(60);
+        tickMinutes(1);
+    };
+    QVERIFY(reminder().SetAlarm(12, QString()));
+    QCOMPARE(told(), QStringLiteral("Due at 5:42 PM, in 12 minutes"));
+    minutePasses();
+    QCOMPARE(told(), QStringLiteral("Due at 5:42 PM, in 11 minutes"));
+    for (int i = 0; i < 10; ++i)
+        minutePasses();
+    QCOMPARE(told(), QStringLiteral("Due at 5:42 PM, in 1 minute"));
+
+    // Armed anew, it says so at once.
+    m_now = m_now.addSecs(30);
+    QVERIFY(reminder().SetAlarm(65, QString()));
+    QCOMPARE(told(), QStringLiteral("Due at 6:46 PM, in 1 hour 5 minutes"));
+    // A clock set forward moves the moment it is due at, not the time left.
+    m_now = m_now.addSecs(3600);
+    Q_EMIT clock.findChild<ClockChangeWatch*>()->changed();
+    QCOMPARE(told(), QStringLiteral("Due at 7:46 PM, in 1 hour 5 minutes"));
+
+    reminder().CancelReminder();
+    QCOMPARE(dot->toolTip(), QString());
+    Translations::install(QLocale(QStringLiteral("en_US")));
 }
 
 void tst_frmMain::rearmingKeepsTheRunningMinute()
