@@ -1,8 +1,8 @@
 #include "options/colorbox.h"
 
-#include "shared/accessiblepressable.h"
-#include "shared/contrast.h"
-#include "shared/platform.h"
+#include "shared/platform/platform.h"
+#include "shared/widgets/accessiblepressable.h"
+#include "shared/widgets/contrast.h"
 
 #include <QAccessible>
 #include <QKeyEvent>
