@@ -203,6 +203,17 @@ void tst_translations::dueTimeCountsInTheLanguage_data()
         << "de_DE" << 65 * minute << "Fällig um 18:35, in 1 Stunde und 5 Minuten";
     QTest::newRow("de, tomorrow") << "de_DE" << 99 * 60 * minute
                                   << "Fällig am 26.12.26 um 20:30, in 99 Stunden";
+    // Three forms: one, a few (2-4, 22-24, not 12-14), many.
+    QTest::newRow("pl, one") << "pl_PL" << minute << "Przypomnienie o 17:31, za 1 minutę";
+    QTest::newRow("pl, a few") << "pl_PL" << 3 * minute << "Przypomnienie o 17:33, za 3 minuty";
+    QTest::newRow("pl, many") << "pl_PL" << 12 * minute << "Przypomnienie o 17:42, za 12 minut";
+    QTest::newRow("pl, a few again")
+        << "pl_PL" << 22 * minute << "Przypomnienie o 17:52, za 22 minuty";
+    QTest::newRow("ru, twenty-one")
+        << "ru_RU" << 21 * minute << "Сработает в 17:51, через 21 минуту";
+    QTest::newRow("ru, hours") << "ru_RU" << 300 * minute << "Сработает в 22:30, через 5 часов";
+    // One form.
+    QTest::newRow("ja") << "ja_JP" << 62 * minute << "18:32 に通知、あと1時間2分";
     // A language the program does not speak: English words, with that country's time.
     QTest::newRow("sv, English words") << "sv_SE" << 2 * minute << "Due at 17:32, in 2 minutes";
 }
