@@ -31,7 +31,6 @@ public:
     // What the other windows may ask of the clock (see ClockWindow).
     void applyCurrentOptions(const std::function<void(ApplyStep)>& beforeStep) override;
     bool SaveSettings() override;
-    QWidget* ownerWindow() override { return this; }
 
     // The colours the face shows now.
     qint32 backColor() const;
@@ -118,11 +117,8 @@ private:
     QDateTime m_shownTime;
     CurrentSettings m_shownSettings;
 
-public:
     // Counts the time the computer sleeps, so that the face is right at waking.
     SuspendAwareTimer* Timer1 = nullptr;
-
-private:
     ClockChangeWatch* m_clockWatch = nullptr;
     KeptReminder* m_keptReminder = nullptr;
 
