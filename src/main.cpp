@@ -4,8 +4,8 @@
 #include "session/sessionend.h"
 #include "session/settingsleftovers.h"
 #include "session/singleinstance.h"
-#include "shared/settingsstore.h"
-#include "shared/translations.h"
+#include "shared/platform/translations.h"
+#include "shared/settings/settingsstore.h"
 
 #include <QApplication>
 #include <QDateTime>
@@ -20,11 +20,19 @@ int main(int argc, char* argv[])
     QStringList arguments;
     for (int i = 0; i < argc; ++i)
         arguments << QString::fromLocal8Bit(argv[i]);
-    const CommandLine commandLine = CommandLine::parse(arguments);
-    std::fputs(commandLine.output.toLocal8Bit().constData(), stdout);
-    std::fputs(commandLine.errorMessage.toLocal8Bit().constData(), stderr);
-    if (commandLine.action == CommandLine::Action::Exit)
+    CommandLine commandLine = CommandLine::parse(arguments);
+    if (commandLine.action == CommandLine::Action::Exit) {
+        // What the program says before it ends, in the user's language: translations need an
+        // application object, and the clock's own needs a display that --help must not. The
+        // clock that starts never pays for this one.
+        int count = 1;
+        QCoreApplication texts(count, argv);
+        Translations::install();
+        commandLine = CommandLine::parse(arguments);
+        std::fputs(commandLine.output.toLocal8Bit().constData(), stdout);
+        std::fputs(commandLine.errorMessage.toLocal8Bit().constData(), stderr);
         return commandLine.exitCode;
+    }
     if (commandLine.action == CommandLine::Action::Quit) {
         switch (SingleInstance::askToQuit()) {
         case SingleInstance::Quit::Ended:
@@ -36,9 +44,13 @@ int main(int argc, char* argv[])
         }
     }
 
-    const PlatformChoice platform
+    PlatformChoice platform
         = PlatformChoice::forThisSession(commandLine.platformGiven, commandLine.display);
     if (platform.route == PlatformChoice::Route::NoX11) {
+        int count = 1;
+        QCoreApplication texts(count, argv);
+        Translations::install();
+        platform = PlatformChoice::forThisSession(commandLine.platformGiven, commandLine.display);
         std::fprintf(stderr, "%s\n", platform.message.toLocal8Bit().constData());
         return 1;
     }
@@ -63,6 +75,7 @@ int main(int argc, char* argv[])
     case SingleInstance::Claim::AlreadyRunning:
         return 0;
     case SingleInstance::Claim::Unanswered:
+        Translations::install();
         std::fprintf(stderr, "%s\n",
             QCoreApplication::translate("main",
                 "vantor: a clock is already running in this session, but it does not answer")
