@@ -334,13 +334,13 @@ void tst_Session::secondStartTellsTheFirst()
     // The second start waits for the first to have read its request, which needs the first's
     // event loop: it runs in a thread of its own, as it would in a process of its own.
     SingleInstance::Claim second = SingleInstance::Claim::Failed;
-    std::thread start([&] { second = SingleInstance(socketName(dir)).claim(); });
+    std::jthread start([&] { second = SingleInstance(socketName(dir)).claim(); });
     QTRY_COMPARE(activated.count(), 1);
     start.join();
     QCOMPARE(second, SingleInstance::Claim::AlreadyRunning);
 
     // And again: the first keeps listening.
-    std::thread again([&] { second = SingleInstance(socketName(dir)).claim(); });
+    std::jthread again([&] { second = SingleInstance(socketName(dir)).claim(); });
     QTRY_COMPARE(activated.count(), 2);
     again.join();
     QCOMPARE(second, SingleInstance::Claim::AlreadyRunning);
@@ -361,7 +361,7 @@ void tst_Session::aSocketLeftByAKilledClockIsTakenOver()
 
     QSignalSpy activated(&next, &SingleInstance::activationRequested);
     SingleInstance::Claim second = SingleInstance::Claim::Failed;
-    std::thread start([&] { second = SingleInstance(socketName(dir)).claim(); });
+    std::jthread start([&] { second = SingleInstance(socketName(dir)).claim(); });
     QTRY_COMPARE(activated.count(), 1);
     start.join();
     QCOMPARE(second, SingleInstance::Claim::AlreadyRunning);
@@ -379,7 +379,7 @@ void tst_Session::garbageOnTheSocketActivatesNothing()
     // server, here in this thread's event loop, has read it.
     std::atomic<bool> done = false;
     QStringList failures;
-    std::thread client([&] {
+    std::jthread client([&] {
         for (const QByteArray& garbage :
             { QByteArray("activate"), QByteArray("raise\n"), QByteArray(100, 'a') }) {
             QLocalSocket socket;
@@ -414,7 +414,7 @@ void tst_Session::quitRequest()
     QCOMPARE(clock.claim(), SingleInstance::Claim::First);
 
     std::atomic<int> result = -1;
-    std::thread asker([&] { result = int(SingleInstance::askToQuit(socketName(dir), 1500)); });
+    std::jthread asker([&] { result = int(SingleInstance::askToQuit(socketName(dir), 1500)); });
     QTRY_COMPARE(quit.count(), 1);
     QTRY_VERIFY_WITH_TIMEOUT(result != -1, 10000);
     asker.join();
@@ -424,7 +424,7 @@ void tst_Session::quitRequest()
 
     // The clock still hears the next start until it has ended.
     SingleInstance::Claim second = SingleInstance::Claim::Failed;
-    std::thread start([&] { second = SingleInstance(socketName(dir)).claim(); });
+    std::jthread start([&] { second = SingleInstance(socketName(dir)).claim(); });
     QTRY_COMPARE(activated.count(), 1);
     start.join();
     QCOMPARE(second, SingleInstance::Claim::AlreadyRunning);
@@ -465,9 +465,9 @@ void tst_Session::quitWithoutAClock()
         }
     }
     // An old clock reads the request, does not know it, and closes the connection.
-    std::thread oldClock;
+    std::jthread oldClock;
     if (left == "old") {
-        oldClock = std::thread([listener] {
+        oldClock = std::jthread([listener] {
             const int fd = ::accept(listener, nullptr, nullptr);
             char buffer[16];
             [[maybe_unused]] const ssize_t n = ::recv(fd, buffer, sizeof buffer, 0);
@@ -503,7 +503,7 @@ void tst_Session::relativeNameReachesTheSameClock()
     QCOMPARE(first.claim(), SingleInstance::Claim::First);
     QVERIFY(QDir::setCurrent(elsewhere.path()));
     SingleInstance::Claim second = SingleInstance::Claim::Failed;
-    std::thread start([&] { second = SingleInstance(name).claim(); });
+    std::jthread start([&] { second = SingleInstance(name).claim(); });
     QTRY_COMPARE_WITH_TIMEOUT(activated.count(), 1, 10000);
     start.join();
     QVERIFY(QDir::setCurrent(before));
@@ -516,6 +516,9 @@ void tst_Session::relativeNameReachesTheSameClock()
 // must not count that clock as the one running, or no clock runs at all.
 void tst_Session::aStartAsTheClockEndsBecomesTheClock()
 {
+#ifdef Q_OS_WIN
+    QSKIP("a local server moved between threads does not serve its pipe");
+#endif
     QTemporaryDir dir;
     std::optional<SingleInstance> ending(std::in_place, socketName(dir));
     QCOMPARE(ending->claim(), SingleInstance::Claim::First);
@@ -523,7 +526,7 @@ void tst_Session::aStartAsTheClockEndsBecomesTheClock()
     SingleInstance::Claim next = SingleInstance::Claim::Failed;
     std::unique_ptr<SingleInstance> nextClock;
     QThread* here = QThread::currentThread();
-    std::thread start([&] {
+    std::jthread start([&] {
         nextClock = std::make_unique<SingleInstance>(socketName(dir));
         next = nextClock->claim();
         // It goes on as the clock of this test's own thread.
@@ -538,7 +541,7 @@ void tst_Session::aStartAsTheClockEndsBecomesTheClock()
     // And it is the clock a later start finds.
     QSignalSpy activated(&*nextClock, &SingleInstance::activationRequested);
     SingleInstance::Claim later = SingleInstance::Claim::Failed;
-    std::thread again([&] { later = SingleInstance(socketName(dir)).claim(); });
+    std::jthread again([&] { later = SingleInstance(socketName(dir)).claim(); });
     QTRY_COMPARE_WITH_TIMEOUT(activated.count(), 1, 10000);
     again.join();
     QCOMPARE(later, SingleInstance::Claim::AlreadyRunning);
@@ -720,7 +723,7 @@ void tst_Session::idleConnectionsAreClosed()
     QCOMPARE(idle.size(), 40);
 
     SingleInstance::Claim second = SingleInstance::Claim::Failed;
-    std::thread start([&] { second = SingleInstance(socketName(dir)).claim(); });
+    std::jthread start([&] { second = SingleInstance(socketName(dir)).claim(); });
     QTRY_COMPARE_WITH_TIMEOUT(activated.count(), 1, 10000);
     start.join();
     QCOMPARE(second, SingleInstance::Claim::AlreadyRunning);
@@ -781,7 +784,7 @@ void tst_Session::outOfDescriptorsDoesNotSpin()
 
     // With descriptors again, it answers as before.
     SingleInstance::Claim second = SingleInstance::Claim::Failed;
-    std::thread start([&] { second = SingleInstance(socketName(dir)).claim(); });
+    std::jthread start([&] { second = SingleInstance(socketName(dir)).claim(); });
     QTRY_COMPARE_WITH_TIMEOUT(activated.count(), 1, 10000);
     start.join();
     QCOMPARE(second, SingleInstance::Claim::AlreadyRunning);
