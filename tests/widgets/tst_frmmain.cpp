@@ -833,6 +833,8 @@ void tst_frmMain::sessionEndKeepsPlaceAndReminder_data()
     QTest::newRow("nothing armed") << false << "end";
     QTest::newRow("armed") << true << "end";
     QTest::newRow("armed, the window closed") << true << "close";
+    // What Qt makes of the session manager's "die" (and Windows' end of session).
+    QTest::newRow("armed, the application told to quit") << true << "quit";
     QTest::newRow("armed, under a modal window") << true << "modal";
 }
 
@@ -851,6 +853,9 @@ void tst_frmMain::sessionEndKeepsPlaceAndReminder()
         clock.endQuietly();
     } else if (how == "close") {
         QVERIFY(clock.close());
+    } else if (how == "quit") {
+        QEvent quit(QEvent::Quit);
+        QCoreApplication::sendEvent(qApp, &quit);
     } else {
         frmAbout& about = frmAbout::instance();
         QTimer::singleShot(50, &about, [&] {
