@@ -81,7 +81,8 @@ start_display() {
     # configuration; a window mapped in between is never managed, and stays unmapped. It runs
     # the startup command once it has started.
     openbox --sm-disable --startup "touch $E2E_DIR/openbox-ready" >"$E2E_DIR/openbox.log" 2>&1 &
-    E2E_PIDS+=($!)
+    E2E_WM_PID=$!
+    E2E_PIDS+=($E2E_WM_PID)
     for _ in $(seq 200); do [ -e "$E2E_DIR/openbox-ready" ] && break; sleep 0.05; done
     for _ in $(seq 100); do xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q window && break; sleep 0.05; done
 }
@@ -194,18 +195,25 @@ window_at() {
     echo "(the window stands at $gx,$gy)"
     return 1
 }
-# drag_window ID DX DY [PID]: the left button pressed inside the window and moved by DX,DY (even
-# numbers) in small steps, as a hand does, the first step of several pixels, as a busy program
-# sees it; checks that the point grabbed is under the pointer half way and at the end with the
-# button down, and after the release. With PID, that process is stopped from the first step to
-# the release: the program comes back to a drag that is already over.
+# drag_window ID DX DY [PID [press]]: the left button pressed inside the window and moved by DX,DY
+# (even numbers) in small steps, as a hand does, the first step of several pixels, as a busy
+# program sees it; checks that the point grabbed is under the pointer half way and at the end
+# with the button down, and after the release. With PID, that process is stopped from the first
+# step to the release: the program comes back to a drag that is already over. With "press" it is
+# stopped from the press on: the window manager (E2E_WM_PID) reads the program's request for
+# its move only after the release.
 drag_window() {
-    local id=$1 dx=$2 dy=$3 pid=${4:-} x y px py i lag=""
+    local id=$1 dx=$2 dy=$3 pid=${4:-} when=${5:-step} x y px py i lag=""
     read -r x y _ _ < <(geometry "$id")
     px=$((x + 35)) py=$((y + 20))
-    [ -n "$pid" ] && lag=" while the program is stopped"
-    xdotool mousemove "$px" "$py" mousedown 1 mousemove $((px + 5)) $((py + 2))
-    [ -n "$pid" ] && kill -STOP "$pid"
+    if [ -n "$pid" ]; then
+        lag=" while the program is stopped"
+        [ "$pid" = "${E2E_WM_PID:-}" ] && lag=" while the window manager is stopped"
+    fi
+    xdotool mousemove "$px" "$py" mousedown 1
+    [ -n "$pid" ] && [ "$when" = press ] && kill -STOP "$pid"
+    xdotool mousemove $((px + 5)) $((py + 2))
+    [ -n "$pid" ] && [ "$when" = step ] && kill -STOP "$pid"
     for i in $(seq 1 20); do
         xdotool mousemove $((px + dx * i / 20)) $((py + dy * i / 20))
         [ "$i" = 10 ] && [ -z "$pid" ] &&

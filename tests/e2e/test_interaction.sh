@@ -63,6 +63,16 @@ menu_pick s
 check_eq "saved top" "$(eventually 5 $((ny * 15)) conf_get Position Top)" "$((ny * 15))"
 check_eq "saved left" "$(eventually 5 $((nx * 15)) conf_get Position Left)" "$((nx * 15))"
 
+# Moved while the window manager lags behind: it reads the program's request for its move only
+# after the release. The window still ends where the release left it, and the next click is the
+# clock's, not the window manager's.
+drag_window "$clock" 60 30 "$E2E_WM_PID" press
+read -r nx ny _ _ < <(geometry "$clock")
+xdotool mousemove $((nx + 35)) $((ny + 35)) click 3
+check "after a drag the window manager came late to, the right button opens the menu" other_windows "$clock" 1
+xdotool key Escape
+other_windows "$clock" 0
+
 # Moved again while the program lags behind the mouse, then Exit: the new place is stored and
 # the program ends with 0.
 drag_window "$clock" 50 40 "$VANTOR_PID"
