@@ -15,6 +15,16 @@ out=$(env -u WAYLAND_DISPLAY "$VANTOR_BIN" 2>&1); code=$?
 check_eq "no X server: exits 1" "$code" 1
 check_eq "no X server: one line" "$(wc -l <<<"$out")" 1
 check "no X server: says so" grep -q "no X server" <<<"$out"
+# The same in the user's language, Qt's own texts of the command line included.
+out=$(LANGUAGE=fr "$VANTOR_BIN" --help 2>&1)
+check "--help in French: the usage" grep -q '^Utilisation : vantor \[options\]' <<<"$out"
+check "--help in French: Qt's heading and the options" grep -q '^Options :' <<<"$out"
+check "--help in French: the option texts" grep -q 'Affiche la version et quitte' <<<"$out"
+out=$(LANGUAGE=ja "$VANTOR_BIN" --frobnicate 2>&1)
+check "an unknown option in Japanese: Qt's message" grep -q "'frobnicate' は未知のオプションです" <<<"$out"
+check "an unknown option in Japanese: the hint" grep -q "オプションは 'vantor --help' で確認できます" <<<"$out"
+out=$(LANGUAGE=ru env -u WAYLAND_DISPLAY "$VANTOR_BIN" 2>&1)
+check "no X server in Russian" grep -q "нет X-сервера" <<<"$out"
 
 start_display
 
@@ -43,17 +53,23 @@ exit_clock() {
 }
 
 # A clock killed during a save left an empty lock and a half-written temporary beside the
-# settings; a user keeps a copy there too.
+# settings; a user keeps copies there too, two days old.
 write_conf Options Splash 0 Options OnTop 0
 : >"$CONF.lock"
-printf '[Position]\nTo' >"$CONF.a1B2c3"
-touch -d '-1 hour' "$CONF.a1B2c3"
-cp "$CONF" "$CONF.backup"
+touch -d '-1 minute' "$CONF.lock"
+printf '[Position]\nTo' >"$CONF.aQbRcS"
+touch -d '-1 hour' "$CONF.aQbRcS"
+for copy in backup 241224 Backup OLD001; do
+    cp "$CONF" "$CONF.$copy"
+    touch -d '-2 days' "$CONF.$copy"
+done
 start_vantor
 clock=$(wait_window '^Vantor$') || { fail "clock not shown"; e2e_finish; }
 check "the lock left by a killed save is gone" test ! -e "$CONF.lock"
-check "the temporary left by a killed save is gone" test ! -e "$CONF.a1B2c3"
-check "the user's copy is kept" test -e "$CONF.backup"
+check "the temporary left by a killed save is gone" test ! -e "$CONF.aQbRcS"
+for copy in backup 241224 Backup OLD001; do
+    check "the user's copy $copy is kept" test -e "$CONF.$copy"
+done
 read -r x y w h < <(geometry "$clock")
 xdotool mousemove $((x + 35)) $((y + 35)) click 3
 menu_pick s

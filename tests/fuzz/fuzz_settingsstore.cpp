@@ -1,8 +1,8 @@
 // The settings store reading any file and saving into it: never a crash, a type built from the
 // file, or a save that fails or changes what the rest of the file meant.
-#include "shared/settingscatalogue.h"
-#include "shared/settingsfile.h"
-#include "shared/settingsstore.h"
+#include "shared/settings/settingscatalogue.h"
+#include "shared/settings/settingsfile.h"
+#include "shared/settings/settingsstore.h"
 
 #include <QCoreApplication>
 #include <QDateTime>
@@ -84,7 +84,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         SettingsStore store;
         expected = everyKey();
         store.write(Catalogue::Top, QStringLiteral("1500"));
-        require(store.commit(), "a save into a writable file succeeds");
+        // A file larger than the store reads is never written: the save would cut it short.
+        const bool saved = store.commit();
+        require(saved == (bytes.size() <= SettingsFile::maxSize),
+            "a save into a writable file succeeds unless the file is too large to read whole");
+        if (!saved)
+            return 0;
     }
     expected.insert(QStringLiteral("Top"), QStringLiteral("1500"));
     require(everyKey() == expected, "a save keeps what the rest of the file meant");
