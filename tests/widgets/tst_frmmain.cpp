@@ -7,7 +7,6 @@
 #include "shared/platform/translations.h"
 #include "shared/reminder/quickreminder.h"
 #include "shared/reminder/suspendawaretimer.h"
-#include "shared/settings/currentsettings.h"
 #include "shared/settings/numbertext.h"
 #include "shared/settings/settingscatalogue.h"
 #include "shared/widgets/linewidget.h"
@@ -63,6 +62,26 @@ protected:
         return false;
     }
 };
+
+// Waits until every paint the clock has been asked for so far has been made. The window paints
+// all that is due in one go, so once a spot of the clock that no child covers, dirtied after
+// them, has been painted, so have they. A fixed wait is not enough on a busy machine: the event
+// loop may not run at all before it ends.
+bool paintsSettled(QWidget& clock)
+{
+    QRegion free(clock.rect());
+    for (QWidget* child : clock.findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        if (child->isVisible())
+            free -= child->geometry();
+    }
+    if (free.isEmpty()) {
+        qWarning("no spot of the clock is free of its children");
+        return false;
+    }
+    PaintCounter own(&clock);
+    clock.update(QRect(free.begin()->topLeft(), QSize(1, 1)));
+    return QTest::qWaitFor([&] { return own.count > 0; });
+}
 
 } // namespace
 
@@ -360,19 +379,18 @@ void tst_frmMain::faceRewritesOnlyWhatChanged()
     frmMain& clock = startClock();
     QCOMPARE(dateLabel(clock, 3)->text(), QStringLiteral("05:30:00 PM"));
     QCOMPARE(clock.backColor(), 124 + 256 * 104 + 65536 * 33);
-    QTest::qWait(50);
+    QVERIFY(paintsSettled(clock));
     PaintCounter weekday(dateLabel(clock, 0)), time(dateLabel(clock, 3));
     clock.Timer1_Timer();
     clock.Timer1_Timer();
-    QTest::qWait(50);
+    QVERIFY(paintsSettled(clock));
     QCOMPARE(weekday.count, 0);
     QCOMPARE(time.count, 0);
 
     m_now = m_now.addSecs(1);
     clock.Timer1_Timer();
-    QTest::qWait(50);
     QCOMPARE(dateLabel(clock, 3)->text(), QStringLiteral("05:30:01 PM"));
-    QVERIFY(time.count > 0);
+    QTRY_VERIFY(time.count > 0);
 
     // Midnight: weekday, day and month change together on the first tick after it.
     m_now = QDateTime(QDate(2026, 12, 31), QTime(23, 59, 59));
@@ -413,15 +431,17 @@ void tst_frmMain::oneLabelPaintedPerSecond()
     TestSettings::set(QStringLiteral("Options"), QStringLiteral("ChangeColor"), changeColor);
     m_now.setTime(time);
     frmMain& clock = startClock();
-    QTest::qWait(50);
+    QVERIFY(paintsSettled(clock));
     std::vector<std::unique_ptr<PaintCounter>> counters;
     const QList<QWidget*> widgets = clock.findChildren<QWidget*>() << &clock;
     for (QWidget* widget : widgets)
         counters.push_back(std::make_unique<PaintCounter>(widget));
+    // Each second painted before the next: the window paints whatever each tick changed in one go.
+    const PaintCounter* timeLabel = counters[size_t(widgets.indexOf(dateLabel(clock, 3)))].get();
     for (int second = 1; second <= 3; ++second) {
         m_now = m_now.addSecs(1);
         clock.Timer1_Timer();
-        QTest::qWait(30);
+        QTRY_COMPARE(timeLabel->count, second);
     }
     QCOMPARE(dateLabel(clock, 3)->text(), time.addSecs(3).toString(QStringLiteral("hh:mm:ss AP")));
     QStringList painted;
