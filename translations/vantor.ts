@@ -35,6 +35,10 @@ Every choice is made in the clock&apos;s own menu (right button or double-click)
         <source>Usage: %1 [options]</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Ask the clock running in this session to end as it does at logout: it stores its position and keeps an armed reminder for its next start. Exits with 0 once it has ended, 3 when no clock was running, 1 when it did not end.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>PlatformChoice</name>
@@ -524,6 +528,13 @@ They are in effect until Vantor ends. Make sure that this file can be written, t
     </message>
     <message>
         <source>WAV Files (*.wav)</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>main</name>
+    <message>
+        <source>vantor: a clock is already running in this session, but it does not answer</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

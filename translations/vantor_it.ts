@@ -36,6 +36,10 @@ Ogni scelta si fa nel menu dell&apos;orologio stesso (tasto destro o doppio clic
         <source>Usage: %1 [options]</source>
         <translation>Uso: %1 [opzioni]</translation>
     </message>
+    <message>
+        <source>Ask the clock running in this session to end as it does at logout: it stores its position and keeps an armed reminder for its next start. Exits with 0 once it has ended, 3 when no clock was running, 1 when it did not end.</source>
+        <translation>Chiede all&apos;orologio in esecuzione in questa sessione di chiudersi come alla disconnessione: salva la sua posizione e conserva un promemoria attivo per il prossimo avvio. Esce con 0 quando l&apos;orologio si è chiuso, 3 se nessun orologio era in esecuzione, 1 se non si è chiuso.</translation>
+    </message>
 </context>
 <context>
     <name>PlatformChoice</name>
@@ -535,6 +539,13 @@ Restano in vigore fino alla chiusura di Vantor. Verificare che il file sia scriv
     <message>
         <source>WAV Files (*.wav)</source>
         <translation>File WAV (*.wav)</translation>
+    </message>
+</context>
+<context>
+    <name>main</name>
+    <message>
+        <source>vantor: a clock is already running in this session, but it does not answer</source>
+        <translation>vantor: un orologio è già in esecuzione in questa sessione, ma non risponde</translation>
     </message>
 </context>
 </TS>

@@ -36,6 +36,10 @@ Wszystko ustawia się w menu samego zegara (prawy przycisk lub dwukrotne klikni�
         <source>Usage: %1 [options]</source>
         <translation>Użycie: %1 [opcje]</translation>
     </message>
+    <message>
+        <source>Ask the clock running in this session to end as it does at logout: it stores its position and keeps an armed reminder for its next start. Exits with 0 once it has ended, 3 when no clock was running, 1 when it did not end.</source>
+        <translation>Prosi zegar działający w tej sesji o zakończenie jak przy wylogowaniu: zegar zapisuje swoją pozycję i zachowuje ustawione przypomnienie do następnego uruchomienia. Kończy działanie z kodem 0, gdy zegar się zakończył, 3, gdy żaden zegar nie działał, 1, gdy się nie zakończył.</translation>
+    </message>
 </context>
 <context>
     <name>PlatformChoice</name>
@@ -537,6 +541,13 @@ Obowiązują do zakończenia programu Vantor. Upewnij się, że ten plik można 
     <message>
         <source>WAV Files (*.wav)</source>
         <translation>Pliki WAV (*.wav)</translation>
+    </message>
+</context>
+<context>
+    <name>main</name>
+    <message>
+        <source>vantor: a clock is already running in this session, but it does not answer</source>
+        <translation>vantor: w tej sesji działa już zegar, ale nie odpowiada</translation>
     </message>
 </context>
 </TS>

@@ -125,6 +125,8 @@ private Q_SLOTS:
     void exitSequence_data();
     void exitSequence();
     void unwritableStoreAtExitIsReported();
+    void sessionEndKeepsPlaceAndReminder_data();
+    void sessionEndKeepsPlaceAndReminder();
 
 private:
     frmMain& startClock();
@@ -928,6 +930,74 @@ void tst_frmMain::unwritableStoreAtExitIsReported()
     // Ended all the same.
     QVERIFY(!clock.isVisible());
 #endif
+}
+
+// The session's end (a logout, a signal, the window manager's close, "vantor --quit") stores the
+// place as Exit does, asks nothing, and leaves an armed reminder in the store for the next start.
+void tst_frmMain::sessionEndKeepsPlaceAndReminder_data()
+{
+    QTest::addColumn<bool>("armed");
+    QTest::addColumn<QString>("how");
+    QTest::newRow("nothing armed") << false << "end";
+    QTest::newRow("armed") << true << "end";
+    QTest::newRow("armed, the window closed") << true << "close";
+    // What Qt makes of the session manager's "die" (and Windows' end of session).
+    QTest::newRow("armed, the application told to quit") << true << "quit";
+    QTest::newRow("armed, under a modal window") << true << "modal";
+}
+
+void tst_frmMain::sessionEndKeepsPlaceAndReminder()
+{
+    QFETCH(bool, armed);
+    QFETCH(QString, how);
+    frmMain& clock = startClock();
+    clock.move(200, 300);
+    if (armed)
+        QVERIFY(reminder().SetAlarm(5, QStringLiteral("call back")));
+    m_answer = Platform::Answer::Yes; // a question answered Yes would disarm it
+
+    bool modalCame = false;
+    if (how == "end") {
+        clock.endQuietly();
+    } else if (how == "close") {
+        QVERIFY(clock.close());
+    } else if (how == "quit") {
+        QEvent quit(QEvent::Quit);
+        QCoreApplication::sendEvent(qApp, &quit);
+    } else {
+        frmAbout& about = frmAbout::instance();
+        QTimer::singleShot(50, &about, [&] {
+            modalCame = QApplication::activeModalWidget() == &about;
+            clock.endQuietly();
+        });
+        // Should the end not end the window's loop, the test must not hang.
+        QTimer::singleShot(5000, &about, [&] { about.hide(); });
+        about.showModal();
+        QVERIFY(modalCame);
+        // Its loop ended, not closed by hand: the windows are unloaded once every loop is left.
+        QVERIFY(about.isVisible());
+    }
+    const bool ending = clock.isEnding();
+    // QCoreApplication::exit() leaves every loop that runs and the next one at once; this
+    // application runs on, so the flag is cleared as the end of exec() clears it.
+    QTimer::singleShot(0, qApp, [] { QCoreApplication::exit(0); });
+    QCoreApplication::exec();
+
+    QVERIFY(ending);
+    QCOMPARE(m_questions, QStringList {});
+    QCOMPARE(TestSettings::value(QStringLiteral("Position"), QStringLiteral("Top")),
+        QStringLiteral("4500"));
+    QCOMPARE(TestSettings::value(QStringLiteral("Position"), QStringLiteral("Left")),
+        QStringLiteral("3000"));
+    QCOMPARE(reminder().isArmed(), armed);
+    QCOMPARE(TestSettings::contains(QStringLiteral("Reminder"), QStringLiteral("Due")), armed);
+    if (armed) {
+        QCOMPARE(TestSettings::value(QStringLiteral("Reminder"), QStringLiteral("Message")),
+            QStringLiteral("call back"));
+        reminder().CancelReminder();
+    }
+    frmMain::unloadAll();
+    QVERIFY(!frmAbout::existing());
 }
 
 QTEST_MAIN(tst_frmMain)
