@@ -58,6 +58,7 @@ open_menu() {
 # texts in the order they show.
 run_language() {
     local locale=$1
+    section "$locale"
     case "$locale" in
     en_US)
         local clock_name="Vantor clock" options_title="Vantor Options" about_title="About Vantor"
