@@ -16,7 +16,6 @@
 #include "shared/reminder/keptreminder.h"
 #include "shared/reminder/quickreminder.h"
 #include "shared/reminder/suspendawaretimer.h"
-#include "shared/settings/currentsettings.h"
 #include "shared/settings/numbertext.h"
 #include "shared/settings/settingscatalogue.h"
 #include "shared/settings/settingsstore.h"

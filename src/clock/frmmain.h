@@ -3,7 +3,7 @@
 #include "shared/platform/clockwindow.h"
 #include "shared/platform/forminstance.h"
 #include "shared/reminder/keptreminder.h"
-#include "shared/settings/currentsettings.h"
+#include "shared/settings/settingscatalogue.h"
 
 #include <QDateTime>
 #include <QPoint>

@@ -7,7 +7,6 @@
 #include "shared/platform/translations.h"
 #include "shared/reminder/quickreminder.h"
 #include "shared/reminder/suspendawaretimer.h"
-#include "shared/settings/currentsettings.h"
 #include "shared/settings/numbertext.h"
 #include "shared/settings/settingscatalogue.h"
 #include "shared/widgets/linewidget.h"
