@@ -10,6 +10,11 @@ sox -n -r 44100 -c 2 -b 16 "$LONG" synth 20.0 sine 660 vol 0.5
 FIFO=$E2E_DIR/sound.fifo
 mkfifo "$FIFO"
 TEXT=$E2E_DIR/text.wav
+# A WAV header declaring 2 GB of sound, the file sparse: the audio stack would hold all of it.
+HUGE=$E2E_DIR/huge.wav
+{ printf 'RIFF\x24\x94\x35\x77WAVEfmt \x10\0\0\0\x01\0\x02\0\x44\xac\0\0\x10\xb1\x02\0\x04\0\x10\0'
+  printf 'data\0\x94\x35\x77'; } >"$HUGE"
+truncate -s 2000000044 "$HUGE"
 echo "no sound in here" >"$TEXT"
 OPTIONS='^Vantor Options$'
 
@@ -88,6 +93,13 @@ xdotool type --delay 5 "$TEXT"
 keys_to "$options" Tab; sleep 0.3
 keys_to "$options" space
 check_eq "one log line says a text file is no sound" "$(log_lines "text.wav.*(decoded|did not load)")" 1
+# A sound larger than any reminder needs is refused before the audio stack sees it.
+keys_to "$options" shift+Tab; sleep 0.3
+keys_to "$options" ctrl+a
+xdotool type --delay 5 "$HUGE"
+keys_to "$options" Tab; sleep 0.3
+keys_to "$options" space
+check_eq "one log line says the 2 GB sound is too large" "$(log_lines "huge.wav.*larger than 50 MB")" 1
 keys_to "$options" alt+c
 window_gone "$OPTIONS" 5
 exit_clock "after a FIFO"
