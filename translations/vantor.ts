@@ -2,6 +2,13 @@
 <!DOCTYPE TS>
 <TS version="2.1">
 <context>
+    <name>ColorBox</name>
+    <message>
+        <source>red %1, green %2, blue %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>CommandLine</name>
     <message>
         <source>A small desktop clock like a tear-off calendar page, with a one-shot Quick Reminder.
@@ -167,6 +174,10 @@ Every choice is made in the clock&apos;s own menu (right button or double-click)
         <source>Vantor Quick Reminder Alert</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Snooze</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>frmAlarmCustom</name>
@@ -304,6 +315,20 @@ Do you really want to quit?</source>
     </message>
     <message>
         <source>Vantor could not store its position in
+%1
+
+Make sure that this file can be written.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Vantor could not keep the reminder in
+%1
+
+It comes due while Vantor runs, but is lost if Vantor ends before. Make sure that this file can be written.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Vantor could not remove the reminder from
 %1
 
 Make sure that this file can be written.</source>

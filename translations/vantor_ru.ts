@@ -2,6 +2,13 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ru">
 <context>
+    <name>ColorBox</name>
+    <message>
+        <source>red %1, green %2, blue %3</source>
+        <translation>красный %1, зелёный %2, синий %3</translation>
+    </message>
+</context>
+<context>
     <name>CommandLine</name>
     <message>
         <source>A small desktop clock like a tear-off calendar page, with a one-shot Quick Reminder.
@@ -172,6 +179,10 @@ Every choice is made in the clock&apos;s own menu (right button or double-click)
         <source>Vantor Quick Reminder Alert</source>
         <translation>Быстрое напоминание Vantor — внимание</translation>
     </message>
+    <message>
+        <source>Snooze</source>
+        <translation>Отложить</translation>
+    </message>
 </context>
 <context>
     <name>frmAlarmCustom</name>
@@ -317,6 +328,26 @@ Make sure that this file can be written.</source>
 %1
 
 Убедитесь, что в этот файл можно записывать.</translation>
+    </message>
+    <message>
+        <source>Vantor could not remove the reminder from
+%1
+
+Make sure that this file can be written.</source>
+        <translation>Программе Vantor не удалось удалить напоминание из
+%1
+
+Убедитесь, что в этот файл можно записывать.</translation>
+    </message>
+    <message>
+        <source>Vantor could not keep the reminder in
+%1
+
+It comes due while Vantor runs, but is lost if Vantor ends before. Make sure that this file can be written.</source>
+        <translation>Программе Vantor не удалось сохранить напоминание в
+%1
+
+Оно сработает, пока Vantor работает, но пропадёт, если Vantor завершится раньше. Убедитесь, что в этот файл можно записывать.</translation>
     </message>
 </context>
 <context>
