@@ -3,8 +3,8 @@
 #include "session/platformchoice.h"
 #include "session/settingsleftovers.h"
 #include "session/singleinstance.h"
-#include "shared/settingsstore.h"
-#include "shared/translations.h"
+#include "shared/platform/translations.h"
+#include "shared/settings/settingsstore.h"
 
 #include <QApplication>
 #include <QDateTime>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "shared/clockwindow.h"
-#include "shared/forminstance.h"
+#include "shared/platform/clockwindow.h"
+#include "shared/platform/forminstance.h"
 
 #include <QDialog>
 #include <array>

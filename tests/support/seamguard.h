@@ -1,9 +1,9 @@
 #pragma once
 
-#include "shared/currentsettings.h"
-#include "shared/quickreminder.h"
-#include "shared/settingscatalogue.h"
-#include "shared/testseams.h"
+#include "shared/platform/testseams.h"
+#include "shared/reminder/quickreminder.h"
+#include "shared/settings/currentsettings.h"
+#include "shared/settings/settingscatalogue.h"
 
 // Made at the start of a test (or held by its fixture): every seam the test sets is emptied
 // again when the guard goes, and the current settings and the reminder are back at a fresh

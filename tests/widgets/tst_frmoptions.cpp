@@ -1,5 +1,5 @@
-#include "shared/linewidget.h"
-#include "shared/numbertext.h"
+#include "shared/settings/numbertext.h"
+#include "shared/widgets/linewidget.h"
 #include "support/clockcontrols.h"
 #include "support/controls.h"
 #include "support/hostiletexts.h"

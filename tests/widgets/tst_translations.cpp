@@ -1,7 +1,7 @@
 #include "clock/frmmain.h"
 #include "options/frmoptions.h"
 #include "options/tabstrip.h"
-#include "shared/translations.h"
+#include "shared/platform/translations.h"
 #include "support/testsettings.h"
 
 #include <QAction>
