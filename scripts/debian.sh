@@ -33,8 +33,9 @@ git ls-files -z --cached --others --exclude-standard | grep -zv '^build' |
 echo "Built $deb"
 
 # Root is fine here: the test command runs as root on CI, and lintian says so on every run.
-lintian --info --display-info --pedantic "$out/vantor_${version}_${arch}.changes" 2>&1 |
-    grep -v '^running with root privileges' | tee "$out/lintian.log"
+lintian --info --display-info --pedantic "$out/vantor_${version}_${arch}.changes" >"$out/lintian.log" 2>&1 ||
+    { cat "$out/lintian.log" >&2; echo "debian.sh: lintian could not check the package" >&2; exit 1; }
+grep -v '^running with root privileges' "$out/lintian.log" || true
 if grep -q '^[EW]:' "$out/lintian.log"; then
     echo "debian.sh: lintian reports errors or warnings (build-deb/lintian.log)" >&2
     exit 1

@@ -23,6 +23,7 @@ public:
     static QString homePageAddress();
     static QString mailLink();
     static QString versionText(const QLocale& locale);
+    static QString creditLine();
 
     void Command1_Click();
     void chkShowAtStart_Click();

@@ -16,7 +16,13 @@ check_eq() {
     if [ "$2" = "$3" ]; then pass "$1"; else fail "$1: got '$2', expected '$3'"; fi
 }
 export DEBIAN_FRONTEND=noninteractive
-apt_get() { apt-get -y -q --no-install-recommends "$@" >>/tmp/apt.log 2>&1; }
+# apt-get, its output kept and shown when it fails.
+apt_get() {
+    local rc=0
+    apt-get -y -q --no-install-recommends "$@" >/tmp/apt.log 2>&1 || rc=$?
+    [ "$rc" -eq 0 ] || sed 's/^/    apt: /' /tmp/apt.log | tail -15
+    return "$rc"
+}
 status() { dpkg-query -W -f='${db:Status-Status} ${Version}' vantor 2>/dev/null; }
 new=$(dpkg-deb -f "$debs/vantor.deb" Version)
 old=$(dpkg-deb -f "$debs/previous.deb" Version)
@@ -104,6 +110,10 @@ left=$(for f in $files; do [ -e "$f" ] && echo "$f"; done)
 check_eq "apt remove leaves none of the package's files" "$left" ""
 check "vantor is no longer on PATH" test -z "$(command -v vantor)"
 
+# A package with nothing left after its removal is forgotten there, so purging is tried on the
+# installed package, as a user who purges at once does.
+apt_get install "$debs/vantor.deb"
+check_eq "apt installs it again" "$?" 0
 apt_get purge vantor
 check_eq "apt purge succeeds" "$?" 0
 check_eq "dpkg no longer knows the package" "$(status)" ""
