@@ -38,7 +38,7 @@ constexpr int outerHeightTwips = 3870;
 constexpr int frameSidePx = 3;
 constexpr int captionPx = 19;
 
-std::function<void(frmOptions::ApplyStep)>& applyFailureHook()
+std::function<void(ApplyStep)>& applyFailureHook()
 {
     return TestSeams::active().applyFailure;
 }
@@ -304,16 +304,6 @@ void frmOptions::TabStrip1_Click()
 }
 
 // ---- Apply, OK, Cancel, Use Default ----
-
-void frmOptions::setApplyFailureForTest(std::function<void(ApplyStep)> hook)
-{
-    applyFailureHook() = std::move(hook);
-}
-
-void frmOptions::setEndProgramForTest(std::function<void()> end)
-{
-    TestSeams::active().endProgram = std::move(end);
-}
 
 void frmOptions::applyStep(ApplyStep step)
 {

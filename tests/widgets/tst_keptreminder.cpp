@@ -97,13 +97,12 @@ void tst_KeptReminder::init()
     m_settings = std::make_unique<TestSettings>();
     TestSettings::set(QStringLiteral("Options"), QStringLiteral("Splash"), QStringLiteral("0"));
     m_wallMs = QDateTime(QDate(2026, 12, 22), QTime(17, 30, 0, 250), Qt::UTC).toMSecsSinceEpoch();
-    globals::setClockForTest([this] { return QDateTime::fromMSecsSinceEpoch(m_wallMs, Qt::UTC); });
+    TestSeams& seams = m_guard->seams();
+    seams.now = [this] { return QDateTime::fromMSecsSinceEpoch(m_wallMs, Qt::UTC); };
     m_bootMs = 1'000'000;
-    globals::setSuspendAwareClockForTest([this] { return m_bootMs; });
+    seams.suspendAwareMsecs = [this] { return m_bootMs; };
     frmMain::unload();
-    Platform::Script script;
-    script.messageBox = [](const Platform::MessageBoxRequest&) { return Platform::Answer::Yes; };
-    Platform::setScriptForTest(script);
+    seams.messageBox = [](const Platform::MessageBoxRequest&) { return Platform::Answer::Yes; };
 }
 
 void tst_KeptReminder::cleanup()
@@ -265,8 +264,7 @@ void tst_KeptReminder::keptWhileArmedAndNothingElseTouched()
         return true;
     };
     int writes = 0;
-    SettingsStore::setWriteObserverForTest(
-        [&](const QString&, const QString&, const QString&) { ++writes; });
+    m_guard->seams().storeWrite = [&](const QString&, const QString&, const QString&) { ++writes; };
     frmMain& clock = startClock();
 
     QVERIFY(reminder().SetAlarm(5, QStringLiteral("Call Bob\nnow")));

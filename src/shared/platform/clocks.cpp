@@ -43,14 +43,4 @@ qint64 SuspendAwareMsecs()
 #endif
 }
 
-void setClockForTest(std::function<QDateTime()> now)
-{
-    TestSeams::active().now = std::move(now);
-}
-
-void setSuspendAwareClockForTest(std::function<qint64()> msecs)
-{
-    TestSeams::active().suspendAwareMsecs = std::move(msecs);
-}
-
 } // namespace globals

@@ -12,7 +12,4 @@ QDateTime NowWithMsecs();
 // Milliseconds of a clock that keeps running while the computer sleeps.
 qint64 SuspendAwareMsecs();
 
-void setClockForTest(std::function<QDateTime()> now);
-void setSuspendAwareClockForTest(std::function<qint64()> msecs);
-
 } // namespace globals

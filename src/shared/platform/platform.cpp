@@ -18,9 +18,9 @@
 namespace Platform {
 
 namespace {
-Script& script()
+TestSeams& seams()
 {
-    return TestSeams::active().dialogs;
+    return TestSeams::active();
 }
 constexpr char formProperty[] = "vantorForm";
 
@@ -61,16 +61,11 @@ private:
 };
 } // namespace
 
-void setScriptForTest(Script s)
-{
-    script() = std::move(s);
-}
-
 Answer messageBox(
     QWidget* parent, const QString& text, const QString& title, Icon icon, Buttons buttons)
 {
-    if (script().messageBox)
-        return script().messageBox({ parent, text, title, icon, buttons });
+    if (seams().messageBox)
+        return seams().messageBox({ parent, text, title, icon, buttons });
 
     QMessageBox box(parent);
     box.setWindowTitle(title);
@@ -100,8 +95,8 @@ Answer messageBox(
 
 Choice<qint32> chooseColor(QWidget* parent, qint32 initial)
 {
-    if (script().color)
-        return script().color(initial);
+    if (seams().chooseColor)
+        return seams().chooseColor(initial);
 
     QColorDialog dialog(toQColor(initial), parent);
     Choice<qint32> choice;
@@ -114,8 +109,8 @@ Choice<qint32> chooseColor(QWidget* parent, qint32 initial)
 
 Choice<QString> chooseOpenFile(QWidget* parent, const FileRequest& request)
 {
-    if (script().openFile)
-        return script().openFile(request);
+    if (seams().chooseOpenFile)
+        return seams().chooseOpenFile(request);
 
     QFileDialog dialog(parent, request.title, request.initialFolder, request.filter);
     dialog.setFileMode(QFileDialog::ExistingFile);
@@ -130,8 +125,8 @@ Choice<QString> chooseOpenFile(QWidget* parent, const FileRequest& request)
 
 void beep()
 {
-    if (script().beep) {
-        script().beep();
+    if (seams().beep) {
+        seams().beep();
         return;
     }
     QApplication::beep();

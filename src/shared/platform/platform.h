@@ -49,15 +49,6 @@ void beep();
 // there when first shown and keep any place the user moves them to afterwards.
 void centreOnceOnScreen(QWidget* window);
 
-// Test seams: when set, they answer instead of the real dialog.
-struct Script {
-    std::function<Answer(const MessageBoxRequest&)> messageBox;
-    std::function<Choice<qint32>(qint32 initial)> color;
-    std::function<Choice<QString>(const FileRequest&)> openFile;
-    std::function<void()> beep;
-};
-void setScriptForTest(Script script);
-
 // The program's own windows (clock, options, reminders, About), as against message boxes and
 // choosers: only a return from one of these counts as an activation of another.
 void markAsForm(QWidget* window);

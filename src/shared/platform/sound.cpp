@@ -22,12 +22,6 @@ Q_LOGGING_CATEGORY(lcSound, "vantor.sound")
 
 namespace globals {
 
-void setSoundForTest(SoundCalls calls)
-{
-    TestSeams::active().playSound = std::move(calls.play);
-    TestSeams::active().stopSound = std::move(calls.stop);
-}
-
 namespace {
 
 // Only a regular, readable file is handed to the player: opening a FIFO blocks the audio stack's

@@ -10,11 +10,4 @@ namespace globals {
 qint16 PlayWav(const QString& fileName);
 void StopWav();
 
-// Lets widget tests see what would have been played without an audio server.
-struct SoundCalls {
-    std::function<void(const QString&)> play;
-    std::function<void()> stop;
-};
-void setSoundForTest(SoundCalls calls);
-
 } // namespace globals

@@ -19,11 +19,6 @@ QString path(const QString& section, const QString& key)
     return section + u'/' + key;
 }
 
-SettingsStore::WriteObserver& writeObserver()
-{
-    return TestSeams::active().storeWrite;
-}
-
 QSettings::Format storeFormat()
 {
 #ifdef Q_OS_WIN
@@ -151,15 +146,10 @@ void SettingsStore::write(const SettingKey& key, const QString& text)
 
 void SettingsStore::write(const QString& section, const QString& key, const QString& text)
 {
-    if (writeObserver())
-        writeObserver()(section, key, text);
+    if (const auto& observe = TestSeams::active().storeWrite)
+        observe(section, key, text);
     remember(path(section, key));
     m_settings.setValue(path(section, key), text);
-}
-
-void SettingsStore::setWriteObserverForTest(WriteObserver observer)
-{
-    writeObserver() = std::move(observer);
 }
 
 void SettingsStore::remove(const SettingKey& key)

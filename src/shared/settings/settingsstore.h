@@ -24,12 +24,6 @@ public:
     bool commit();
     QString location() const;
 
-    // Lets a test see every write in the order the program makes it; the file itself keeps its
-    // keys sorted and cannot tell.
-    using WriteObserver
-        = std::function<void(const QString& section, const QString& key, const QString& text)>;
-    static void setWriteObserverForTest(WriteObserver observer);
-
 private:
     void remember(const QString& path);
     std::optional<QString> text(const QString& path) const;
