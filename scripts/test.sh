@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Builds everything and runs every test: unit, widget and end-to-end in a Debug build, then the
-# unit and widget tests again with AddressSanitizer and UndefinedBehaviorSanitizer, the fuzzers
-# for a short run, and the Windows build under Wine.
+# unit and widget tests again with AddressSanitizer and UndefinedBehaviorSanitizer, the Debian
+# package, the fuzzers for a short run, and the Windows build under Wine.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/deps.sh test
@@ -13,6 +13,10 @@ export VANTOR_WERROR=ON
 cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=Debug -DCMAKE_INSTALL_PREFIX=/usr -DVANTOR_WERROR=ON >/dev/null
 cmake --build build -j "$jobs"
 ctest --test-dir build --output-on-failure -j "$jobs"
+
+# The Debian package: built with debhelper, checked by lintian, then installed, upgraded, removed
+# and purged in a throwaway Debian system.
+VANTOR_JOBS=$jobs scripts/debian.sh
 
 cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DVANTOR_SANITIZE=ON -DVANTOR_WERROR=ON >/dev/null
 cmake --build build-asan -j "$jobs"

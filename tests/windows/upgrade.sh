@@ -124,16 +124,14 @@ WIZARD=""
 wizard_shown() { WIZARD=$(xdotool search --onlyvisible --name "$1" 2>/dev/null | head -1); [ -n "$WIZARD" ]; }
 windows_named() { xdotool search --onlyvisible --name "$1" 2>/dev/null | wc -l; }
 more_windows() { [ "$(windows_named "$1")" -gt "$2" ]; }
-# press TITLE KEY: the key to the wizard's window, as a user presses it.
+# press KEY: a key, as a user presses it, to the window that has the focus (the wizard, or its
+# message box above it); then the time a page needs to change.
 press() {
-    local id
-    id=$(xdotool search --onlyvisible --name "$1" 2>/dev/null | tail -1)
-    [ -n "$id" ] || return 1
-    xdotool windowactivate --sync "$id" >/dev/null 2>&1
-    xdotool key "$2"
+    xdotool key "$1"
     sleep 1.5
 }
-# A message box is a second window with the wizard's title.
+# A message box is a second window with the wizard's title (the wizard's own then ends in a
+# blank).
 message_shown() { more_windows "$1" 1; }
 
 # ---- A fresh install, silent ----
@@ -161,23 +159,22 @@ check_whole "silent uninstall of a hung clock"
 
 # Interactive, in German: the installer speaks it, and says why it cannot go on. Cancel keeps
 # everything.
-TITLE='^Installation von Vantor$'
+TITLE='^Installation von Vantor'
 LANG=de_DE.UTF-8 LC_ALL=de_DE.UTF-8 wine "$(winpath "$SETUP")" >>"$E2E_DIR/setup.log" 2>&1 &
 SETUP_PID=$!
 E2E_PIDS+=("$SETUP_PID")
 if wait_until 60 wizard_shown "$TITLE"; then
     pass "the installer speaks German in a German session"
-    press "$TITLE" Return # Welcome: Weiter
-    press "$TITLE" Return # licence: Annehmen
-    press "$TITLE" Return # components: Weiter
-    press "$TITLE" Return # folder: Installieren
+    press Return # Welcome: Weiter
+    press Return # licence: Annehmen
+    press Return # components: Weiter
+    press Return # folder: Installieren
     if wait_until 40 message_shown "$TITLE"; then
         pass "interactive upgrade over a hung clock asks to retry or cancel"
         import -window root "$E2E_DIR/message-de.png" 2>/dev/null
-        press "$TITLE" Escape # Abbrechen
+        press Escape # Abbrechen
         wait_until 20 eval '[ "$(windows_named "$TITLE")" -le 1 ]'
-        press "$TITLE" Return # the aborted install's page: Abbrechen closes it
-        press "$TITLE" Escape
+        press Return # the aborted install's page: Abbrechen closes it
     else
         fail "interactive upgrade over a hung clock asks to retry or cancel"
     fi
@@ -193,24 +190,24 @@ check "the hung clock still runs" kill -0 "$CLOCK"
 
 # Interactive again: this time the clock comes to life while the message shows, and Retry goes
 # on: the clock is asked again, ends, the files are replaced, and it runs again.
-TITLE='^Vantor Setup$'
+TITLE='^Vantor Setup'
 wine "$(winpath "$SETUP")" >>"$E2E_DIR/setup.log" 2>&1 &
 SETUP_PID=$!
 E2E_PIDS+=("$SETUP_PID")
 if wait_until 60 wizard_shown "$TITLE"; then
-    press "$TITLE" Return # Welcome: Next
-    press "$TITLE" Return # licence: I Agree
-    press "$TITLE" Return # components: Next
-    press "$TITLE" Return # folder: Install
+    press Return # Welcome: Next
+    press Return # licence: I Agree
+    press Return # components: Next
+    press Return # folder: Install
     if wait_until 40 message_shown "$TITLE"; then
         import -window root "$E2E_DIR/message-en.png" 2>/dev/null
         kill -CONT "$CLOCK"
         move_clock 400 300
-        press "$TITLE" Return # Retry
+        press Return # Retry
         wait_until 40 no_clock
         check "Retry asks the clock again and it ends" no_clock
         wait_until 60 clock_shown
-        press "$TITLE" Return # Finish
+        press Return # Finish
     else
         fail "interactive upgrade over a hung clock asks to retry or cancel (English)"
         kill -CONT "$CLOCK"
@@ -254,16 +251,16 @@ check_eq "the settings are kept" "$(reg_get "$VANTOR_KEY\\Options" Splash)" "REG
 setup /S
 check_eq "installed again" "$SETUP_CODE" 0
 start_clock || fail "the installed clock shows again"
-TITLE='^Vantor Uninstall$'
+TITLE='^Vantor Uninstall'
 wine "$(winpath "$programs/uninstall.exe")" >>"$E2E_DIR/setup.log" 2>&1
 if wait_until 60 wizard_shown "$TITLE"; then
     import -window root "$E2E_DIR/uninstall-confirm.png" 2>/dev/null
-    press "$TITLE" Return # confirm: Next
+    press Return # confirm: Next
     import -window root "$E2E_DIR/uninstall-components.png" 2>/dev/null
-    press "$TITLE" Return # components: Uninstall
+    press Return # components: Uninstall
     wait_until 40 no_clock
     sleep 2
-    press "$TITLE" Return # Finish
+    press Return # Finish
     wait_until 30 eval '! wizard_shown "$TITLE"'
 else
     fail "the interactive uninstaller shows"
