@@ -43,5 +43,8 @@ fi
 echo "lintian: no errors, no warnings"
 
 previous=$(ls "$out"/previous/vantor_*_"$arch".deb 2>/dev/null | tail -1)
-bash tests/debian/package.sh "$deb" "${previous:-$deb}"
+# Making a Debian system to install into takes root, as installing packages does.
+sudo=""
+[ "$(id -u)" -eq 0 ] || sudo=sudo
+$sudo bash tests/debian/package.sh "$deb" "${previous:-$deb}"
 rm -f "$out"/previous/*.deb

@@ -23,6 +23,7 @@ SetCompressor /SOLID lzma
 !define RUN_KEY "Software\Microsoft\Windows\CurrentVersion\Run"
 ; vantor.exe --quit: the clock has ended.
 !define QUIT_ENDED 0
+!define QUIT_WAIT_MS 15000
 
 Name "Vantor"
 OutFile "${OUTFILE}"
@@ -86,16 +87,34 @@ Var InUse
 !macroend
 
 !macro VANTOR_FUNCTIONS un
-; Asks the clock that runs in this session to end, and waits until it has.
+; Asks the clock that runs in this session to end, and waits until it has. The asking program
+; gives up after 10 s itself; the installer waits no longer than QUIT_WAIT_MS for it, so that a
+; clock that hangs (or an old one that does not know --quit) never hangs the installer as well.
 Function ${un}QuitClock
-    ${If} ${FileExists} "$INSTDIR\vantor.exe"
-        ClearErrors
-        ExecWait '"$INSTDIR\vantor.exe" --quit' $0
-        ${IfNot} ${Errors}
-        ${AndIf} $0 == ${QUIT_ENDED}
-            StrCpy $ClockEnded 1
-        ${EndIf}
+    ${IfNot} ${FileExists} "$INSTDIR\vantor.exe"
+        Return
     ${EndIf}
+    StrCpy $5 '"$INSTDIR\vantor.exe" --quit'
+    System::Call '*(i 104, &i100) p .r6' ; STARTUPINFOW, its size first, the rest zero
+    System::Call '*(&i24) p .r7' ; PROCESS_INFORMATION
+    ; CREATE_NO_WINDOW: the asking program shows nothing.
+    System::Call 'kernel32::CreateProcessW(p 0, w r5, p 0, p 0, i 0, i 0x08000000, p 0, p 0, p r6, p r7) i .r0'
+    ${If} $0 <> 0
+        System::Call '*$7(p .r8, p .r9)'
+        System::Call 'kernel32::WaitForSingleObject(p r8, i ${QUIT_WAIT_MS}) i .r0'
+        ${If} $0 == 0
+            System::Call 'kernel32::GetExitCodeProcess(p r8, *i .r0)'
+            ${If} $0 == ${QUIT_ENDED}
+                StrCpy $ClockEnded 1
+            ${EndIf}
+        ${Else}
+            System::Call 'kernel32::TerminateProcess(p r8, i 1)'
+        ${EndIf}
+        System::Call 'kernel32::CloseHandle(p r8)'
+        System::Call 'kernel32::CloseHandle(p r9)'
+    ${EndIf}
+    System::Free $6
+    System::Free $7
 FunctionEnd
 
 Function ${un}CheckFiles
