@@ -4,11 +4,13 @@
 # error or warning fails); then installs, upgrades, removes and purges it in a throwaway Debian
 # system (tests/debian/package.sh). Leaves build-deb/vantor_<version>_<arch>.deb.
 #
-# VANTOR_JOBS bounds the build's jobs (default: all cores). VANTOR_DEBIAN_MIRROR names the archive
-# the throwaway system is made from (default: http://deb.debian.org/debian).
+# VANTOR_JOBS bounds the build's jobs (scripts/jobs.sh). VANTOR_DEBIAN_MIRROR names the archive
+# the throwaway system is made from (default: http://deb.debian.org/debian). The last line counts
+# the checks as ctest does: the build, lintian, and each check in the throwaway system.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/deps.sh debian
+. scripts/jobs.sh
 
 out=$PWD/build-deb
 version=$(dpkg-parsechangelog -S Version)
@@ -28,7 +30,7 @@ git ls-files -z --cached --others --exclude-standard | grep -zv '^build' |
     tar --null -cf - -T - | tar -xf - -C "$out/src"
 (
     cd "$out/src"
-    DEB_BUILD_OPTIONS="parallel=${VANTOR_JOBS:-$(nproc)}" dpkg-buildpackage -us -uc -b >"$out/build.log" 2>&1
+    DEB_BUILD_OPTIONS="parallel=$build_jobs" dpkg-buildpackage -us -uc -b >"$out/build.log" 2>&1
 ) || { tail -40 "$out/build.log" >&2; echo "debian.sh: dpkg-buildpackage failed (build-deb/build.log)" >&2; exit 1; }
 echo "Built $deb"
 
@@ -46,5 +48,11 @@ previous=$(ls "$out"/previous/vantor_*_"$arch".deb 2>/dev/null | tail -1)
 # Making a Debian system to install into takes root, as installing packages does.
 sudo=""
 [ "$(id -u)" -eq 0 ] || sudo=sudo
-$sudo bash tests/debian/package.sh "$deb" "${previous:-$deb}"
+$sudo bash tests/debian/package.sh "$deb" "${previous:-$deb}" 2>&1 | tee "$out/package.log"
+status=${PIPESTATUS[0]}
 rm -f "$out"/previous/*.deb
+failed=$(grep -c '^FAIL: ' "$out/package.log")
+total=$(($(grep -c '^PASS: ' "$out/package.log") + failed + 2))
+((status != 0 && failed == 0)) && failed=1
+echo "$(((total - failed) * 100 / total))% tests passed, $failed tests failed out of $total"
+exit "$status"
