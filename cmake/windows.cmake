@@ -141,6 +141,8 @@ function(vantor_windows_program target)
     # The installer speaks the program's languages; each has its texts in languages/.
     set(script ${PROJECT_SOURCE_DIR}/packaging/windows/vantor.nsi)
     set(language_files "")
+    # English is every installer's first language, whatever the program's files are.
+    list(REMOVE_ITEM installer_languages en)
     foreach(language ${installer_languages})
         set(nsh ${PROJECT_SOURCE_DIR}/packaging/windows/languages/${language}.nsh)
         if(NOT EXISTS ${nsh})

@@ -79,8 +79,8 @@ check_removed() {
 clock_pid() {
     local pid
     for pid in $(pgrep -x vantor.exe); do
-        tr '\0' '\n' <"/proc/$pid/environ" 2>/dev/null | grep -qxF "WINEPREFIX=$WINEPREFIX" || continue
-        tr '\0' ' ' <"/proc/$pid/cmdline" 2>/dev/null | grep -q -- '--quit' && continue
+        tr '\0' '\n' 2>/dev/null <"/proc/$pid/environ" | grep -qxF "WINEPREFIX=$WINEPREFIX" || continue
+        tr '\0' ' ' 2>/dev/null <"/proc/$pid/cmdline" | grep -q -- '--quit' && continue
         echo "$pid"
         return 0
     done
@@ -204,8 +204,9 @@ if wait_until 60 wizard_shown "$TITLE"; then
         kill -CONT "$CLOCK"
         move_clock 400 300
         press Return # Retry
-        wait_until 40 no_clock
-        check "Retry asks the clock again and it ends" no_clock
+        wait_until 40 eval '! kill -0 "$CLOCK" 2>/dev/null'
+        check "Retry asks the clock again and it ends" eval '! kill -0 "$CLOCK" 2>/dev/null'
+
         wait_until 60 clock_shown
         press Return # Finish
     else
