@@ -2,6 +2,13 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de">
 <context>
+    <name>ColorBox</name>
+    <message>
+        <source>red %1, green %2, blue %3</source>
+        <translation>Rot %1, Grün %2, Blau %3</translation>
+    </message>
+</context>
+<context>
     <name>CommandLine</name>
     <message>
         <source>A small desktop clock like a tear-off calendar page, with a one-shot Quick Reminder.
@@ -173,6 +180,10 @@ Alle Einstellungen stehen im Menü der Uhr (rechte Maustaste oder Doppelklick).<
     <message>
         <source>Vantor Quick Reminder Alert</source>
         <translation>Vantor-Schnellerinnerung – Hinweis</translation>
+    </message>
+    <message>
+        <source>Snooze</source>
+        <translation>Schlummern</translation>
     </message>
 </context>
 <context>

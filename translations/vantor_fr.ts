@@ -2,6 +2,13 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fr">
 <context>
+    <name>ColorBox</name>
+    <message>
+        <source>red %1, green %2, blue %3</source>
+        <translation>rouge %1, vert %2, bleu %3</translation>
+    </message>
+</context>
+<context>
     <name>CommandLine</name>
     <message>
         <source>A small desktop clock like a tear-off calendar page, with a one-shot Quick Reminder.
@@ -173,6 +180,10 @@ Tous les réglages se font dans le menu de l&apos;horloge (bouton droit ou doubl
     <message>
         <source>Vantor Quick Reminder Alert</source>
         <translation>Rappel rapide de Vantor – Alerte</translation>
+    </message>
+    <message>
+        <source>Snooze</source>
+        <translation>Répéter</translation>
     </message>
 </context>
 <context>

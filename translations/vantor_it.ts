@@ -2,6 +2,13 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="it">
 <context>
+    <name>ColorBox</name>
+    <message>
+        <source>red %1, green %2, blue %3</source>
+        <translation>rosso %1, verde %2, blu %3</translation>
+    </message>
+</context>
+<context>
     <name>CommandLine</name>
     <message>
         <source>A small desktop clock like a tear-off calendar page, with a one-shot Quick Reminder.
@@ -173,6 +180,10 @@ Ogni scelta si fa nel menu dell&apos;orologio stesso (tasto destro o doppio clic
     <message>
         <source>Vantor Quick Reminder Alert</source>
         <translation>Avviso del promemoria rapido di Vantor</translation>
+    </message>
+    <message>
+        <source>Snooze</source>
+        <translation>Posponi</translation>
     </message>
 </context>
 <context>

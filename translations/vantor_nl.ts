@@ -2,6 +2,13 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="nl">
 <context>
+    <name>ColorBox</name>
+    <message>
+        <source>red %1, green %2, blue %3</source>
+        <translation>rood %1, groen %2, blauw %3</translation>
+    </message>
+</context>
+<context>
     <name>CommandLine</name>
     <message>
         <source>A small desktop clock like a tear-off calendar page, with a one-shot Quick Reminder.
@@ -173,6 +180,10 @@ Alles stelt u in via het menu van de klok zelf (rechtermuisknop of dubbelklik).<
     <message>
         <source>Vantor Quick Reminder Alert</source>
         <translation>Melding van de snelle herinnering van Vantor</translation>
+    </message>
+    <message>
+        <source>Snooze</source>
+        <translation>Sluimeren</translation>
     </message>
 </context>
 <context>

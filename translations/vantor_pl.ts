@@ -2,6 +2,13 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="pl">
 <context>
+    <name>ColorBox</name>
+    <message>
+        <source>red %1, green %2, blue %3</source>
+        <translation>czerwony %1, zielony %2, niebieski %3</translation>
+    </message>
+</context>
+<context>
     <name>CommandLine</name>
     <message>
         <source>A small desktop clock like a tear-off calendar page, with a one-shot Quick Reminder.
@@ -175,6 +182,10 @@ Wszystko ustawia się w menu samego zegara (prawy przycisk lub dwukrotne klikni�
     <message>
         <source>Vantor Quick Reminder Alert</source>
         <translation>Szybkie przypomnienie Vantor – uwaga</translation>
+    </message>
+    <message>
+        <source>Snooze</source>
+        <translation>Drzemka</translation>
     </message>
 </context>
 <context>

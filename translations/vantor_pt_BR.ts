@@ -2,6 +2,13 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="pt_BR">
 <context>
+    <name>ColorBox</name>
+    <message>
+        <source>red %1, green %2, blue %3</source>
+        <translation>vermelho %1, verde %2, azul %3</translation>
+    </message>
+</context>
+<context>
     <name>CommandLine</name>
     <message>
         <source>A small desktop clock like a tear-off calendar page, with a one-shot Quick Reminder.
@@ -173,6 +180,10 @@ Tudo se escolhe no menu do próprio relógio (botão direito ou clique duplo).</
     <message>
         <source>Vantor Quick Reminder Alert</source>
         <translation>Aviso do lembrete rápido do Vantor</translation>
+    </message>
+    <message>
+        <source>Snooze</source>
+        <translation>Adiar</translation>
     </message>
 </context>
 <context>

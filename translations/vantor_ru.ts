@@ -2,6 +2,13 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ru">
 <context>
+    <name>ColorBox</name>
+    <message>
+        <source>red %1, green %2, blue %3</source>
+        <translation>красный %1, зелёный %2, синий %3</translation>
+    </message>
+</context>
+<context>
     <name>CommandLine</name>
     <message>
         <source>A small desktop clock like a tear-off calendar page, with a one-shot Quick Reminder.
@@ -175,6 +182,10 @@ Every choice is made in the clock&apos;s own menu (right button or double-click)
     <message>
         <source>Vantor Quick Reminder Alert</source>
         <translation>Быстрое напоминание Vantor — внимание</translation>
+    </message>
+    <message>
+        <source>Snooze</source>
+        <translation>Отложить</translation>
     </message>
 </context>
 <context>
