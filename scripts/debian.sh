@@ -48,11 +48,13 @@ previous=$(ls "$out"/previous/vantor_*_"$arch".deb 2>/dev/null | tail -1)
 # Making a Debian system to install into takes root, as installing packages does.
 sudo=""
 [ "$(id -u)" -eq 0 ] || sudo=sudo
+set +e
 $sudo bash tests/debian/package.sh "$deb" "${previous:-$deb}" 2>&1 | tee "$out/package.log"
 status=${PIPESTATUS[0]}
+set -e
 rm -f "$out"/previous/*.deb
-failed=$(grep -c '^FAIL: ' "$out/package.log")
-total=$(($(grep -c '^PASS: ' "$out/package.log") + failed + 2))
+failed=$(grep -c '^FAIL: ' "$out/package.log" || true)
+total=$(($(grep -c '^PASS: ' "$out/package.log" || true) + failed + 2))
 ((status != 0 && failed == 0)) && failed=1
 echo "$(((total - failed) * 100 / total))% tests passed, $failed tests failed out of $total"
 exit "$status"
