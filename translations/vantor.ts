@@ -324,6 +324,20 @@ Do you really want to quit?</source>
 Make sure that this file can be written.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Vantor could not keep the reminder in
+%1
+
+It comes due while Vantor runs, but is lost if Vantor ends before. Make sure that this file can be written.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Vantor could not remove the reminder from
+%1
+
+Make sure that this file can be written.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>frmOptions</name>

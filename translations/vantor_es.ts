@@ -331,6 +331,26 @@ Make sure that this file can be written.</source>
 
 Compruebe que se puede escribir en ese archivo.</translation>
     </message>
+    <message>
+        <source>Vantor could not remove the reminder from
+%1
+
+Make sure that this file can be written.</source>
+        <translation>Vantor no pudo quitar el recordatorio de
+%1
+
+Compruebe que se puede escribir en ese archivo.</translation>
+    </message>
+    <message>
+        <source>Vantor could not keep the reminder in
+%1
+
+It comes due while Vantor runs, but is lost if Vantor ends before. Make sure that this file can be written.</source>
+        <translation>Vantor no pudo conservar el recordatorio en
+%1
+
+Se cumplirá mientras Vantor esté en marcha, pero se perderá si Vantor termina antes. Compruebe que se puede escribir en ese archivo.</translation>
+    </message>
 </context>
 <context>
     <name>frmOptions</name>

@@ -331,6 +331,26 @@ Make sure that this file can be written.</source>
 
 Vérifiez que ce fichier est accessible en écriture.</translation>
     </message>
+    <message>
+        <source>Vantor could not remove the reminder from
+%1
+
+Make sure that this file can be written.</source>
+        <translation>Vantor n&apos;a pas pu retirer le rappel de
+%1
+
+Vérifiez que ce fichier est accessible en écriture.</translation>
+    </message>
+    <message>
+        <source>Vantor could not keep the reminder in
+%1
+
+It comes due while Vantor runs, but is lost if Vantor ends before. Make sure that this file can be written.</source>
+        <translation>Vantor n&apos;a pas pu conserver le rappel dans
+%1
+
+Il sonnera tant que Vantor fonctionne, mais sera perdu si Vantor se termine avant. Vérifiez que ce fichier est accessible en écriture.</translation>
+    </message>
 </context>
 <context>
     <name>frmOptions</name>

@@ -331,6 +331,26 @@ Make sure that this file can be written.</source>
 
 Verificare che il file sia scrivibile.</translation>
     </message>
+    <message>
+        <source>Vantor could not remove the reminder from
+%1
+
+Make sure that this file can be written.</source>
+        <translation>Vantor non è riuscito a rimuovere il promemoria da
+%1
+
+Verificare che il file sia scrivibile.</translation>
+    </message>
+    <message>
+        <source>Vantor could not keep the reminder in
+%1
+
+It comes due while Vantor runs, but is lost if Vantor ends before. Make sure that this file can be written.</source>
+        <translation>Vantor non è riuscito a conservare il promemoria in
+%1
+
+Scatterà finché Vantor è in esecuzione, ma andrà perso se Vantor termina prima. Verificare che il file sia scrivibile.</translation>
+    </message>
 </context>
 <context>
     <name>frmOptions</name>

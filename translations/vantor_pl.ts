@@ -333,6 +333,26 @@ Make sure that this file can be written.</source>
 
 Upewnij się, że ten plik można zapisać.</translation>
     </message>
+    <message>
+        <source>Vantor could not remove the reminder from
+%1
+
+Make sure that this file can be written.</source>
+        <translation>Vantor nie mógł usunąć przypomnienia z pliku
+%1
+
+Upewnij się, że ten plik można zapisać.</translation>
+    </message>
+    <message>
+        <source>Vantor could not keep the reminder in
+%1
+
+It comes due while Vantor runs, but is lost if Vantor ends before. Make sure that this file can be written.</source>
+        <translation>Vantor nie mógł zachować przypomnienia w pliku
+%1
+
+Przypomnienie zadziała, dopóki Vantor działa, ale przepadnie, jeśli Vantor zakończy się wcześniej. Upewnij się, że ten plik można zapisać.</translation>
+    </message>
 </context>
 <context>
     <name>frmOptions</name>

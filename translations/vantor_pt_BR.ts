@@ -331,6 +331,26 @@ Make sure that this file can be written.</source>
 
 Verifique se é possível gravar nesse arquivo.</translation>
     </message>
+    <message>
+        <source>Vantor could not remove the reminder from
+%1
+
+Make sure that this file can be written.</source>
+        <translation>O Vantor não conseguiu remover o lembrete de
+%1
+
+Verifique se é possível gravar nesse arquivo.</translation>
+    </message>
+    <message>
+        <source>Vantor could not keep the reminder in
+%1
+
+It comes due while Vantor runs, but is lost if Vantor ends before. Make sure that this file can be written.</source>
+        <translation>O Vantor não conseguiu guardar o lembrete em
+%1
+
+Ele dispara enquanto o Vantor estiver em execução, mas se perde se o Vantor for encerrado antes. Verifique se é possível gravar nesse arquivo.</translation>
+    </message>
 </context>
 <context>
     <name>frmOptions</name>

@@ -333,6 +333,26 @@ Make sure that this file can be written.</source>
 
 Переконайтеся, що в цей файл можна записувати.</translation>
     </message>
+    <message>
+        <source>Vantor could not remove the reminder from
+%1
+
+Make sure that this file can be written.</source>
+        <translation>Програмі Vantor не вдалося видалити нагадування з
+%1
+
+Переконайтеся, що в цей файл можна записувати.</translation>
+    </message>
+    <message>
+        <source>Vantor could not keep the reminder in
+%1
+
+It comes due while Vantor runs, but is lost if Vantor ends before. Make sure that this file can be written.</source>
+        <translation>Програмі Vantor не вдалося зберегти нагадування у
+%1
+
+Воно спрацює, поки Vantor працює, але зникне, якщо Vantor завершиться раніше. Переконайтеся, що в цей файл можна записувати.</translation>
+    </message>
 </context>
 <context>
     <name>frmOptions</name>

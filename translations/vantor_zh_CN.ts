@@ -329,6 +329,26 @@ Make sure that this file can be written.</source>
 
 请确保此文件可写。</translation>
     </message>
+    <message>
+        <source>Vantor could not remove the reminder from
+%1
+
+Make sure that this file can be written.</source>
+        <translation>Vantor 无法从以下文件中删除提醒:
+%1
+
+请确保此文件可写。</translation>
+    </message>
+    <message>
+        <source>Vantor could not keep the reminder in
+%1
+
+It comes due while Vantor runs, but is lost if Vantor ends before. Make sure that this file can be written.</source>
+        <translation>Vantor 无法将提醒保存到
+%1
+
+Vantor 运行期间提醒仍会按时触发，但如果 Vantor 在此之前退出，提醒将会丢失。请确保此文件可写。</translation>
+    </message>
 </context>
 <context>
     <name>frmOptions</name>

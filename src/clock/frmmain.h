@@ -2,6 +2,7 @@
 
 #include "shared/platform/clockwindow.h"
 #include "shared/platform/forminstance.h"
+#include "shared/reminder/keptreminder.h"
 #include "shared/settings/settingscatalogue.h"
 
 #include <QDateTime>
@@ -10,7 +11,6 @@
 #include <array>
 #include <optional>
 
-class KeptReminder;
 class LineWidget;
 class QAction;
 class QLabel;
@@ -114,6 +114,7 @@ private:
     void popUpMenu();
     void popUpMenu(const QPoint& at);
     void reportUnsavedPosition();
+    void reportUnkeptReminder(KeptReminder::Failure failure);
 
     // Whether anyone but start-up has moved the window, and how often start-up's place was
     // insisted on (see moveEvent).
@@ -135,6 +136,8 @@ public:
 private:
     ClockChangeWatch* m_clockWatch = nullptr;
     KeptReminder* m_keptReminder = nullptr;
+    bool m_alertQueued = false;
+    std::optional<KeptReminder::Failure> m_unreported;
 
     // Where start-up put the window, so that a window never moved stores back the very twips
     // it was placed at instead of a value rounded through pixels.
