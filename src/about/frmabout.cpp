@@ -7,6 +7,7 @@
 #include "shared/settings/settingsstore.h"
 #include "shared/version.h"
 #include "shared/widgets/contrast.h"
+#include "shared/widgets/formhelpers.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -18,28 +19,12 @@
 #include <QPainter>
 #include <QPushButton>
 
+using Forms::makeLabel;
+using Forms::placeLabel;
+using Forms::twips;
 using Platform::px;
 
 namespace {
-
-QRect twips(int left, int top, int width, int height)
-{
-    return { px(left), px(top), px(width), px(height) };
-}
-
-QLabel* placeLabel(QLabel* label, const char* name, QRect geometry, Qt::Alignment alignment)
-{
-    label->setObjectName(QLatin1String(name));
-    label->setGeometry(geometry);
-    label->setAlignment(alignment | Qt::AlignTop);
-    return label;
-}
-
-QLabel* makeLabel(QWidget* parent, const char* name, const QString& caption, QRect geometry,
-    Qt::Alignment alignment = Qt::AlignLeft)
-{
-    return placeLabel(new QLabel(caption, parent), name, geometry, alignment);
-}
 
 void makeLink(QLabel* label, const QString& target)
 {
