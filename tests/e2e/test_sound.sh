@@ -59,19 +59,20 @@ open_options_with() {
     options=$(wait_window "$OPTIONS") && pass "options dialog opened with $(basename "$1")" || fail "no options dialog"
 }
 
-# ---- A WAV still playing at Exit ----
+section "A WAV still playing at Exit"
 open_options_with "$LONG"
 record_start "$E2E_DIR/long-rec.wav"
 play_in_options
-# The WAV lasts 20 s: a busy machine may take a few seconds to load the audio stack.
-sleep 4
+# The WAV lasts 20 s: a busy machine may take a few seconds to load the audio stack. Once it
+# plays, a second and a half of it is recorded (its stream opens a moment before it is heard).
+wait_sound 20 && sleep 1.5
 record_stop
 check "the options dialog's Play is heard" heard "$E2E_DIR/long-rec.wav"
 keys_to "$options" alt+c
 window_gone "$OPTIONS" 5
 exit_clock "while a WAV plays"
 
-# ---- A FIFO as the WAV: the beep and one log line; Exit and later sounds are not held up ----
+section "A FIFO as the WAV: the beep and one log line; Exit and later sounds are not held up"
 open_options_with "$FIFO"
 play_in_options
 check_eq "one log line names the FIFO" "$(log_lines "sound.fifo.*not a regular file")" 1
@@ -82,7 +83,7 @@ xdotool type --delay 5 "$LONG"
 record_start "$E2E_DIR/after-fifo.wav"
 keys_to "$options" Tab; sleep 0.3
 keys_to "$options" space
-sleep 4
+wait_sound 20 && sleep 1.5
 record_stop
 check "a sound after the FIFO is heard" heard "$E2E_DIR/after-fifo.wav"
 # A regular file that is no WAV reaches the audio stack, which cannot decode it.
@@ -103,7 +104,7 @@ keys_to "$options" alt+c
 window_gone "$OPTIONS" 5
 exit_clock "after a FIFO"
 
-# ---- No audio server, and a missing file: the alert still opens; beep and one log line ----
+section "No audio server, and a missing file: the alert still opens; beep and one log line"
 for case in "no server" "missing file"; do
     if [ "$case" = "no server" ]; then
         wav=$LONG
