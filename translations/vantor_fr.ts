@@ -108,7 +108,7 @@ Tous les réglages se font dans le menu de l&apos;horloge (bouton droit ou doubl
     </message>
     <message>
         <source>hours</source>
-        <translation>heures</translation>
+        <translation>h</translation>
     </message>
     <message>
         <source>Snooze minutes</source>
@@ -116,7 +116,7 @@ Tous les réglages se font dans le menu de l&apos;horloge (bouton droit ou doubl
     </message>
     <message>
         <source>minutes</source>
-        <translation>minutes</translation>
+        <translation>min</translation>
     </message>
     <message>
         <source>SNOOZE</source>
@@ -167,7 +167,7 @@ Tous les réglages se font dans le menu de l&apos;horloge (bouton droit ou doubl
     </message>
     <message>
         <source>hours</source>
-        <translation>heures</translation>
+        <translation>h</translation>
     </message>
     <message>
         <source>Reminder minutes</source>
@@ -175,7 +175,7 @@ Tous les réglages se font dans le menu de l&apos;horloge (bouton droit ou doubl
     </message>
     <message>
         <source>minutes</source>
-        <translation>minutes</translation>
+        <translation>min</translation>
     </message>
     <message>
         <source>Play WAV sound</source>

@@ -333,7 +333,7 @@ Verificare che il file sia scrivibile.</translation>
     </message>
     <message>
         <source>Midday is</source>
-        <translation>Mezzogiorno:</translation>
+        <translation>Mezzodì:</translation>
     </message>
     <message>
         <source>Afternoon is</source>

@@ -297,7 +297,7 @@ Make sure that this file can be written.</source>
     </message>
     <message>
         <source>&amp;Quick Reminder</source>
-        <translation>クイックリマインダー(&amp;Q)</translation>
+        <translation>リマインダー(&amp;Q)</translation>
     </message>
     <message>
         <source>Co&amp;lors</source>

@@ -76,7 +76,7 @@ Every choice is made in the clock&apos;s own menu (right button or double-click)
     </message>
     <message>
         <source>&amp;Show at startup</source>
-        <translation>&amp;Показывать при запуске</translation>
+        <translation>&amp;При запуске</translation>
     </message>
     <message>
         <source>13-Jan-1998</source>
@@ -297,7 +297,7 @@ Make sure that this file can be written.</source>
     </message>
     <message>
         <source>&amp;Quick Reminder</source>
-        <translation>&amp;Быстрое напоминание</translation>
+        <translation>&amp;Напоминание</translation>
     </message>
     <message>
         <source>Co&amp;lors</source>
@@ -337,7 +337,7 @@ Make sure that this file can be written.</source>
     </message>
     <message>
         <source>Afternoon is</source>
-        <translation>После полудня:</translation>
+        <translation>Пополудни:</translation>
     </message>
     <message>
         <source>Night is</source>
@@ -345,7 +345,7 @@ Make sure that this file can be written.</source>
     </message>
     <message>
         <source>o&apos;clock (24-hour)</source>
-        <translation>ч (формат 24&#xa0;ч)</translation>
+        <translation>ч (24&#xa0;ч)</translation>
     </message>
     <message>
         <source>&amp;Make Vantor always on top</source>
