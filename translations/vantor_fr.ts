@@ -42,6 +42,38 @@ Tous les réglages se font dans le menu de l&apos;horloge (bouton droit ou doubl
     </message>
 </context>
 <context>
+    <name>ReminderDue</name>
+    <message numerus="yes">
+        <source>%n minute(s)</source>
+        <comment>how long is left, after &quot;in&quot;</comment>
+        <translation>
+            <numerusform>%n minute</numerusform>
+            <numerusform>%n minutes</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n hour(s)</source>
+        <comment>how long is left, after &quot;in&quot;</comment>
+        <translation>
+            <numerusform>%n heure</numerusform>
+            <numerusform>%n heures</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <comment>how long is left: hours, then minutes</comment>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>Due at %1, in %2</source>
+        <translation>Prévu à %1, dans %2</translation>
+    </message>
+    <message>
+        <source>Due on %1 at %2, in %3</source>
+        <translation>Prévu le %1 à %2, dans %3</translation>
+    </message>
+</context>
+<context>
     <name>UpDown</name>
     <message>
         <source>Up</source>

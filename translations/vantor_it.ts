@@ -42,6 +42,38 @@ Ogni scelta si fa nel menu dell&apos;orologio stesso (tasto destro o doppio clic
     </message>
 </context>
 <context>
+    <name>ReminderDue</name>
+    <message numerus="yes">
+        <source>%n minute(s)</source>
+        <comment>how long is left, after &quot;in&quot;</comment>
+        <translation>
+            <numerusform>%n minuto</numerusform>
+            <numerusform>%n minuti</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n hour(s)</source>
+        <comment>how long is left, after &quot;in&quot;</comment>
+        <translation>
+            <numerusform>%n ora</numerusform>
+            <numerusform>%n ore</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <comment>how long is left: hours, then minutes</comment>
+        <translation>%1 e %2</translation>
+    </message>
+    <message>
+        <source>Due at %1, in %2</source>
+        <translation>Scade alle %1, tra %2</translation>
+    </message>
+    <message>
+        <source>Due on %1 at %2, in %3</source>
+        <translation>Scade il %1 alle %2, tra %3</translation>
+    </message>
+</context>
+<context>
     <name>UpDown</name>
     <message>
         <source>Up</source>

@@ -42,6 +42,36 @@ Every choice is made in the clock&apos;s own menu (right button or double-click)
     </message>
 </context>
 <context>
+    <name>ReminderDue</name>
+    <message numerus="yes">
+        <source>%n minute(s)</source>
+        <comment>how long is left, after &quot;in&quot;</comment>
+        <translation>
+            <numerusform>%n分</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n hour(s)</source>
+        <comment>how long is left, after &quot;in&quot;</comment>
+        <translation>
+            <numerusform>%n時間</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <comment>how long is left: hours, then minutes</comment>
+        <translation>%1%2</translation>
+    </message>
+    <message>
+        <source>Due at %1, in %2</source>
+        <translation>%1 に通知、あと%2</translation>
+    </message>
+    <message>
+        <source>Due on %1 at %2, in %3</source>
+        <translation>%1 %2 に通知、あと%3</translation>
+    </message>
+</context>
+<context>
     <name>UpDown</name>
     <message>
         <source>Up</source>

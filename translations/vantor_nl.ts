@@ -42,6 +42,38 @@ Alles stelt u in via het menu van de klok zelf (rechtermuisknop of dubbelklik).<
     </message>
 </context>
 <context>
+    <name>ReminderDue</name>
+    <message numerus="yes">
+        <source>%n minute(s)</source>
+        <comment>how long is left, after &quot;in&quot;</comment>
+        <translation>
+            <numerusform>%n minuut</numerusform>
+            <numerusform>%n minuten</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n hour(s)</source>
+        <comment>how long is left, after &quot;in&quot;</comment>
+        <translation>
+            <numerusform>%n uur</numerusform>
+            <numerusform>%n uur</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <comment>how long is left: hours, then minutes</comment>
+        <translation>%1 en %2</translation>
+    </message>
+    <message>
+        <source>Due at %1, in %2</source>
+        <translation>Gepland om %1, over %2</translation>
+    </message>
+    <message>
+        <source>Due on %1 at %2, in %3</source>
+        <translation>Gepland op %1 om %2, over %3</translation>
+    </message>
+</context>
+<context>
     <name>UpDown</name>
     <message>
         <source>Up</source>

@@ -42,6 +42,40 @@ Every choice is made in the clock&apos;s own menu (right button or double-click)
     </message>
 </context>
 <context>
+    <name>ReminderDue</name>
+    <message numerus="yes">
+        <source>%n minute(s)</source>
+        <comment>how long is left, after &quot;in&quot;</comment>
+        <translation>
+            <numerusform>%n минуту</numerusform>
+            <numerusform>%n минуты</numerusform>
+            <numerusform>%n минут</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n hour(s)</source>
+        <comment>how long is left, after &quot;in&quot;</comment>
+        <translation>
+            <numerusform>%n час</numerusform>
+            <numerusform>%n часа</numerusform>
+            <numerusform>%n часов</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <comment>how long is left: hours, then minutes</comment>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>Due at %1, in %2</source>
+        <translation>Сработает в %1, через %2</translation>
+    </message>
+    <message>
+        <source>Due on %1 at %2, in %3</source>
+        <translation>Сработает %1 в %2, через %3</translation>
+    </message>
+</context>
+<context>
     <name>UpDown</name>
     <message>
         <source>Up</source>

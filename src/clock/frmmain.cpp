@@ -4,6 +4,7 @@
 #include "clock/clockface.h"
 #include "clock/daycolors.h"
 #include "clock/placement.h"
+#include "clock/reminderdue.h"
 #include "options/frmoptions.h"
 #include "reminder/frmalarm.h"
 #include "reminder/frmalarmcustom.h"
@@ -24,6 +25,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QDir>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLoggingCategory>
 #include <QMenu>
@@ -94,9 +96,13 @@ frmMain::frmMain()
 
     m_clockWatch = new ClockChangeWatch(this);
     connect(m_clockWatch, &ClockChangeWatch::changed, this, &frmMain::refreshFace);
+    connect(m_clockWatch, &ClockChangeWatch::changed, this, &frmMain::showReminderDue);
 
     QuickReminder& reminder = QuickReminder::instance();
     connect(&reminder, &QuickReminder::armedChanged, this, &frmMain::showReminderArmed);
+    // The dot tells when the reminder is due on the reminder's own minute ticks, which also come
+    // when it is armed anew; a clock that was set moves the moment it is due at.
+    connect(&reminder, &QuickReminder::rescheduled, this, &frmMain::showReminderDue);
     // Queued: the alert's modal loop must not run inside the timer slot that found the reminder
     // due, or the face would stand still until the alert is closed.
     connect(&reminder, &QuickReminder::due, this, &frmMain::showAlert, Qt::QueuedConnection);
@@ -405,6 +411,19 @@ void frmMain::showReminderArmed(bool armed)
 {
     mnuCancelReminder->setEnabled(armed);
     lblAlarm->setVisible(armed);
+    showReminderDue();
+}
+
+void frmMain::showReminderDue()
+{
+    const QuickReminder& reminder = QuickReminder::instance();
+    const QString due = reminder.isArmed()
+        ? ReminderDue::text(globals::NowWithMsecs(), reminder.msUntilDue(), QLocale())
+        : QString();
+    if (due == lblAlarm->toolTip())
+        return;
+    lblAlarm->setToolTip(due);
+    lblAlarm->setAccessibleDescription(due);
 }
 
 void frmMain::showAlert()
@@ -522,7 +541,31 @@ void frmMain::Form_DblClick()
 
 void frmMain::popUpMenu()
 {
-    mnuMain->exec(QCursor::pos());
+    popUpMenu(QCursor::pos());
+}
+
+void frmMain::popUpMenu(const QPoint& at)
+{
+    mnuMain->exec(at);
+}
+
+// The keys every desktop gives a context menu: they open the menu at the clock, wherever the
+// pointer is, so that the clock can be worked without a mouse once it is the active window.
+// (On X11 and Windows the Menu key also sends a context-menu event; only this key press acts
+// on it, so the menu opens once.)
+void frmMain::keyPressEvent(QKeyEvent* event)
+{
+    const Qt::KeyboardModifiers modifiers
+        = event->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier);
+    const bool menuKey = event->key() == Qt::Key_Menu && modifiers == Qt::NoModifier;
+    const bool shiftF10 = event->key() == Qt::Key_F10 && modifiers == Qt::ShiftModifier;
+    if (!menuKey && !shiftF10) {
+        QWidget::keyPressEvent(event);
+        return;
+    }
+    event->accept();
+    m_pressedAt.reset();
+    popUpMenu(mapToGlobal(rect().center()));
 }
 
 void frmMain::mnuOptions_Click()

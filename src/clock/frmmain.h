@@ -48,6 +48,7 @@ protected:
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void moveEvent(QMoveEvent* event) override;
 
@@ -98,9 +99,11 @@ private:
     void UpdateColors(const QTime& time);
     void scheduleTick();
     void showReminderArmed(bool armed);
+    void showReminderDue();
     void showAlert();
     void showCustomReminder();
     void popUpMenu();
+    void popUpMenu(const QPoint& at);
     void reportUnsavedPosition();
 
     // Whether anyone but start-up has moved the window, and how often start-up's place was

@@ -53,17 +53,23 @@ exit_clock() {
 }
 
 # A clock killed during a save left an empty lock and a half-written temporary beside the
-# settings; a user keeps a copy there too.
+# settings; a user keeps copies there too, two days old.
 write_conf Options Splash 0 Options OnTop 0
 : >"$CONF.lock"
-printf '[Position]\nTo' >"$CONF.a1B2c3"
-touch -d '-1 hour' "$CONF.a1B2c3"
-cp "$CONF" "$CONF.backup"
+touch -d '-1 minute' "$CONF.lock"
+printf '[Position]\nTo' >"$CONF.aQbRcS"
+touch -d '-1 hour' "$CONF.aQbRcS"
+for copy in backup 241224 Backup OLD001; do
+    cp "$CONF" "$CONF.$copy"
+    touch -d '-2 days' "$CONF.$copy"
+done
 start_vantor
 clock=$(wait_window '^Vantor$') || { fail "clock not shown"; e2e_finish; }
 check "the lock left by a killed save is gone" test ! -e "$CONF.lock"
-check "the temporary left by a killed save is gone" test ! -e "$CONF.a1B2c3"
-check "the user's copy is kept" test -e "$CONF.backup"
+check "the temporary left by a killed save is gone" test ! -e "$CONF.aQbRcS"
+for copy in backup 241224 Backup OLD001; do
+    check "the user's copy $copy is kept" test -e "$CONF.$copy"
+done
 read -r x y w h < <(geometry "$clock")
 xdotool mousemove $((x + 35)) $((y + 35)) click 3
 menu_pick s

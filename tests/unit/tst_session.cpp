@@ -27,6 +27,7 @@ private Q_SLOTS:
     void platform();
     void leftoversOfAKilledSave_data();
     void leftoversOfAKilledSave();
+    void temporariesStayWhileALockIsHeld();
     void leftoversWithoutAFolder();
     void secondStartTellsTheFirst();
     void aSocketLeftByAKilledClockIsTakenOver();
@@ -174,31 +175,46 @@ void tst_Session::leftoversOfAKilledSave_data()
     QTest::addColumn<bool>("removed");
 
     const QByteArray host = QSysInfo::machineHostName().toUtf8();
-    QTest::newRow("empty lock: killed before writing its owner")
-        << "Vantor.conf.lock" << QByteArray() << 1 << true;
+    const QByteArray me = QByteArray::number(QCoreApplication::applicationPid()) + '\n'
+        + QCoreApplication::applicationName().toUtf8() + '\n' + host + '\n';
+    QTest::newRow("empty lock, just written") << "Vantor.conf.lock" << QByteArray() << 1 << false;
+    QTest::newRow("empty lock, older than a save can take")
+        << "Vantor.conf.lock" << QByteArray() << 60 << true;
     QTest::newRow("lock of a dead clock") << "Vantor.conf.lock"
                                           << "999999\nvantor\n" + host + "\n"
                                           << 5 << true;
-    QTest::newRow("lock naming a running process")
+    QTest::newRow("lock naming a live process that is no clock")
         << "Vantor.conf.lock"
         << QByteArray::number(QCoreApplication::applicationPid()) + "\nvantor\n" + host + "\n"
         << 5 << true;
+    QTest::newRow("lock held by a live process here") << "Vantor.conf.lock" << me << 5 << false;
     QTest::newRow("lock of another computer")
         << "Vantor.conf.lock" << QByteArray("4242\nvantor\nelsewhere\n") << 5 << false;
-    QTest::newRow("temporary") << "Vantor.conf.a1B2c3" << QByteArray("[Position]\nTop=") << 60
+    QTest::newRow("old lock of another computer")
+        << "Vantor.conf.lock" << QByteArray("4242\nvantor\nelsewhere\n") << 60 << true;
+    QTest::newRow("lock of removing a stale lock, of a dead clock")
+        << "Vantor.conf.rmlock"
+        << "999999\nvantor\n" + host + "\n"
+        << 5 << true;
+    QTest::newRow("temporary") << "Vantor.conf.aQbRcS" << QByteArray("[Position]\nTop=") << 60
                                << true;
     QTest::newRow("temporary of mixed case")
         << "Vantor.conf.QxWzRt" << QByteArray("[Opt") << 1 << true;
-    QTest::newRow("temporary of digits") << "Vantor.conf.123456" << QByteArray() << 3600 << true;
     QTest::newRow("temporary written after the start")
-        << "Vantor.conf.a1B2c3" << QByteArray("[Position]") << -5 << false;
+        << "Vantor.conf.aQbRcS" << QByteArray("[Position]") << -5 << false;
+    QTest::newRow("a user's dated copy")
+        << "Vantor.conf.241224" << QByteArray("[Options]\nOnTop=1\n") << 172800 << false;
+    QTest::newRow("a user's numbered copy")
+        << "Vantor.conf.OLD001" << QByteArray("[Options]\nOnTop=1\n") << 172800 << false;
+    QTest::newRow("a user's capitalised copy")
+        << "Vantor.conf.Backup" << QByteArray("[Options]\nOnTop=1\n") << 172800 << false;
     QTest::newRow("a user's backup")
         << "Vantor.conf.backup" << QByteArray("[Options]\nOnTop=1\n") << 60 << false;
     QTest::newRow("a user's copy in capitals")
         << "Vantor.conf.BEFORE" << QByteArray("[Options]\n") << 60 << false;
-    QTest::newRow("seven characters") << "Vantor.conf.a1B2c3d" << QByteArray() << 60 << false;
+    QTest::newRow("seven characters") << "Vantor.conf.aQbRcSd" << QByteArray() << 60 << false;
     QTest::newRow("another program's temporary")
-        << "Other.conf.a1B2c3" << QByteArray() << 60 << false;
+        << "Other.conf.aQbRcS" << QByteArray() << 60 << false;
     QTest::newRow("the settings themselves")
         << "Vantor.conf" << QByteArray("[Options]\nOnTop=1\n") << 60 << false;
 }
@@ -227,6 +243,22 @@ void tst_Session::leftoversOfAKilledSave()
         QLockFile lock(dir.filePath(name));
         QVERIFY(lock.tryLock(0));
     }
+}
+
+// While a save may be running, what looks like its temporary may be its temporary.
+void tst_Session::temporariesStayWhileALockIsHeld()
+{
+    QTemporaryDir dir;
+    const QString settings = dir.filePath("Vantor.conf");
+    const QDateTime started = QDateTime::currentDateTimeUtc().addSecs(-10);
+    writeFile(settings, "[Options]\nOnTop=1\n", started.addSecs(-100));
+    writeFile(dir.filePath("Vantor.conf.aQbRcS"), "[Position]\nTop=", started.addSecs(-60));
+    QLockFile saving(dir.filePath("Vantor.conf.lock"));
+    QVERIFY(saving.tryLock(0));
+
+    QCOMPARE(clearSettingsLeftovers(settings, started), QStringList {});
+    QVERIFY(QFile::exists(dir.filePath("Vantor.conf.aQbRcS")));
+    QVERIFY(QFile::exists(dir.filePath("Vantor.conf.lock")));
 }
 
 void tst_Session::leftoversWithoutAFolder()

@@ -268,8 +268,12 @@ QStringList languages()
     QStringList locales { QStringLiteral("en_US") };
     const QStringList files
         = QDir(QStringLiteral(":/i18n")).entryList({ QStringLiteral("vantor_*.qm") }, QDir::Files);
-    for (const QString& file : files)
-        locales << QLocale(file.mid(7, file.size() - 10)).name();
+    for (const QString& file : files) {
+        // English's own file holds only its plural forms.
+        const QString language = file.mid(7, file.size() - 10);
+        if (language != QLatin1String("en"))
+            locales << QLocale(language).name();
+    }
     return locales;
 }
 

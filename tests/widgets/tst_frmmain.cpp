@@ -4,6 +4,7 @@
 #include "shared/platform/clockchangewatch.h"
 #include "shared/platform/clocks.h"
 #include "shared/platform/platform.h"
+#include "shared/platform/translations.h"
 #include "shared/reminder/quickreminder.h"
 #include "shared/reminder/suspendawaretimer.h"
 #include "shared/settings/currentsettings.h"
@@ -16,6 +17,7 @@
 #include "support/seamguard.h"
 #include "support/testsettings.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
@@ -88,10 +90,13 @@ private Q_SLOTS:
     void designFontsNameInstalledFamilies();
     void splashComesBeforeTheClock();
     void rightButtonAndDoubleClickOpenTheMenu();
+    void keysOpenTheMenuAtTheClock_data();
+    void keysOpenTheMenuAtTheClock();
     void dragKeepsTheGrabbedPointUnderThePointer();
 
     void reminderRunsToDue();
     void rearmingKeepsTheRunningMinute();
+    void dotTellsWhenTheReminderIsDue();
     void cancelReminderAsks_data();
     void cancelReminderAsks();
     void refusedIntervalsLeaveTheStateAlone_data();
@@ -531,6 +536,52 @@ void tst_frmMain::rightButtonAndDoubleClickOpenTheMenu()
     QVERIFY(!menuEntry(clock, "mnuCancelReminder")->isEnabled());
 }
 
+void tst_frmMain::keysOpenTheMenuAtTheClock_data()
+{
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("modifiers");
+    QTest::addColumn<bool>("opens");
+    const int shift = int(Qt::ShiftModifier);
+    QTest::newRow("Menu") << int(Qt::Key_Menu) << 0 << true;
+    QTest::newRow("Shift+F10") << int(Qt::Key_F10) << shift << true;
+    QTest::newRow("F10 alone") << int(Qt::Key_F10) << 0 << false;
+    QTest::newRow("Ctrl+Shift+F10")
+        << int(Qt::Key_F10) << (shift | int(Qt::ControlModifier)) << false;
+    QTest::newRow("Shift+F9") << int(Qt::Key_F9) << shift << false;
+    QTest::newRow("Enter") << int(Qt::Key_Return) << 0 << false;
+    QTest::newRow("Space") << int(Qt::Key_Space) << 0 << false;
+}
+
+void tst_frmMain::keysOpenTheMenuAtTheClock()
+{
+    QFETCH(int, key);
+    QFETCH(int, modifiers);
+    QFETCH(bool, opens);
+    frmMain& clock = startClock();
+    QApplication::setActiveWindow(&clock);
+    // The pointer far from the clock: the keyboard's menu comes where the user looks.
+    QCursor::setPos(clock.screen()->geometry().bottomRight() - QPoint(5, 5));
+    bool shown = false;
+    QPoint at;
+    QTimer::singleShot(50, this, [&] {
+        QMenu* menu = mainMenu(clock);
+        shown = menu->isVisible();
+        at = menu->pos();
+        menu->close();
+    });
+    QTest::keyClick(&clock, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+    if (!opens) {
+        // Nothing opened: the check above would still be waiting.
+        QTest::qWait(100);
+    }
+    QCOMPARE(shown, opens);
+    if (opens)
+        QVERIFY2(clock.frameGeometry().contains(at),
+            qPrintable(QStringLiteral("menu at %1,%2").arg(at.x()).arg(at.y())));
+    // The mouse works as it did.
+    QVERIFY(!mainMenu(clock)->isVisible());
+}
+
 void tst_frmMain::dragKeepsTheGrabbedPointUnderThePointer()
 {
     // Offscreen there is no window manager to move the window: the program moves it itself.
@@ -590,6 +641,43 @@ void tst_frmMain::reminderRunsToDue()
     // Disarmed: no more ticks, no second alert.
     QVERIFY(!tickExpectingAlert());
     QCOMPARE(reminder().ReminderElapsed(), qint16(5));
+}
+
+void tst_frmMain::dotTellsWhenTheReminderIsDue()
+{
+    Translations::install(QLocale(QStringLiteral("en_US")));
+    frmMain& clock = startClock();
+    QLabel* dot = reminderDot(clock);
+    const auto told = [dot] {
+        QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(dot);
+        const QString description = iface ? iface->text(QAccessible::Description) : QString();
+        return dot->toolTip() == description ? description
+                                             : dot->toolTip() + QStringLiteral(" / ") + description;
+    };
+    const auto minutePasses = [&] {
+        m_now = m_now.addSecs(60);
+        tickMinutes(1);
+    };
+    QVERIFY(reminder().SetAlarm(12, QString()));
+    QCOMPARE(told(), QStringLiteral("Due at 5:42 PM, in 12 minutes"));
+    minutePasses();
+    QCOMPARE(told(), QStringLiteral("Due at 5:42 PM, in 11 minutes"));
+    for (int i = 0; i < 10; ++i)
+        minutePasses();
+    QCOMPARE(told(), QStringLiteral("Due at 5:42 PM, in 1 minute"));
+
+    // Armed anew, it says so at once.
+    m_now = m_now.addSecs(30);
+    QVERIFY(reminder().SetAlarm(65, QString()));
+    QCOMPARE(told(), QStringLiteral("Due at 6:46 PM, in 1 hour 5 minutes"));
+    // A clock set forward moves the moment it is due at, not the time left.
+    m_now = m_now.addSecs(3600);
+    Q_EMIT clock.findChild<ClockChangeWatch*>()->changed();
+    QCOMPARE(told(), QStringLiteral("Due at 7:46 PM, in 1 hour 5 minutes"));
+
+    reminder().CancelReminder();
+    QCOMPARE(dot->toolTip(), QString());
+    Translations::install(QLocale(QStringLiteral("en_US")));
 }
 
 void tst_frmMain::rearmingKeepsTheRunningMinute()
