@@ -10,6 +10,7 @@
 
 #include <QCheckBox>
 #include <QDir>
+#include <QFontInfo>
 #include <QGroupBox>
 #include <QImage>
 #include <QLabel>
@@ -302,6 +303,11 @@ QStringList misfits(const QWidget* window)
 
 void tst_captionFit::init()
 {
+    // Measuring means nothing without the fonts: Qt's offscreen platform under Wine has no font
+    // database and draws every glyph as the same box.
+    const QFont design = Platform::designFont(QStringLiteral("Tahoma"), 8.25);
+    if (!design.families().contains(QFontInfo(design).family()))
+        QSKIP("none of the families the windows ask for is drawn here");
     m_settings = std::make_unique<TestSettings>();
     TestSettings::set(QStringLiteral("Options"), QStringLiteral("Splash"), QStringLiteral("0"));
 }
