@@ -2,6 +2,13 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de">
 <context>
+    <name>ColorBox</name>
+    <message>
+        <source>red %1, green %2, blue %3</source>
+        <translation>Rot %1, Grün %2, Blau %3</translation>
+    </message>
+</context>
+<context>
     <name>CommandLine</name>
     <message>
         <source>A small desktop clock like a tear-off calendar page, with a one-shot Quick Reminder.
@@ -28,6 +35,10 @@ Alle Einstellungen stehen im Menü der Uhr (rechte Maustaste oder Doppelklick).<
     <message>
         <source>Usage: %1 [options]</source>
         <translation>Aufruf: %1 [Optionen]</translation>
+    </message>
+    <message>
+        <source>Ask the clock running in this session to end as it does at logout: it stores its position and keeps an armed reminder for its next start. Exits with 0 once it has ended, 3 when no clock was running, 1 when it did not end.</source>
+        <translation>Die Uhr, die in dieser Sitzung läuft, bitten, sich wie beim Abmelden zu beenden: Sie speichert ihre Position und behält eine gestellte Erinnerung für ihren nächsten Start. Endet mit 0, sobald sie beendet ist, mit 3, wenn keine Uhr lief, und mit 1, wenn sie sich nicht beendet hat.</translation>
     </message>
 </context>
 <context>
@@ -165,6 +176,10 @@ Alle Einstellungen stehen im Menü der Uhr (rechte Maustaste oder Doppelklick).<
     <message>
         <source>Vantor Quick Reminder Alert</source>
         <translation>Vantor-Schnellerinnerung – Hinweis</translation>
+    </message>
+    <message>
+        <source>Snooze</source>
+        <translation>Schlummern</translation>
     </message>
 </context>
 <context>
@@ -524,6 +539,13 @@ Sie gelten, bis Vantor beendet wird. Sorgen Sie dafür, dass diese Datei geschri
     <message>
         <source>WAV Files (*.wav)</source>
         <translation>WAV-Dateien (*.wav)</translation>
+    </message>
+</context>
+<context>
+    <name>main</name>
+    <message>
+        <source>vantor: a clock is already running in this session, but it does not answer</source>
+        <translation>vantor: In dieser Sitzung läuft schon eine Uhr, aber sie antwortet nicht</translation>
     </message>
 </context>
 </TS>

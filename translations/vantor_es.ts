@@ -2,6 +2,13 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="es">
 <context>
+    <name>ColorBox</name>
+    <message>
+        <source>red %1, green %2, blue %3</source>
+        <translation>rojo %1, verde %2, azul %3</translation>
+    </message>
+</context>
+<context>
     <name>CommandLine</name>
     <message>
         <source>A small desktop clock like a tear-off calendar page, with a one-shot Quick Reminder.
@@ -28,6 +35,10 @@ Todo se elige en el menú del propio reloj (botón derecho o doble clic).</trans
     <message>
         <source>Usage: %1 [options]</source>
         <translation>Uso: %1 [opciones]</translation>
+    </message>
+    <message>
+        <source>Ask the clock running in this session to end as it does at logout: it stores its position and keeps an armed reminder for its next start. Exits with 0 once it has ended, 3 when no clock was running, 1 when it did not end.</source>
+        <translation>Pide al reloj que se ejecuta en esta sesión que se cierre como al cerrar la sesión: guarda su posición y conserva un recordatorio activado para su próximo inicio. Sale con 0 cuando el reloj se ha cerrado, 3 si no había ningún reloj en ejecución, 1 si no se cerró.</translation>
     </message>
 </context>
 <context>
@@ -165,6 +176,10 @@ Todo se elige en el menú del propio reloj (botón derecho o doble clic).</trans
     <message>
         <source>Vantor Quick Reminder Alert</source>
         <translation>Aviso del recordatorio rápido de Vantor</translation>
+    </message>
+    <message>
+        <source>Snooze</source>
+        <translation>Posponer</translation>
     </message>
 </context>
 <context>
@@ -524,6 +539,13 @@ Se aplican hasta que Vantor se cierre. Compruebe que se puede escribir en ese ar
     <message>
         <source>WAV Files (*.wav)</source>
         <translation>Archivos WAV (*.wav)</translation>
+    </message>
+</context>
+<context>
+    <name>main</name>
+    <message>
+        <source>vantor: a clock is already running in this session, but it does not answer</source>
+        <translation>vantor: ya hay un reloj en ejecución en esta sesión, pero no responde</translation>
     </message>
 </context>
 </TS>

@@ -2,6 +2,13 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fr">
 <context>
+    <name>ColorBox</name>
+    <message>
+        <source>red %1, green %2, blue %3</source>
+        <translation>rouge %1, vert %2, bleu %3</translation>
+    </message>
+</context>
+<context>
     <name>CommandLine</name>
     <message>
         <source>A small desktop clock like a tear-off calendar page, with a one-shot Quick Reminder.
@@ -28,6 +35,10 @@ Tous les réglages se font dans le menu de l&apos;horloge (bouton droit ou doubl
     <message>
         <source>Usage: %1 [options]</source>
         <translation>Utilisation : %1 [options]</translation>
+    </message>
+    <message>
+        <source>Ask the clock running in this session to end as it does at logout: it stores its position and keeps an armed reminder for its next start. Exits with 0 once it has ended, 3 when no clock was running, 1 when it did not end.</source>
+        <translation>Demande à l&apos;horloge en cours dans cette session de se fermer comme à la déconnexion : elle enregistre sa position et garde un rappel programmé pour son prochain démarrage. Se termine avec 0 une fois l&apos;horloge fermée, 3 si aucune horloge ne tournait, 1 si elle ne s&apos;est pas fermée.</translation>
     </message>
 </context>
 <context>
@@ -165,6 +176,10 @@ Tous les réglages se font dans le menu de l&apos;horloge (bouton droit ou doubl
     <message>
         <source>Vantor Quick Reminder Alert</source>
         <translation>Rappel rapide de Vantor – Alerte</translation>
+    </message>
+    <message>
+        <source>Snooze</source>
+        <translation>Répéter</translation>
     </message>
 </context>
 <context>
@@ -524,6 +539,13 @@ Elles restent en vigueur jusqu&apos;à la fermeture de Vantor. Vérifiez que ce 
     <message>
         <source>WAV Files (*.wav)</source>
         <translation>Fichiers WAV (*.wav)</translation>
+    </message>
+</context>
+<context>
+    <name>main</name>
+    <message>
+        <source>vantor: a clock is already running in this session, but it does not answer</source>
+        <translation>vantor : une horloge tourne déjà dans cette session, mais elle ne répond pas</translation>
     </message>
 </context>
 </TS>

@@ -2,6 +2,13 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="it">
 <context>
+    <name>ColorBox</name>
+    <message>
+        <source>red %1, green %2, blue %3</source>
+        <translation>rosso %1, verde %2, blu %3</translation>
+    </message>
+</context>
+<context>
     <name>CommandLine</name>
     <message>
         <source>A small desktop clock like a tear-off calendar page, with a one-shot Quick Reminder.
@@ -28,6 +35,10 @@ Ogni scelta si fa nel menu dell&apos;orologio stesso (tasto destro o doppio clic
     <message>
         <source>Usage: %1 [options]</source>
         <translation>Uso: %1 [opzioni]</translation>
+    </message>
+    <message>
+        <source>Ask the clock running in this session to end as it does at logout: it stores its position and keeps an armed reminder for its next start. Exits with 0 once it has ended, 3 when no clock was running, 1 when it did not end.</source>
+        <translation>Chiede all&apos;orologio in esecuzione in questa sessione di chiudersi come alla disconnessione: salva la sua posizione e conserva un promemoria attivo per il prossimo avvio. Esce con 0 quando l&apos;orologio si è chiuso, 3 se nessun orologio era in esecuzione, 1 se non si è chiuso.</translation>
     </message>
 </context>
 <context>
@@ -165,6 +176,10 @@ Ogni scelta si fa nel menu dell&apos;orologio stesso (tasto destro o doppio clic
     <message>
         <source>Vantor Quick Reminder Alert</source>
         <translation>Avviso del promemoria rapido di Vantor</translation>
+    </message>
+    <message>
+        <source>Snooze</source>
+        <translation>Posponi</translation>
     </message>
 </context>
 <context>
@@ -524,6 +539,13 @@ Restano in vigore fino alla chiusura di Vantor. Verificare che il file sia scriv
     <message>
         <source>WAV Files (*.wav)</source>
         <translation>File WAV (*.wav)</translation>
+    </message>
+</context>
+<context>
+    <name>main</name>
+    <message>
+        <source>vantor: a clock is already running in this session, but it does not answer</source>
+        <translation>vantor: un orologio è già in esecuzione in questa sessione, ma non risponde</translation>
     </message>
 </context>
 </TS>

@@ -2,6 +2,13 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ja">
 <context>
+    <name>ColorBox</name>
+    <message>
+        <source>red %1, green %2, blue %3</source>
+        <translation>赤 %1、緑 %2、青 %3</translation>
+    </message>
+</context>
+<context>
     <name>CommandLine</name>
     <message>
         <source>A small desktop clock like a tear-off calendar page, with a one-shot Quick Reminder.
@@ -28,6 +35,10 @@ Every choice is made in the clock&apos;s own menu (right button or double-click)
     <message>
         <source>Usage: %1 [options]</source>
         <translation>使い方: %1 [オプション]</translation>
+    </message>
+    <message>
+        <source>Ask the clock running in this session to end as it does at logout: it stores its position and keeps an armed reminder for its next start. Exits with 0 once it has ended, 3 when no clock was running, 1 when it did not end.</source>
+        <translation>このセッションで実行中の時計に、ログアウト時と同じように終了するよう求めます。時計は位置を保存し、設定中のリマインダーを次回の起動まで保持します。時計が終了すると 0、時計が実行されていなかった場合は 3、終了しなかった場合は 1 で終了します。</translation>
     </message>
 </context>
 <context>
@@ -163,6 +174,10 @@ Every choice is made in the clock&apos;s own menu (right button or double-click)
     <message>
         <source>Vantor Quick Reminder Alert</source>
         <translation>Vantor クイックリマインダーの警告</translation>
+    </message>
+    <message>
+        <source>Snooze</source>
+        <translation>スヌーズ</translation>
     </message>
 </context>
 <context>
@@ -522,6 +537,13 @@ They are in effect until Vantor ends. Make sure that this file can be written, t
     <message>
         <source>WAV Files (*.wav)</source>
         <translation>WAV ファイル (*.wav)</translation>
+    </message>
+</context>
+<context>
+    <name>main</name>
+    <message>
+        <source>vantor: a clock is already running in this session, but it does not answer</source>
+        <translation>vantor: このセッションでは時計がすでに実行中ですが、応答がありません</translation>
     </message>
 </context>
 </TS>

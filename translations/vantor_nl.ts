@@ -2,6 +2,13 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="nl">
 <context>
+    <name>ColorBox</name>
+    <message>
+        <source>red %1, green %2, blue %3</source>
+        <translation>rood %1, groen %2, blauw %3</translation>
+    </message>
+</context>
+<context>
     <name>CommandLine</name>
     <message>
         <source>A small desktop clock like a tear-off calendar page, with a one-shot Quick Reminder.
@@ -28,6 +35,10 @@ Alles stelt u in via het menu van de klok zelf (rechtermuisknop of dubbelklik).<
     <message>
         <source>Usage: %1 [options]</source>
         <translation>Gebruik: %1 [opties]</translation>
+    </message>
+    <message>
+        <source>Ask the clock running in this session to end as it does at logout: it stores its position and keeps an armed reminder for its next start. Exits with 0 once it has ended, 3 when no clock was running, 1 when it did not end.</source>
+        <translation>De klok die in deze sessie draait vragen te stoppen zoals bij het afmelden: hij bewaart zijn positie en houdt een ingestelde herinnering vast voor de volgende start. Eindigt met 0 zodra de klok gestopt is, 3 als er geen klok draaide, 1 als hij niet stopte.</translation>
     </message>
 </context>
 <context>
@@ -165,6 +176,10 @@ Alles stelt u in via het menu van de klok zelf (rechtermuisknop of dubbelklik).<
     <message>
         <source>Vantor Quick Reminder Alert</source>
         <translation>Melding van de snelle herinnering van Vantor</translation>
+    </message>
+    <message>
+        <source>Snooze</source>
+        <translation>Sluimeren</translation>
     </message>
 </context>
 <context>
@@ -524,6 +539,13 @@ Ze gelden tot Vantor wordt afgesloten. Zorg dat naar dit bestand kan worden gesc
     <message>
         <source>WAV Files (*.wav)</source>
         <translation>WAV-bestanden (*.wav)</translation>
+    </message>
+</context>
+<context>
+    <name>main</name>
+    <message>
+        <source>vantor: a clock is already running in this session, but it does not answer</source>
+        <translation>vantor: er draait al een klok in deze sessie, maar hij antwoordt niet</translation>
     </message>
 </context>
 </TS>

@@ -2,6 +2,13 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="pl">
 <context>
+    <name>ColorBox</name>
+    <message>
+        <source>red %1, green %2, blue %3</source>
+        <translation>czerwony %1, zielony %2, niebieski %3</translation>
+    </message>
+</context>
+<context>
     <name>CommandLine</name>
     <message>
         <source>A small desktop clock like a tear-off calendar page, with a one-shot Quick Reminder.
@@ -28,6 +35,10 @@ Wszystko ustawia się w menu samego zegara (prawy przycisk lub dwukrotne klikni�
     <message>
         <source>Usage: %1 [options]</source>
         <translation>Użycie: %1 [opcje]</translation>
+    </message>
+    <message>
+        <source>Ask the clock running in this session to end as it does at logout: it stores its position and keeps an armed reminder for its next start. Exits with 0 once it has ended, 3 when no clock was running, 1 when it did not end.</source>
+        <translation>Prosi zegar działający w tej sesji o zakończenie jak przy wylogowaniu: zegar zapisuje swoją pozycję i zachowuje ustawione przypomnienie do następnego uruchomienia. Kończy działanie z kodem 0, gdy zegar się zakończył, 3, gdy żaden zegar nie działał, 1, gdy się nie zakończył.</translation>
     </message>
 </context>
 <context>
@@ -167,6 +178,10 @@ Wszystko ustawia się w menu samego zegara (prawy przycisk lub dwukrotne klikni�
     <message>
         <source>Vantor Quick Reminder Alert</source>
         <translation>Szybkie przypomnienie Vantor – uwaga</translation>
+    </message>
+    <message>
+        <source>Snooze</source>
+        <translation>Drzemka</translation>
     </message>
 </context>
 <context>
@@ -526,6 +541,13 @@ Obowiązują do zakończenia programu Vantor. Upewnij się, że ten plik można 
     <message>
         <source>WAV Files (*.wav)</source>
         <translation>Pliki WAV (*.wav)</translation>
+    </message>
+</context>
+<context>
+    <name>main</name>
+    <message>
+        <source>vantor: a clock is already running in this session, but it does not answer</source>
+        <translation>vantor: w tej sesji działa już zegar, ale nie odpowiada</translation>
     </message>
 </context>
 </TS>

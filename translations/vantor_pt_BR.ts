@@ -2,6 +2,13 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="pt_BR">
 <context>
+    <name>ColorBox</name>
+    <message>
+        <source>red %1, green %2, blue %3</source>
+        <translation>vermelho %1, verde %2, azul %3</translation>
+    </message>
+</context>
+<context>
     <name>CommandLine</name>
     <message>
         <source>A small desktop clock like a tear-off calendar page, with a one-shot Quick Reminder.
@@ -28,6 +35,10 @@ Tudo se escolhe no menu do próprio relógio (botão direito ou clique duplo).</
     <message>
         <source>Usage: %1 [options]</source>
         <translation>Uso: %1 [opções]</translation>
+    </message>
+    <message>
+        <source>Ask the clock running in this session to end as it does at logout: it stores its position and keeps an armed reminder for its next start. Exits with 0 once it has ended, 3 when no clock was running, 1 when it did not end.</source>
+        <translation>Pede ao relógio em execução nesta sessão que se encerre como ao sair da sessão: ele salva sua posição e mantém um lembrete ativado para a próxima inicialização. Sai com 0 quando o relógio tiver sido encerrado, 3 se nenhum relógio estava em execução, 1 se ele não foi encerrado.</translation>
     </message>
 </context>
 <context>
@@ -165,6 +176,10 @@ Tudo se escolhe no menu do próprio relógio (botão direito ou clique duplo).</
     <message>
         <source>Vantor Quick Reminder Alert</source>
         <translation>Aviso do lembrete rápido do Vantor</translation>
+    </message>
+    <message>
+        <source>Snooze</source>
+        <translation>Adiar</translation>
     </message>
 </context>
 <context>
@@ -524,6 +539,13 @@ Elas valem até o Vantor ser fechado. Verifique se é possível gravar nesse arq
     <message>
         <source>WAV Files (*.wav)</source>
         <translation>Arquivos WAV (*.wav)</translation>
+    </message>
+</context>
+<context>
+    <name>main</name>
+    <message>
+        <source>vantor: a clock is already running in this session, but it does not answer</source>
+        <translation>vantor: já há um relógio em execução nesta sessão, mas ele não responde</translation>
     </message>
 </context>
 </TS>

@@ -2,6 +2,13 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ru">
 <context>
+    <name>ColorBox</name>
+    <message>
+        <source>red %1, green %2, blue %3</source>
+        <translation>красный %1, зелёный %2, синий %3</translation>
+    </message>
+</context>
+<context>
     <name>CommandLine</name>
     <message>
         <source>A small desktop clock like a tear-off calendar page, with a one-shot Quick Reminder.
@@ -28,6 +35,10 @@ Every choice is made in the clock&apos;s own menu (right button or double-click)
     <message>
         <source>Usage: %1 [options]</source>
         <translation>Использование: %1 [параметры]</translation>
+    </message>
+    <message>
+        <source>Ask the clock running in this session to end as it does at logout: it stores its position and keeps an armed reminder for its next start. Exits with 0 once it has ended, 3 when no clock was running, 1 when it did not end.</source>
+        <translation>Попросить часы, работающие в этом сеансе, завершиться, как при выходе из сеанса: они сохранят своё положение и оставят установленное напоминание до следующего запуска. Код выхода 0, когда часы завершились, 3, если часы не были запущены, 1, если они не завершились.</translation>
     </message>
 </context>
 <context>
@@ -167,6 +178,10 @@ Every choice is made in the clock&apos;s own menu (right button or double-click)
     <message>
         <source>Vantor Quick Reminder Alert</source>
         <translation>Быстрое напоминание Vantor — внимание</translation>
+    </message>
+    <message>
+        <source>Snooze</source>
+        <translation>Отложить</translation>
     </message>
 </context>
 <context>
@@ -526,6 +541,13 @@ They are in effect until Vantor ends. Make sure that this file can be written, t
     <message>
         <source>WAV Files (*.wav)</source>
         <translation>Файлы WAV (*.wav)</translation>
+    </message>
+</context>
+<context>
+    <name>main</name>
+    <message>
+        <source>vantor: a clock is already running in this session, but it does not answer</source>
+        <translation>vantor: в этом сеансе уже работают часы, но они не отвечают</translation>
     </message>
 </context>
 </TS>

@@ -2,6 +2,13 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="uk">
 <context>
+    <name>ColorBox</name>
+    <message>
+        <source>red %1, green %2, blue %3</source>
+        <translation>червоний %1, зелений %2, синій %3</translation>
+    </message>
+</context>
+<context>
     <name>CommandLine</name>
     <message>
         <source>A small desktop clock like a tear-off calendar page, with a one-shot Quick Reminder.
@@ -28,6 +35,10 @@ Every choice is made in the clock&apos;s own menu (right button or double-click)
     <message>
         <source>Usage: %1 [options]</source>
         <translation>Використання: %1 [параметри]</translation>
+    </message>
+    <message>
+        <source>Ask the clock running in this session to end as it does at logout: it stores its position and keeps an armed reminder for its next start. Exits with 0 once it has ended, 3 when no clock was running, 1 when it did not end.</source>
+        <translation>Попросити годинник, що працює в цьому сеансі, завершитися, як під час виходу із сеансу: він збереже своє розташування і залишить встановлене нагадування до наступного запуску. Код виходу 0, коли годинник завершився, 3, якщо годинник не був запущений, 1, якщо він не завершився.</translation>
     </message>
 </context>
 <context>
@@ -167,6 +178,10 @@ Every choice is made in the clock&apos;s own menu (right button or double-click)
     <message>
         <source>Vantor Quick Reminder Alert</source>
         <translation>Швидке нагадування Vantor — увага</translation>
+    </message>
+    <message>
+        <source>Snooze</source>
+        <translation>Відкласти</translation>
     </message>
 </context>
 <context>
@@ -526,6 +541,13 @@ They are in effect until Vantor ends. Make sure that this file can be written, t
     <message>
         <source>WAV Files (*.wav)</source>
         <translation>Файли WAV (*.wav)</translation>
+    </message>
+</context>
+<context>
+    <name>main</name>
+    <message>
+        <source>vantor: a clock is already running in this session, but it does not answer</source>
+        <translation>vantor: у цьому сеансі вже працює годинник, але він не відповідає</translation>
     </message>
 </context>
 </TS>

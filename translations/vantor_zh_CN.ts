@@ -2,6 +2,13 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="zh_CN">
 <context>
+    <name>ColorBox</name>
+    <message>
+        <source>red %1, green %2, blue %3</source>
+        <translation>红 %1，绿 %2，蓝 %3</translation>
+    </message>
+</context>
+<context>
     <name>CommandLine</name>
     <message>
         <source>A small desktop clock like a tear-off calendar page, with a one-shot Quick Reminder.
@@ -28,6 +35,10 @@ Every choice is made in the clock&apos;s own menu (right button or double-click)
     <message>
         <source>Usage: %1 [options]</source>
         <translation>用法：%1 [选项]</translation>
+    </message>
+    <message>
+        <source>Ask the clock running in this session to end as it does at logout: it stores its position and keeps an armed reminder for its next start. Exits with 0 once it has ended, 3 when no clock was running, 1 when it did not end.</source>
+        <translation>请求在此会话中运行的时钟像注销时一样退出：它会保存其位置，并保留已设置的提醒直到下次启动。时钟退出后返回 0，没有时钟在运行时返回 3，时钟未退出时返回 1。</translation>
     </message>
 </context>
 <context>
@@ -163,6 +174,10 @@ Every choice is made in the clock&apos;s own menu (right button or double-click)
     <message>
         <source>Vantor Quick Reminder Alert</source>
         <translation>Vantor 快速提醒警告</translation>
+    </message>
+    <message>
+        <source>Snooze</source>
+        <translation>稍后提醒</translation>
     </message>
 </context>
 <context>
@@ -522,6 +537,13 @@ They are in effect until Vantor ends. Make sure that this file can be written, t
     <message>
         <source>WAV Files (*.wav)</source>
         <translation>WAV 文件 (*.wav)</translation>
+    </message>
+</context>
+<context>
+    <name>main</name>
+    <message>
+        <source>vantor: a clock is already running in this session, but it does not answer</source>
+        <translation>vantor：此会话中已有一个时钟在运行，但它没有响应</translation>
     </message>
 </context>
 </TS>

@@ -3,7 +3,6 @@
 #include "about/linklabel.h"
 #include "shared/platform/platform.h"
 #include "shared/platform/windowservices.h"
-#include "shared/settings/currentsettings.h"
 #include "shared/settings/settingscatalogue.h"
 #include "shared/settings/settingsstore.h"
 #include "shared/version.h"

@@ -16,7 +16,6 @@
 #include "shared/reminder/keptreminder.h"
 #include "shared/reminder/quickreminder.h"
 #include "shared/reminder/suspendawaretimer.h"
-#include "shared/settings/currentsettings.h"
 #include "shared/settings/numbertext.h"
 #include "shared/settings/settingscatalogue.h"
 #include "shared/settings/settingsstore.h"
@@ -603,8 +602,32 @@ void frmMain::mnuExit_Click()
     frmAlarmCustom::unload();
     frmOptions::unload();
     // The clock itself goes last; main() destroys it once the event loop has ended.
+    m_ending = true;
     hide();
     QCoreApplication::exit(0);
+}
+
+void frmMain::endQuietly()
+{
+    if (m_ending)
+        return;
+    m_ending = true;
+    // Nobody is there to read a message now: the log says it.
+    if (!SaveSettings())
+        qCWarning(lcClock).noquote() << "could not store the position in"
+                                     << QDir::toNativeSeparators(SettingsStore().location());
+    // Every event loop ends, a modal window's too (its question then counts as No); the windows
+    // are unloaded once none of them runs any more.
+    QCoreApplication::exit(0);
+}
+
+void frmMain::unloadAll()
+{
+    frmAbout::unload();
+    frmAlarm::unload();
+    frmAlarmCustom::unload();
+    frmOptions::unload();
+    frmMain::unload();
 }
 
 void frmMain::moveEvent(QMoveEvent* event)
@@ -624,7 +647,7 @@ void frmMain::moveEvent(QMoveEvent* event)
 
 void frmMain::closeEvent(QCloseEvent* event)
 {
-    // Closed by the system rather than through Exit: nothing is saved, but the program ends.
+    // Closed by the window manager or the session rather than through Exit.
     event->accept();
-    QCoreApplication::exit(0);
+    endQuietly();
 }

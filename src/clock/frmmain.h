@@ -2,7 +2,7 @@
 
 #include "shared/platform/clockwindow.h"
 #include "shared/platform/forminstance.h"
-#include "shared/settings/currentsettings.h"
+#include "shared/settings/settingscatalogue.h"
 
 #include <QDateTime>
 #include <QPoint>
@@ -32,6 +32,15 @@ public:
     void applyCurrentOptions(const std::function<void(ApplyStep)>& beforeStep) override;
     bool SaveSettings() override;
     QWidget* ownerWindow() override { return this; }
+
+    // The session ends (a logout, a signal, the window manager's close, "vantor --quit"): the
+    // position is stored as Exit stores it and the program ends, asking nothing; an armed
+    // reminder stays in the store and comes back at the next start.
+    void endQuietly();
+    // Whether the program is on its way out, by Exit or by the session's end.
+    bool isEnding() const { return m_ending; }
+    // Every window, in the order Exit closes them, the clock last.
+    static void unloadAll();
 
     // The colours the face shows now.
     qint32 backColor() const;
@@ -109,6 +118,7 @@ private:
     // Whether anyone but start-up has moved the window, and how often start-up's place was
     // insisted on (see moveEvent).
     bool m_movedByUser = false;
+    bool m_ending = false;
     int m_placeReasserted = 0;
 
     // Where the left button went down, until the pointer has moved far enough to be a drag.

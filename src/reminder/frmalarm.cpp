@@ -6,9 +6,11 @@
 #include "shared/platform/sound.h"
 #include "shared/platform/windowservices.h"
 #include "shared/reminder/quickreminder.h"
-#include "shared/settings/currentsettings.h"
+#include "shared/settings/settingscatalogue.h"
 #include "shared/widgets/captionfit.h"
 
+#include <QAccessible>
+#include <QAccessibleWidget>
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QGroupBox>
@@ -36,6 +38,15 @@ struct WaitCursor {
     WaitCursor& operator=(const WaitCursor&) = delete;
 };
 
+// To a screen reader the window is what it is to the user, an alert, which it announces as it
+// comes, with the message as its description.
+QAccessibleInterface* alertAccessible(const QString& className, QObject* object)
+{
+    if (className == QLatin1String("frmAlarm") && object && object->isWidgetType())
+        return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::AlertMessage);
+    return nullptr;
+}
+
 } // namespace
 
 frmAlarm::frmAlarm()
@@ -47,6 +58,11 @@ frmAlarm::frmAlarm()
             | Qt::MSWindowsFixedSizeDialogHint)
 {
     setObjectName(QStringLiteral("frmAlarm"));
+    QAccessible::installFactory(alertAccessible);
+    // Qt may have described the window already (it does so for each change it announces).
+    if (QAccessibleInterface* known = QAccessible::queryAccessibleInterface(this);
+        known && known->role() != QAccessible::AlertMessage)
+        QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(known));
     setWindowTitle(tr("Vantor Quick Reminder"));
     const QString tahoma = QStringLiteral("Tahoma");
     setFont(Platform::designFont(tahoma, 8.25));
@@ -74,6 +90,8 @@ frmAlarm::frmAlarm()
     Frame1 = new QGroupBox(tr(" Snooze...z..z..z.. "), this);
     Frame1->setObjectName(QStringLiteral("Frame1"));
     Frame1->setGeometry(twips(60, 1095, 3720, 1050));
+    // The caption's dots and z's are a picture of sleep; read aloud they are noise.
+    Frame1->setAccessibleName(tr("Snooze"));
 
     txtHour = new QLineEdit(Frame1);
     txtHour->setObjectName(QStringLiteral("txtHour"));
@@ -149,6 +167,11 @@ void frmAlarm::Form_Activate()
     const WaitCursor hourglass;
     globals::SetTopMost(this, -1);
     txtMessage->setPlainText(QuickReminder::instance().ReminderMessage());
+    setAccessibleDescription(txtMessage->toPlainText());
+    if (QAccessible::isActive()) {
+        QAccessibleEvent alert(this, QAccessible::Alert);
+        QAccessible::updateAccessibility(&alert);
+    }
     txtHour->setText(QStringLiteral("0"));
     if (txtHour->text() == QLatin1String("0"))
         txtHour->setText(QString());

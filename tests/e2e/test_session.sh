@@ -52,6 +52,27 @@ exit_clock() {
     menu_pick x
 }
 
+# Qt's -display and -platform, in each form the command line takes, are what the clock runs on.
+write_conf Options Splash 0
+for form in "-display $DISPLAY" "-display=$DISPLAY" "--display $DISPLAY"; do
+    # shellcheck disable=SC2086
+    env -u DISPLAY "$VANTOR_BIN" $form >"$E2E_DIR/display.log" 2>&1 &
+    VANTOR_PID=$!
+    E2E_PIDS+=($VANTOR_PID)
+    check "'vantor $form' without DISPLAY shows the clock there" wait_window '^Vantor$' 20
+    env -u DISPLAY "$VANTOR_BIN" --quit
+    check "and ends at --quit" wait_exit 10
+done
+for form in "-platform=offscreen" "--platform offscreen"; do
+    # shellcheck disable=SC2086
+    env -u DISPLAY "$VANTOR_BIN" $form >"$E2E_DIR/platform.log" 2>&1 &
+    VANTOR_PID=$!
+    E2E_PIDS+=($VANTOR_PID)
+    check "'vantor $form' without DISPLAY runs" wait_until 20 env -u DISPLAY "$VANTOR_BIN" --quit
+    check "and ends at --quit with 0" wait_exit 10
+    check_eq "'vantor $form': exit code" "${EXIT_CODE:-}" 0
+done
+
 # A clock killed during a save left an empty lock and a half-written temporary beside the
 # settings; a user keeps copies there too, two days old.
 write_conf Options Splash 0 Options OnTop 0

@@ -1,8 +1,8 @@
-#include "shared/settings/currentsettings.h"
 #include "shared/settings/numbertext.h"
 #include "shared/settings/settingscatalogue.h"
 #include "shared/settings/settingsfile.h"
 #include "shared/settings/settingsstore.h"
+#include "support/currenttext.h"
 #include "support/testsettings.h"
 
 #include <QDateTime>
@@ -29,6 +29,7 @@ class tst_Settings : public QObject {
 
 private Q_SLOTS:
     void emptyStoreGivesTheDefaults();
+    void okWritesTheOptionsInTheirOrder();
     void textsSurviveARestart_data();
     void textsSurviveARestart();
     void hostileTextFallsBackToTheDefault_data();
@@ -70,12 +71,11 @@ void tst_Settings::writeFile(const QByteArray& text)
 // Every key of the catalogue as a fresh run reads it, "-" for absent.
 QMap<QString, QString> tst_Settings::everyKey() const
 {
-    using namespace Catalogue;
     QMap<QString, QString> keys;
     const SettingsStore store;
-    for (const SettingKey& key : { Top, Left, OnTop, BGcolor, FGcolor, DotColor, ChangeColor,
-             ThinBorder, ShowTime, Hour24, ShowSeconds, Morning, Midday, Afternoon, Night,
-             PlaySound, WAVname, M2A, A2M, Splash }) {
+    for (const SettingKey& key : Catalogue::all) {
+        if (key.section == Catalogue::reminderSection)
+            continue;
         const QString section = QString::fromLatin1(key.section);
         const QString name = QString::fromLatin1(key.key);
         keys.insert(section + u'/' + name, store.read(section, name, QStringLiteral("-")));
@@ -90,23 +90,7 @@ void tst_Settings::emptyStoreGivesTheDefaults()
     globals::readOptions(SettingsStore());
     const CurrentSettings& s = globals::Current;
     const CurrentSettings d = globals::defaultSettings();
-    QCOMPARE(s.OnTop, d.OnTop);
-    QCOMPARE(s.ChangeColor, d.ChangeColor);
-    QCOMPARE(s.ThinBorder, d.ThinBorder);
-    QCOMPARE(s.ShowTime, d.ShowTime);
-    QCOMPARE(s.Hour24, d.Hour24);
-    QCOMPARE(s.ShowSeconds, d.ShowSeconds);
-    QCOMPARE(s.PlaySound, d.PlaySound);
-    QCOMPARE(s.Morning, d.Morning);
-    QCOMPARE(s.Midday, d.Midday);
-    QCOMPARE(s.Afternoon, d.Afternoon);
-    QCOMPARE(s.Night, d.Night);
-    QCOMPARE(s.WAVname, d.WAVname);
-    QCOMPARE(s.BGcolor, d.BGcolor);
-    QCOMPARE(s.FGcolor, d.FGcolor);
-    QCOMPARE(s.DotColor, d.DotColor);
-    QCOMPARE(s.M2A, d.M2A);
-    QCOMPARE(s.A2M, d.A2M);
+    QCOMPARE(describeSettings(s), describeSettings(d));
 
     // And the defaults themselves are the catalogue's: white on black would be a silent swap.
     QCOMPARE(d.BGcolor, 16777215);
@@ -120,6 +104,21 @@ void tst_Settings::emptyStoreGivesTheDefaults()
     QVERIFY(!CurrentSettings::flagOn(d.OnTop, Catalogue::OnTop));
     QCOMPARE(SettingsStore().read(Catalogue::Splash), QStringLiteral("1"));
     QCOMPARE(SettingsStore().read(Catalogue::Top), QStringLiteral("100"));
+}
+
+// OK has always written these options in this order; a new option takes its own place without
+// moving them.
+void tst_Settings::okWritesTheOptionsInTheirOrder()
+{
+    const QStringList known { "ChangeColor", "Morning", "Midday", "Afternoon", "Night", "OnTop",
+        "ShowTime", "24hour", "ShowSeconds", "PlaySound", "WAVname", "M2A", "A2M", "BGcolor",
+        "FGcolor", "DotColor", "ThinBorder" };
+    QStringList written;
+    for (const SettingKey& key : Catalogue::optionsWriteOrder) {
+        if (known.contains(QLatin1String(key.key)))
+            written << QLatin1String(key.key);
+    }
+    QCOMPARE(written, known);
 }
 
 void tst_Settings::textsSurviveARestart_data()

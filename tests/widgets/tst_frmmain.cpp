@@ -7,7 +7,6 @@
 #include "shared/platform/translations.h"
 #include "shared/reminder/quickreminder.h"
 #include "shared/reminder/suspendawaretimer.h"
-#include "shared/settings/currentsettings.h"
 #include "shared/settings/numbertext.h"
 #include "shared/settings/settingscatalogue.h"
 #include "shared/widgets/linewidget.h"
@@ -64,6 +63,26 @@ protected:
     }
 };
 
+// Waits until every paint the clock has been asked for so far has been made. The window paints
+// all that is due in one go, so once a spot of the clock that no child covers, dirtied after
+// them, has been painted, so have they. A fixed wait is not enough on a busy machine: the event
+// loop may not run at all before it ends.
+bool paintsSettled(QWidget& clock)
+{
+    QRegion free(clock.rect());
+    for (QWidget* child : clock.findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        if (child->isVisible())
+            free -= child->geometry();
+    }
+    if (free.isEmpty()) {
+        qWarning("no spot of the clock is free of its children");
+        return false;
+    }
+    PaintCounter own(&clock);
+    clock.update(QRect(free.begin()->topLeft(), QSize(1, 1)));
+    return QTest::qWaitFor([&] { return own.count > 0; });
+}
+
 } // namespace
 
 class tst_frmMain : public QObject {
@@ -106,6 +125,8 @@ private Q_SLOTS:
     void exitSequence_data();
     void exitSequence();
     void unwritableStoreAtExitIsReported();
+    void sessionEndKeepsPlaceAndReminder_data();
+    void sessionEndKeepsPlaceAndReminder();
 
 private:
     frmMain& startClock();
@@ -360,19 +381,18 @@ void tst_frmMain::faceRewritesOnlyWhatChanged()
     frmMain& clock = startClock();
     QCOMPARE(dateLabel(clock, 3)->text(), QStringLiteral("05:30:00 PM"));
     QCOMPARE(clock.backColor(), 124 + 256 * 104 + 65536 * 33);
-    QTest::qWait(50);
+    QVERIFY(paintsSettled(clock));
     PaintCounter weekday(dateLabel(clock, 0)), time(dateLabel(clock, 3));
     clock.Timer1_Timer();
     clock.Timer1_Timer();
-    QTest::qWait(50);
+    QVERIFY(paintsSettled(clock));
     QCOMPARE(weekday.count, 0);
     QCOMPARE(time.count, 0);
 
     m_now = m_now.addSecs(1);
     clock.Timer1_Timer();
-    QTest::qWait(50);
     QCOMPARE(dateLabel(clock, 3)->text(), QStringLiteral("05:30:01 PM"));
-    QVERIFY(time.count > 0);
+    QTRY_VERIFY(time.count > 0);
 
     // Midnight: weekday, day and month change together on the first tick after it.
     m_now = QDateTime(QDate(2026, 12, 31), QTime(23, 59, 59));
@@ -413,15 +433,17 @@ void tst_frmMain::oneLabelPaintedPerSecond()
     TestSettings::set(QStringLiteral("Options"), QStringLiteral("ChangeColor"), changeColor);
     m_now.setTime(time);
     frmMain& clock = startClock();
-    QTest::qWait(50);
+    QVERIFY(paintsSettled(clock));
     std::vector<std::unique_ptr<PaintCounter>> counters;
     const QList<QWidget*> widgets = clock.findChildren<QWidget*>() << &clock;
     for (QWidget* widget : widgets)
         counters.push_back(std::make_unique<PaintCounter>(widget));
+    // Each second painted before the next: the window paints whatever each tick changed in one go.
+    const PaintCounter* timeLabel = counters[size_t(widgets.indexOf(dateLabel(clock, 3)))].get();
     for (int second = 1; second <= 3; ++second) {
         m_now = m_now.addSecs(1);
         clock.Timer1_Timer();
-        QTest::qWait(30);
+        QTRY_COMPARE(timeLabel->count, second);
     }
     QCOMPARE(dateLabel(clock, 3)->text(), time.addSecs(3).toString(QStringLiteral("hh:mm:ss AP")));
     QStringList painted;
@@ -908,6 +930,74 @@ void tst_frmMain::unwritableStoreAtExitIsReported()
     // Ended all the same.
     QVERIFY(!clock.isVisible());
 #endif
+}
+
+// The session's end (a logout, a signal, the window manager's close, "vantor --quit") stores the
+// place as Exit does, asks nothing, and leaves an armed reminder in the store for the next start.
+void tst_frmMain::sessionEndKeepsPlaceAndReminder_data()
+{
+    QTest::addColumn<bool>("armed");
+    QTest::addColumn<QString>("how");
+    QTest::newRow("nothing armed") << false << "end";
+    QTest::newRow("armed") << true << "end";
+    QTest::newRow("armed, the window closed") << true << "close";
+    // What Qt makes of the session manager's "die" (and Windows' end of session).
+    QTest::newRow("armed, the application told to quit") << true << "quit";
+    QTest::newRow("armed, under a modal window") << true << "modal";
+}
+
+void tst_frmMain::sessionEndKeepsPlaceAndReminder()
+{
+    QFETCH(bool, armed);
+    QFETCH(QString, how);
+    frmMain& clock = startClock();
+    clock.move(200, 300);
+    if (armed)
+        QVERIFY(reminder().SetAlarm(5, QStringLiteral("call back")));
+    m_answer = Platform::Answer::Yes; // a question answered Yes would disarm it
+
+    bool modalCame = false;
+    if (how == "end") {
+        clock.endQuietly();
+    } else if (how == "close") {
+        QVERIFY(clock.close());
+    } else if (how == "quit") {
+        QEvent quit(QEvent::Quit);
+        QCoreApplication::sendEvent(qApp, &quit);
+    } else {
+        frmAbout& about = frmAbout::instance();
+        QTimer::singleShot(50, &about, [&] {
+            modalCame = QApplication::activeModalWidget() == &about;
+            clock.endQuietly();
+        });
+        // Should the end not end the window's loop, the test must not hang.
+        QTimer::singleShot(5000, &about, [&] { about.hide(); });
+        about.showModal();
+        QVERIFY(modalCame);
+        // Its loop ended, not closed by hand: the windows are unloaded once every loop is left.
+        QVERIFY(about.isVisible());
+    }
+    const bool ending = clock.isEnding();
+    // QCoreApplication::exit() leaves every loop that runs and the next one at once; this
+    // application runs on, so the flag is cleared as the end of exec() clears it.
+    QTimer::singleShot(0, qApp, [] { QCoreApplication::exit(0); });
+    QCoreApplication::exec();
+
+    QVERIFY(ending);
+    QCOMPARE(m_questions, QStringList {});
+    QCOMPARE(TestSettings::value(QStringLiteral("Position"), QStringLiteral("Top")),
+        QStringLiteral("4500"));
+    QCOMPARE(TestSettings::value(QStringLiteral("Position"), QStringLiteral("Left")),
+        QStringLiteral("3000"));
+    QCOMPARE(reminder().isArmed(), armed);
+    QCOMPARE(TestSettings::contains(QStringLiteral("Reminder"), QStringLiteral("Due")), armed);
+    if (armed) {
+        QCOMPARE(TestSettings::value(QStringLiteral("Reminder"), QStringLiteral("Message")),
+            QStringLiteral("call back"));
+        reminder().CancelReminder();
+    }
+    frmMain::unloadAll();
+    QVERIFY(!frmAbout::existing());
 }
 
 QTEST_MAIN(tst_frmMain)

@@ -313,3 +313,13 @@ QString SettingsStore::location() const
     return settingsFilePath();
 #endif
 }
+
+namespace globals {
+
+void readOptions(const SettingsStore& store)
+{
+    for (const SettingKey& key : Catalogue::options)
+        Catalogue::load(Current, key, store.read(key));
+}
+
+} // namespace globals

@@ -50,3 +50,8 @@ private:
     // were not stored.
     QHash<QString, std::optional<QString>> m_before;
 };
+
+namespace globals {
+// Reads every option from the store into Current, in start-up order.
+void readOptions(const SettingsStore& store);
+} // namespace globals
