@@ -545,7 +545,7 @@ Elles restent en vigueur jusqu&apos;à la fermeture de Vantor. Vérifiez que ce 
     <name>main</name>
     <message>
         <source>vantor: a clock is already running in this session, but it does not answer</source>
-        <translation>vantor : une horloge tourne déjà dans cette session, mais elle ne répond pas</translation>
+        <translation>vantor: une horloge tourne déjà dans cette session, mais elle ne répond pas</translation>
     </message>
 </context>
 </TS>
