@@ -123,6 +123,10 @@ Every choice is made in the clock&apos;s own menu (right button or double-click)
         <extracomment>The release date, written as dates are where the translation is read.</extracomment>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>by the Vantor developers</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>frmAlarm</name>
@@ -315,6 +319,20 @@ Do you really want to quit?</source>
     </message>
     <message>
         <source>Vantor could not store its position in
+%1
+
+Make sure that this file can be written.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Vantor could not keep the reminder in
+%1
+
+It comes due while Vantor runs, but is lost if Vantor ends before. Make sure that this file can be written.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Vantor could not remove the reminder from
 %1
 
 Make sure that this file can be written.</source>

@@ -110,6 +110,10 @@ Alle Einstellungen stehen im Menü der Uhr (rechte Maustaste oder Doppelklick).<
         <translation>von %1</translation>
     </message>
     <message>
+        <source>by the Vantor developers</source>
+        <translation>von den Vantor-Entwicklern</translation>
+    </message>
+    <message>
         <source>Go to Vantor Homepage</source>
         <translation>Zur Vantor-Homepage</translation>
     </message>
@@ -326,6 +330,26 @@ Make sure that this file can be written.</source>
 %1
 
 Sorgen Sie dafür, dass diese Datei geschrieben werden kann.</translation>
+    </message>
+    <message>
+        <source>Vantor could not remove the reminder from
+%1
+
+Make sure that this file can be written.</source>
+        <translation>Vantor konnte die Erinnerung nicht entfernen aus
+%1
+
+Sorgen Sie dafür, dass diese Datei geschrieben werden kann.</translation>
+    </message>
+    <message>
+        <source>Vantor could not keep the reminder in
+%1
+
+It comes due while Vantor runs, but is lost if Vantor ends before. Make sure that this file can be written.</source>
+        <translation>Vantor konnte die Erinnerung nicht aufbewahren in
+%1
+
+Sie wird fällig, solange Vantor läuft, geht aber verloren, wenn Vantor vorher endet. Sorgen Sie dafür, dass diese Datei geschrieben werden kann.</translation>
     </message>
 </context>
 <context>

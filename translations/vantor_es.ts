@@ -110,6 +110,10 @@ Todo se elige en el menú del propio reloj (botón derecho o doble clic).</trans
         <translation>por %1</translation>
     </message>
     <message>
+        <source>by the Vantor developers</source>
+        <translation>por los desarrolladores de Vantor</translation>
+    </message>
+    <message>
         <source>Go to Vantor Homepage</source>
         <translation>Ir a la web de Vantor</translation>
     </message>
@@ -326,6 +330,26 @@ Make sure that this file can be written.</source>
 %1
 
 Compruebe que se puede escribir en ese archivo.</translation>
+    </message>
+    <message>
+        <source>Vantor could not remove the reminder from
+%1
+
+Make sure that this file can be written.</source>
+        <translation>Vantor no pudo quitar el recordatorio de
+%1
+
+Compruebe que se puede escribir en ese archivo.</translation>
+    </message>
+    <message>
+        <source>Vantor could not keep the reminder in
+%1
+
+It comes due while Vantor runs, but is lost if Vantor ends before. Make sure that this file can be written.</source>
+        <translation>Vantor no pudo conservar el recordatorio en
+%1
+
+Se cumplirá mientras Vantor esté en marcha, pero se perderá si Vantor termina antes. Compruebe que se puede escribir en ese archivo.</translation>
     </message>
 </context>
 <context>

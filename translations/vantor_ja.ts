@@ -108,6 +108,10 @@ Every choice is made in the clock&apos;s own menu (right button or double-click)
         <translation>作者: %1</translation>
     </message>
     <message>
+        <source>by the Vantor developers</source>
+        <translation>作者: Vantor 開発チーム</translation>
+    </message>
+    <message>
         <source>Go to Vantor Homepage</source>
         <translation>Vantor のホームページへ</translation>
     </message>
@@ -324,6 +328,26 @@ Make sure that this file can be written.</source>
 %1
 
 このファイルに書き込めることを確認してください。</translation>
+    </message>
+    <message>
+        <source>Vantor could not remove the reminder from
+%1
+
+Make sure that this file can be written.</source>
+        <translation>Vantor は次の場所からリマインダーを削除できませんでした:
+%1
+
+このファイルに書き込めることを確認してください。</translation>
+    </message>
+    <message>
+        <source>Vantor could not keep the reminder in
+%1
+
+It comes due while Vantor runs, but is lost if Vantor ends before. Make sure that this file can be written.</source>
+        <translation>Vantor は次の場所にリマインダーを保存できませんでした:
+%1
+
+Vantor の実行中は予定どおり通知されますが、その前に Vantor が終了すると失われます。このファイルに書き込めることを確認してください。</translation>
     </message>
 </context>
 <context>

@@ -112,6 +112,10 @@ Wszystko ustawia się w menu samego zegara (prawy przycisk lub dwukrotne klikni�
         <translation>autor: %1</translation>
     </message>
     <message>
+        <source>by the Vantor developers</source>
+        <translation>autorzy: twórcy programu Vantor</translation>
+    </message>
+    <message>
         <source>Go to Vantor Homepage</source>
         <translation>Strona domowa Vantor</translation>
     </message>
@@ -328,6 +332,26 @@ Make sure that this file can be written.</source>
 %1
 
 Upewnij się, że ten plik można zapisać.</translation>
+    </message>
+    <message>
+        <source>Vantor could not remove the reminder from
+%1
+
+Make sure that this file can be written.</source>
+        <translation>Vantor nie mógł usunąć przypomnienia z pliku
+%1
+
+Upewnij się, że ten plik można zapisać.</translation>
+    </message>
+    <message>
+        <source>Vantor could not keep the reminder in
+%1
+
+It comes due while Vantor runs, but is lost if Vantor ends before. Make sure that this file can be written.</source>
+        <translation>Vantor nie mógł zachować przypomnienia w pliku
+%1
+
+Przypomnienie zadziała, dopóki Vantor działa, ale przepadnie, jeśli Vantor zakończy się wcześniej. Upewnij się, że ten plik można zapisać.</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,7 @@
 
 #include "shared/platform/clockwindow.h"
 #include "shared/platform/forminstance.h"
+#include "shared/reminder/keptreminder.h"
 #include "shared/settings/settingscatalogue.h"
 
 #include <QDateTime>
@@ -10,7 +11,6 @@
 #include <array>
 #include <optional>
 
-class KeptReminder;
 class LineWidget;
 class QAction;
 class QLabel;
@@ -31,7 +31,6 @@ public:
     // What the other windows may ask of the clock (see ClockWindow).
     void applyCurrentOptions(const std::function<void(ApplyStep)>& beforeStep) override;
     bool SaveSettings() override;
-    QWidget* ownerWindow() override { return this; }
 
     // The session ends (a logout, a signal, the window manager's close, "vantor --quit"): the
     // position is stored as Exit stores it and the program ends, asking nothing; an armed
@@ -114,6 +113,7 @@ private:
     void popUpMenu();
     void popUpMenu(const QPoint& at);
     void reportUnsavedPosition();
+    void reportUnkeptReminder(KeptReminder::Failure failure);
 
     // Whether anyone but start-up has moved the window, and how often start-up's place was
     // insisted on (see moveEvent).
@@ -128,13 +128,12 @@ private:
     QDateTime m_shownTime;
     CurrentSettings m_shownSettings;
 
-public:
     // Counts the time the computer sleeps, so that the face is right at waking.
     SuspendAwareTimer* Timer1 = nullptr;
-
-private:
     ClockChangeWatch* m_clockWatch = nullptr;
     KeptReminder* m_keptReminder = nullptr;
+    bool m_alertQueued = false;
+    std::optional<KeptReminder::Failure> m_unreported;
 
     // Where start-up put the window, so that a window never moved stores back the very twips
     // it was placed at instead of a value rounded through pixels.

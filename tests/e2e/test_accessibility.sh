@@ -80,6 +80,7 @@ day_and_night() { echo "$(description_of "push button" "$day")|$(description_of 
 # texts in the order they show.
 run_language() {
     local locale=$1
+    section "$locale"
     case "$locale" in
     en_US)
         local clock_name="Vantor clock" options_title="Vantor Options" about_title="About Vantor"
