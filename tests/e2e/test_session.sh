@@ -46,9 +46,7 @@ second_exit() {
     return 1
 }
 exit_clock() {
-    local x y w h
-    read -r x y w h < <(geometry "$1")
-    xdotool mousemove $((x + 35)) $((y + 35)) click 3
+    open_clock_menu "$1"
     menu_pick x
 }
 
@@ -125,8 +123,7 @@ check "the temporary left by a killed save is gone" test ! -e "$CONF.aQbRcS"
 for copy in backup 241224 Backup OLD001; do
     check "the user's copy $copy is kept" test -e "$CONF.$copy"
 done
-read -r x y w h < <(geometry "$clock")
-xdotool mousemove $((x + 35)) $((y + 35)) click 3
+open_clock_menu "$clock"
 menu_pick s
 # Qt would have waited 30 seconds for the empty lock before this save; a busy machine may take
 # a moment.
