@@ -42,7 +42,7 @@ int main(int argc, char* argv[])
     Translations::install();
     QObject::connect(
         &session, &SingleInstance::activationRequested, &app, &SingleInstance::bringWindowsToFront);
-    frmMain::instance().show();
+    frmMain::instance().showWhileFontsAreFound();
     const int result = app.exec();
     frmMain::unload();
     return result;

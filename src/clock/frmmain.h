@@ -1,5 +1,6 @@
 #pragma once
 
+#include "clock/clockface.h"
 #include "shared/clockwindow.h"
 #include "shared/forminstance.h"
 #include "shared/globals.h"
@@ -10,6 +11,7 @@
 #include <array>
 #include <optional>
 
+class FaceLabel;
 class KeptReminder;
 class LineWidget;
 class QAction;
@@ -27,6 +29,10 @@ public:
     ~frmMain() override;
 
     void Form_Load();
+    // Shows the clock for the first time, mapping its window before its fonts are looked up.
+    void showWhileFontsAreFound();
+    // The pop-up menu, made when first asked for.
+    Q_INVOKABLE QMenu* menu();
 
     // What the other windows may ask of the clock (see ClockWindow).
     void applyCurrentOptions(const std::function<void(ApplyStep)>& beforeStep) override;
@@ -50,6 +56,7 @@ protected:
     void mouseDoubleClickEvent(QMouseEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void moveEvent(QMoveEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
 private:
     // Handlers of the mouse and the menu.
@@ -69,7 +76,7 @@ private:
     void mnuAbout_Click();
     void mnuExit_Click();
 
-    std::array<QLabel*, 4> lblDate {};
+    std::array<FaceLabel*, 4> lblDate {};
     QLabel* lblAlarm = nullptr;
     std::array<LineWidget*, 4> lineBorder {};
 
@@ -93,6 +100,7 @@ private:
 
     void createControls();
     void createMenu();
+    void applyDesignFonts();
     void LoadSettings();
     void UpdateClock(const QDateTime& now);
     void UpdateColors(const QTime& time);
@@ -106,6 +114,8 @@ private:
     // Whether anyone but start-up has moved the window, and how often start-up's place was
     // insisted on (see moveEvent).
     bool m_movedByUser = false;
+    bool m_fontsApplied = false;
+    bool m_fontsLater = false;
     int m_placeReasserted = 0;
 
     // Where the left button went down, until the pointer has moved far enough to be a drag.
@@ -113,6 +123,10 @@ private:
 
     // What the face was last computed from; see Timer1_Timer.
     QDateTime m_shownTime;
+    FaceTextMaker m_faceTexts;
+    // The options of m_shownSettings that every tick reads, read from their texts once.
+    FaceOptions m_faceOptions;
+    bool m_changeColor = false;
     CurrentSettings m_shownSettings;
 
 public:
