@@ -3,8 +3,8 @@
 #include "session/platformchoice.h"
 #include "session/settingsleftovers.h"
 #include "session/singleinstance.h"
-#include "shared/settingsstore.h"
-#include "shared/translations.h"
+#include "shared/platform/translations.h"
+#include "shared/settings/settingsstore.h"
 
 #include <QApplication>
 #include <QDateTime>
@@ -17,14 +17,26 @@ int main(int argc, char* argv[])
     QStringList arguments;
     for (int i = 0; i < argc; ++i)
         arguments << QString::fromLocal8Bit(argv[i]);
-    const CommandLine commandLine = CommandLine::parse(arguments);
-    std::fputs(commandLine.output.toLocal8Bit().constData(), stdout);
-    std::fputs(commandLine.errorMessage.toLocal8Bit().constData(), stderr);
-    if (commandLine.action == CommandLine::Action::Exit)
+    CommandLine commandLine = CommandLine::parse(arguments);
+    if (commandLine.action == CommandLine::Action::Exit) {
+        // What the program says before it ends, in the user's language: translations need an
+        // application object, and the clock's own needs a display that --help must not. The
+        // clock that starts never pays for this one.
+        int count = 1;
+        QCoreApplication texts(count, argv);
+        Translations::install();
+        commandLine = CommandLine::parse(arguments);
+        std::fputs(commandLine.output.toLocal8Bit().constData(), stdout);
+        std::fputs(commandLine.errorMessage.toLocal8Bit().constData(), stderr);
         return commandLine.exitCode;
+    }
 
-    const PlatformChoice platform = PlatformChoice::forThisSession(commandLine.platformGiven);
+    PlatformChoice platform = PlatformChoice::forThisSession(commandLine.platformGiven);
     if (platform.route == PlatformChoice::Route::NoX11) {
+        int count = 1;
+        QCoreApplication texts(count, argv);
+        Translations::install();
+        platform = PlatformChoice::forThisSession(commandLine.platformGiven);
         std::fprintf(stderr, "%s\n", platform.message.toLocal8Bit().constData());
         return 1;
     }

@@ -345,7 +345,7 @@ Sorgen Sie dafür, dass diese Datei geschrieben werden kann.</translation>
     </message>
     <message>
         <source>o&apos;clock (24-hour)</source>
-        <translation>Uhr (24 Std.)</translation>
+        <translation>Uhr (24&#xa0;Std.)</translation>
     </message>
     <message>
         <source>&amp;Make Vantor always on top</source>

@@ -1,9 +1,11 @@
 #include "about/frmabout.h"
 
 #include "about/linklabel.h"
-#include "shared/globals.h"
-#include "shared/platform.h"
-#include "shared/settingsstore.h"
+#include "shared/platform/platform.h"
+#include "shared/platform/windowservices.h"
+#include "shared/settings/currentsettings.h"
+#include "shared/settings/settingscatalogue.h"
+#include "shared/settings/settingsstore.h"
 #include "shared/version.h"
 
 #include <QCheckBox>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "shared/forminstance.h"
+#include "shared/platform/forminstance.h"
 
 #include <QDialog>
 

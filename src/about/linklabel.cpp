@@ -1,6 +1,6 @@
 #include "about/linklabel.h"
 
-#include "shared/accessiblepressable.h"
+#include "shared/widgets/accessiblepressable.h"
 
 #include <QAccessible>
 #include <QKeyEvent>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "shared/settingscatalogue.h"
+#include "shared/settings/settingscatalogue.h"
 
 #include <QtGlobal>
 

@@ -1,9 +1,9 @@
 #pragma once
 
 #include "clock/clockface.h"
-#include "shared/clockwindow.h"
-#include "shared/forminstance.h"
-#include "shared/globals.h"
+#include "shared/platform/clockwindow.h"
+#include "shared/platform/forminstance.h"
+#include "shared/settings/currentsettings.h"
 
 #include <QDateTime>
 #include <QPoint>

@@ -1,7 +1,7 @@
 #include "clock/placement.h"
 
-#include "shared/numbertext.h"
-#include "shared/settingscatalogue.h"
+#include "shared/settings/numbertext.h"
+#include "shared/settings/settingscatalogue.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #include "options/colorbox.h"
 
-#include "shared/accessiblepressable.h"
-#include "shared/platform.h"
+#include "shared/platform/platform.h"
+#include "shared/widgets/accessiblepressable.h"
 
 #include <QAccessible>
 #include <QKeyEvent>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "shared/clockwindow.h"
-#include "shared/forminstance.h"
+#include "shared/platform/clockwindow.h"
+#include "shared/platform/forminstance.h"
 
 #include <QDialog>
 #include <array>
@@ -106,12 +106,6 @@ public:
     private:
         int m_number;
     };
-
-    // The places inside Apply where a failure can strike, for tests that make one strike there.
-    using ApplyStep = ::ApplyStep;
-    static void setApplyFailureForTest(std::function<void(ApplyStep)> hook);
-    // What ends the program after a fatal failure; by default the event loops are told to quit.
-    static void setEndProgramForTest(std::function<void()> end);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

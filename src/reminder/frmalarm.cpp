@@ -1,10 +1,12 @@
 #include "reminder/frmalarm.h"
 
 #include "reminder/reminderfields.h"
-#include "shared/activation.h"
-#include "shared/globals.h"
-#include "shared/platform.h"
-#include "shared/quickreminder.h"
+#include "shared/platform/activation.h"
+#include "shared/platform/platform.h"
+#include "shared/platform/sound.h"
+#include "shared/platform/windowservices.h"
+#include "shared/reminder/quickreminder.h"
+#include "shared/settings/currentsettings.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "shared/forminstance.h"
-#include "shared/updown.h"
+#include "shared/platform/forminstance.h"
+#include "shared/widgets/updown.h"
 
 #include <QDialog>
 

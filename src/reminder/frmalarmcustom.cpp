@@ -1,12 +1,11 @@
 #include "reminder/frmalarmcustom.h"
 
 #include "reminder/reminderfields.h"
-#include "shared/activation.h"
-#include "shared/fieldrules.h"
-#include "shared/globals.h"
-#include "shared/numbertext.h"
-#include "shared/platform.h"
-#include "shared/quickreminder.h"
+#include "shared/platform/activation.h"
+#include "shared/platform/platform.h"
+#include "shared/reminder/quickreminder.h"
+#include "shared/settings/numbertext.h"
+#include "shared/widgets/fieldrules.h"
 
 #include <QCheckBox>
 #include <QGuiApplication>

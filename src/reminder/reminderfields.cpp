@@ -1,10 +1,11 @@
 #include "reminder/reminderfields.h"
 
-#include "shared/fieldrules.h"
-#include "shared/globals.h"
-#include "shared/numberfield.h"
-#include "shared/numbertext.h"
-#include "shared/settingsstore.h"
+#include "shared/settings/currentsettings.h"
+#include "shared/settings/numbertext.h"
+#include "shared/settings/settingscatalogue.h"
+#include "shared/settings/settingsstore.h"
+#include "shared/widgets/fieldrules.h"
+#include "shared/widgets/numberfield.h"
 
 #include <QCheckBox>
 #include <QEvent>

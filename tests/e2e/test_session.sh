@@ -15,6 +15,16 @@ out=$(env -u WAYLAND_DISPLAY "$VANTOR_BIN" 2>&1); code=$?
 check_eq "no X server: exits 1" "$code" 1
 check_eq "no X server: one line" "$(wc -l <<<"$out")" 1
 check "no X server: says so" grep -q "no X server" <<<"$out"
+# The same in the user's language, Qt's own texts of the command line included.
+out=$(LANGUAGE=fr "$VANTOR_BIN" --help 2>&1)
+check "--help in French: the usage" grep -q '^Utilisation : vantor \[options\]' <<<"$out"
+check "--help in French: Qt's heading and the options" grep -q '^Options :' <<<"$out"
+check "--help in French: the option texts" grep -q 'Affiche la version et quitte' <<<"$out"
+out=$(LANGUAGE=ja "$VANTOR_BIN" --frobnicate 2>&1)
+check "an unknown option in Japanese: Qt's message" grep -q "'frobnicate' は未知のオプションです" <<<"$out"
+check "an unknown option in Japanese: the hint" grep -q "オプションは 'vantor --help' で確認できます" <<<"$out"
+out=$(LANGUAGE=ru env -u WAYLAND_DISPLAY "$VANTOR_BIN" 2>&1)
+check "no X server in Russian" grep -q "нет X-сервера" <<<"$out"
 
 start_display
 

@@ -1,6 +1,6 @@
 // The number reader on any text: never a crash or an undefined operation, always a finite value,
 // the whole-text reading agreeing with the leading one, and its plain decimal text reading back.
-#include "shared/numbertext.h"
+#include "shared/settings/numbertext.h"
 
 #include <QString>
 #include <cmath>

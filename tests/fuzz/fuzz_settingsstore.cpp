@@ -1,8 +1,8 @@
 // The settings store reading any file and saving into it: never a crash, a type built from the
 // file, or a save that fails or changes what the rest of the file meant.
-#include "shared/settingscatalogue.h"
-#include "shared/settingsfile.h"
-#include "shared/settingsstore.h"
+#include "shared/settings/settingscatalogue.h"
+#include "shared/settings/settingsfile.h"
+#include "shared/settings/settingsstore.h"
 
 #include <QCoreApplication>
 #include <QDateTime>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "shared/linewidget.h"
+#include "shared/widgets/linewidget.h"
 
 #include <QAction>
 #include <QLabel>

@@ -1,19 +1,24 @@
 #pragma once
 
-#include "shared/currentsettings.h"
-#include "shared/quickreminder.h"
-#include "shared/settingscatalogue.h"
-#include "shared/testseams.h"
+#include "shared/platform/clockwindow.h"
+#include "shared/platform/platform.h"
+#include "shared/platform/testseams.h"
+#include "shared/reminder/quickreminder.h"
+#include "shared/settings/currentsettings.h"
+#include "shared/settings/settingscatalogue.h"
 
-// Made at the start of a test (or held by its fixture): every seam the test sets is emptied
-// again when the guard goes, and the current settings and the reminder are back at a fresh
-// start's, whatever the test did and however it ended.
+// The tests' one door to the seams. Made at the start of a test (or held by its fixture): the
+// test sets the seams it needs through seams(), and every one of them is emptied again when the
+// guard goes, the current settings and the reminder back at a fresh start's, whatever the test
+// did and however it ended.
 class SeamGuard {
 public:
     SeamGuard() { restore(); }
     ~SeamGuard() { restore(); }
     SeamGuard(const SeamGuard&) = delete;
     SeamGuard& operator=(const SeamGuard&) = delete;
+
+    TestSeams& seams() { return TestSeams::active(); }
 
 private:
     static void restore()

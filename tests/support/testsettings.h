@@ -1,7 +1,6 @@
 #pragma once
 
-#include "shared/globals.h"
-#include "shared/settingsfile.h"
+#include "shared/settings/settingsfile.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,5 +1,5 @@
-#include "shared/fieldrules.h"
-#include "shared/settingscatalogue.h"
+#include "shared/settings/settingscatalogue.h"
+#include "shared/widgets/fieldrules.h"
 
 #include <QTest>
 

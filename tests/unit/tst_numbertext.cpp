@@ -1,4 +1,4 @@
-#include "shared/numbertext.h"
+#include "shared/settings/numbertext.h"
 
 #include <QTest>
 #include <clocale>

@@ -1,7 +1,8 @@
-#include "shared/globals.h"
-#include "shared/numbertext.h"
-#include "shared/settingsfile.h"
-#include "shared/settingsstore.h"
+#include "shared/settings/currentsettings.h"
+#include "shared/settings/numbertext.h"
+#include "shared/settings/settingscatalogue.h"
+#include "shared/settings/settingsfile.h"
+#include "shared/settings/settingsstore.h"
 #include "support/testsettings.h"
 
 #include <QDateTime>

@@ -1,4 +1,4 @@
-#include "shared/suspendawaretimer.h"
+#include "shared/reminder/suspendawaretimer.h"
 
 #include <QElapsedTimer>
 #include <QSignalSpy>

@@ -4,9 +4,11 @@
 #include "options/colorbox.h"
 #include "options/frmoptions.h"
 #include "options/tabstrip.h"
-#include "shared/globals.h"
-#include "shared/platform.h"
-#include "shared/settingsstore.h"
+#include "shared/platform/clocks.h"
+#include "shared/platform/platform.h"
+#include "shared/platform/sound.h"
+#include "shared/settings/currentsettings.h"
+#include "shared/settings/settingsstore.h"
 #include "support/controls.h"
 #include "support/modal.h"
 #include "support/seamguard.h"
@@ -51,7 +53,8 @@ public:
         settings = std::make_unique<TestSettings>();
         TestSettings::set(QStringLiteral("Options"), QStringLiteral("Splash"), QStringLiteral("0"));
         QLocale::setDefault(QLocale(QStringLiteral("en_US")));
-        globals::setClockForTest([] { return QDateTime(QDate(2026, 12, 22), QTime(17, 30, 0)); });
+        TestSeams& seams = guard->seams();
+        seams.now = [] { return QDateTime(QDate(2026, 12, 22), QTime(17, 30, 0)); };
         messages.clear();
         beeps = 0;
         colorRequests.clear();
@@ -63,28 +66,25 @@ public:
         writes.clear();
         programEnds = 0;
 
-        Platform::Script script;
-        script.messageBox = [this](const Platform::MessageBoxRequest& request) {
+        seams.messageBox = [this](const Platform::MessageBoxRequest& request) {
             messages << Message { request.title, request.text, request.icon };
             return Platform::Answer::Ok;
         };
-        script.color = [this](qint32 initial) {
+        seams.chooseColor = [this](qint32 initial) {
             colorRequests << initial;
             return colorAnswer;
         };
-        script.openFile = [this](const Platform::FileRequest& request) {
+        seams.chooseOpenFile = [this](const Platform::FileRequest& request) {
             fileRequests << request;
             return fileAnswer;
         };
-        script.beep = [this] { ++beeps; };
-        Platform::setScriptForTest(script);
-        globals::setSoundForTest(
-            { [this](const QString& name) { played << name; }, [this] { ++stops; } });
-        SettingsStore::setWriteObserverForTest(
-            [this](const QString&, const QString& key, const QString& text) {
-                writes << qMakePair(key, text);
-            });
-        frmOptions::setEndProgramForTest([this] { ++programEnds; });
+        seams.beep = [this] { ++beeps; };
+        seams.playSound = [this](const QString& name) { played << name; };
+        seams.stopSound = [this] { ++stops; };
+        seams.storeWrite = [this](const QString&, const QString& key, const QString& text) {
+            writes << qMakePair(key, text);
+        };
+        seams.endProgram = [this] { ++programEnds; };
 
         frmMain::instance();
     }

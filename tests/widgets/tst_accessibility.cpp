@@ -4,8 +4,8 @@
 #include "options/buttonicons.h"
 #include "options/colorbox.h"
 #include "options/tabstrip.h"
-#include "shared/linewidget.h"
-#include "shared/updown.h"
+#include "shared/widgets/linewidget.h"
+#include "shared/widgets/updown.h"
 #include "support/testsettings.h"
 
 #include <QAccessible>

@@ -1,13 +1,15 @@
 #include "about/frmabout.h"
 #include "clock/frmmain.h"
 #include "reminder/frmalarm.h"
-#include "shared/clockchangewatch.h"
-#include "shared/globals.h"
-#include "shared/linewidget.h"
-#include "shared/numbertext.h"
-#include "shared/platform.h"
-#include "shared/quickreminder.h"
-#include "shared/suspendawaretimer.h"
+#include "shared/platform/clockchangewatch.h"
+#include "shared/platform/clocks.h"
+#include "shared/platform/platform.h"
+#include "shared/reminder/quickreminder.h"
+#include "shared/reminder/suspendawaretimer.h"
+#include "shared/settings/currentsettings.h"
+#include "shared/settings/numbertext.h"
+#include "shared/settings/settingscatalogue.h"
+#include "shared/widgets/linewidget.h"
 #include "support/clockcontrols.h"
 #include "support/controls.h"
 #include "support/hostiletexts.h"
@@ -121,17 +123,16 @@ void tst_frmMain::init()
     TestSettings::set(QStringLiteral("Options"), QStringLiteral("Splash"), QStringLiteral("0"));
     QLocale::setDefault(QLocale(QStringLiteral("en_US")));
     m_now = QDateTime(QDate(2026, 12, 22), QTime(17, 30, 0));
-    globals::setClockForTest([this] { return m_now; });
+    TestSeams& seams = m_guard->seams();
+    seams.now = [this] { return m_now; };
     m_suspendAwareMs = 1'000'000;
-    globals::setSuspendAwareClockForTest([this] { return m_suspendAwareMs; });
+    seams.suspendAwareMsecs = [this] { return m_suspendAwareMs; };
     m_questions.clear();
     m_answer = Platform::Answer::Yes;
-    Platform::Script script;
-    script.messageBox = [this](const Platform::MessageBoxRequest& request) {
+    seams.messageBox = [this](const Platform::MessageBoxRequest& request) {
         m_questions << request.title + u'|' + request.text;
         return m_answer;
     };
-    Platform::setScriptForTest(script);
 }
 
 void tst_frmMain::cleanup()
@@ -711,7 +712,7 @@ void tst_frmMain::faceRunsOnUnderAnAlertAfterASleep()
     QElapsedTimer running;
     running.start();
     const QDateTime start = m_now;
-    globals::setClockForTest([&] { return start.addMSecs(running.elapsed()); });
+    m_guard->seams().now = [&] { return start.addMSecs(running.elapsed()); };
     frmMain& clock = startClock();
     QVERIFY(reminder().SetAlarm(30, QStringLiteral("after the sleep")));
     m_suspendAwareMs += 2 * 3600 * 1000;

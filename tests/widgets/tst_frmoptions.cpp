@@ -1,5 +1,5 @@
-#include "shared/linewidget.h"
-#include "shared/numbertext.h"
+#include "shared/settings/numbertext.h"
+#include "shared/widgets/linewidget.h"
 #include "support/clockcontrols.h"
 #include "support/controls.h"
 #include "support/hostiletexts.h"
@@ -695,10 +695,10 @@ void tst_frmOptions::missingComponent_data()
 void tst_frmOptions::missingComponent()
 {
     QFETCH(bool, byOK);
-    frmOptions::setApplyFailureForTest([](frmOptions::ApplyStep step) {
-        if (step == frmOptions::ApplyStep::CopyColours)
+    f.guard->seams().applyFailure = [](ApplyStep step) {
+        if (step == ApplyStep::CopyColours)
             throw frmOptions::ComponentMissing("test");
-    });
+    };
     bool open = false, changedKept = false;
     QVERIFY(OptionsFixture::whileOpen([&](frmOptions& d) {
         control<QLineEdit>(d, "txtNight")->setFocus();
@@ -734,10 +734,10 @@ void tst_frmOptions::missingClockControlIsAMissingComponent()
 {
     globals::Current.ChangeColor = HeldValue::fromText(QStringLiteral("0"));
     frmMain& clock = frmMain::instance();
-    frmOptions::setApplyFailureForTest([](frmOptions::ApplyStep step) {
-        if (step == frmOptions::ApplyStep::Colours)
+    f.guard->seams().applyFailure = [](ApplyStep step) {
+        if (step == ApplyStep::Colours)
             throw frmOptions::ComponentMissing("test");
-    });
+    };
     QVERIFY(OptionsFixture::whileOpen([&](frmOptions& d) {
         QTest::mouseClick(control<QCheckBox>(d, "chkThinBorder"), Qt::LeftButton);
         control<ColorBox>(d, "boxDotcolor")->setColor(77);
@@ -769,15 +769,15 @@ void tst_frmOptions::fatalFailure()
     QFETCH(int, number);
     QFETCH(bool, byOK);
     QFETCH(QString, numberText);
-    frmOptions::setApplyFailureForTest([kind, number](frmOptions::ApplyStep step) {
-        if (step != frmOptions::ApplyStep::Height)
+    f.guard->seams().applyFailure = [kind, number](ApplyStep step) {
+        if (step != ApplyStep::Height)
             return;
         if (kind == 0)
             throw frmOptions::Failure(number, "test");
         if (kind == 1)
             throw std::bad_alloc();
         throw std::runtime_error("test");
-    });
+    };
     bool stillShown = false;
     QVERIFY(OptionsFixture::whileOpen([&](frmOptions& d) {
         QTest::mouseClick(control<QCheckBox>(d, "chkThinBorder"), Qt::LeftButton);

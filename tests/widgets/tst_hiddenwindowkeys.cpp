@@ -1,9 +1,9 @@
 #include "clock/frmmain.h"
 #include "reminder/frmalarm.h"
 #include "reminder/frmalarmcustom.h"
-#include "shared/globals.h"
-#include "shared/platform.h"
-#include "shared/quickreminder.h"
+#include "shared/platform/clocks.h"
+#include "shared/platform/platform.h"
+#include "shared/reminder/quickreminder.h"
 #include "support/clockcontrols.h"
 #include "support/controls.h"
 #include "support/modal.h"
@@ -51,14 +51,13 @@ void tst_HiddenWindowKeys::init()
     TestSettings::clear();
     TestSettings::set(QStringLiteral("Options"), QStringLiteral("Splash"), QStringLiteral("0"));
     m_guard.emplace();
-    globals::setSuspendAwareClockForTest([] { return qint64(1000000); });
+    TestSeams& seams = m_guard->seams();
+    seams.suspendAwareMsecs = [] { return qint64(1000000); };
     m_boxes.clear();
-    Platform::Script script;
-    script.messageBox = [this](const Platform::MessageBoxRequest& request) {
+    seams.messageBox = [this](const Platform::MessageBoxRequest& request) {
         m_boxes.append(request.text);
         return Platform::Answer::Ok;
     };
-    Platform::setScriptForTest(script);
 }
 
 void tst_HiddenWindowKeys::cleanup()

@@ -1,12 +1,12 @@
 #include "about/frmabout.h"
 #include "clock/frmmain.h"
 #include "reminder/frmalarm.h"
-#include "shared/clockchangewatch.h"
-#include "shared/globals.h"
-#include "shared/keptreminder.h"
-#include "shared/platform.h"
-#include "shared/quickreminder.h"
-#include "shared/settingsstore.h"
+#include "shared/platform/clockchangewatch.h"
+#include "shared/platform/clocks.h"
+#include "shared/platform/platform.h"
+#include "shared/reminder/keptreminder.h"
+#include "shared/reminder/quickreminder.h"
+#include "shared/settings/settingsstore.h"
 #include "support/clockcontrols.h"
 #include "support/controls.h"
 #include "support/hostiletexts.h"
@@ -97,13 +97,12 @@ void tst_KeptReminder::init()
     m_settings = std::make_unique<TestSettings>();
     TestSettings::set(QStringLiteral("Options"), QStringLiteral("Splash"), QStringLiteral("0"));
     m_wallMs = QDateTime(QDate(2026, 12, 22), QTime(17, 30, 0, 250), Qt::UTC).toMSecsSinceEpoch();
-    globals::setClockForTest([this] { return QDateTime::fromMSecsSinceEpoch(m_wallMs, Qt::UTC); });
+    TestSeams& seams = m_guard->seams();
+    seams.now = [this] { return QDateTime::fromMSecsSinceEpoch(m_wallMs, Qt::UTC); };
     m_bootMs = 1'000'000;
-    globals::setSuspendAwareClockForTest([this] { return m_bootMs; });
+    seams.suspendAwareMsecs = [this] { return m_bootMs; };
     frmMain::unload();
-    Platform::Script script;
-    script.messageBox = [](const Platform::MessageBoxRequest&) { return Platform::Answer::Yes; };
-    Platform::setScriptForTest(script);
+    seams.messageBox = [](const Platform::MessageBoxRequest&) { return Platform::Answer::Yes; };
 }
 
 void tst_KeptReminder::cleanup()
@@ -265,8 +264,7 @@ void tst_KeptReminder::keptWhileArmedAndNothingElseTouched()
         return true;
     };
     int writes = 0;
-    SettingsStore::setWriteObserverForTest(
-        [&](const QString&, const QString&, const QString&) { ++writes; });
+    m_guard->seams().storeWrite = [&](const QString&, const QString&, const QString&) { ++writes; };
     frmMain& clock = startClock();
 
     QVERIFY(reminder().SetAlarm(5, QStringLiteral("Call Bob\nnow")));

@@ -1,5 +1,5 @@
-#include "shared/linewidget.h"
-#include "shared/updown.h"
+#include "shared/widgets/linewidget.h"
+#include "shared/widgets/updown.h"
 #include "support/controls.h"
 #include "widgets/optionsfixture.h"
 

@@ -1,10 +1,13 @@
 #include "clock/frmmain.h"
 #include "reminder/frmalarm.h"
 #include "reminder/frmalarmcustom.h"
-#include "shared/globals.h"
-#include "shared/platform.h"
-#include "shared/quickreminder.h"
-#include "shared/settingsstore.h"
+#include "shared/platform/clocks.h"
+#include "shared/platform/platform.h"
+#include "shared/platform/sound.h"
+#include "shared/reminder/quickreminder.h"
+#include "shared/settings/currentsettings.h"
+#include "shared/settings/settingscatalogue.h"
+#include "shared/settings/settingsstore.h"
 #include "support/clockcontrols.h"
 #include "support/controls.h"
 #include "support/modal.h"
@@ -190,27 +193,25 @@ void tst_ReminderWindows::init()
     m_guard.emplace();
     fakeBootMs = 1000000;
     Modal::leftOpen() = 0;
-    globals::setSuspendAwareClockForTest([] { return fakeBootMs; });
+    TestSeams& seams = m_guard->seams();
+    seams.suspendAwareMsecs = [] { return fakeBootMs; };
 
     m_boxes.clear();
     m_beeps = 0;
     m_played.clear();
     m_playedUnderHourglass.clear();
     m_stops = 0;
-    Platform::Script script;
-    script.messageBox = [this](const Platform::MessageBoxRequest& request) {
+    seams.messageBox = [this](const Platform::MessageBoxRequest& request) {
         m_boxes.append(request);
         return Platform::Answer::Ok;
     };
-    script.beep = [this] { ++m_beeps; };
-    Platform::setScriptForTest(script);
-    globals::setSoundForTest({ [this](const QString& name) {
-                                  m_played.append(name);
-                                  const QCursor* cursor = QGuiApplication::overrideCursor();
-                                  m_playedUnderHourglass.append(
-                                      cursor && cursor->shape() == Qt::WaitCursor);
-                              },
-        [this] { ++m_stops; } });
+    seams.beep = [this] { ++m_beeps; };
+    seams.playSound = [this](const QString& name) {
+        m_played.append(name);
+        const QCursor* cursor = QGuiApplication::overrideCursor();
+        m_playedUnderHourglass.append(cursor && cursor->shape() == Qt::WaitCursor);
+    };
+    seams.stopSound = [this] { ++m_stops; };
 }
 
 void tst_ReminderWindows::cleanup()

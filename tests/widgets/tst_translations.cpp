@@ -1,7 +1,7 @@
 #include "clock/frmmain.h"
 #include "options/frmoptions.h"
 #include "options/tabstrip.h"
-#include "shared/translations.h"
+#include "shared/platform/translations.h"
 #include "support/testsettings.h"
 
 #include <QAction>
@@ -50,16 +50,21 @@ void tst_translations::textsFollowTheLanguage_data()
     QTest::addColumn<QString>("locale");
     QTest::addColumn<QStringList>("menu"); // the clock's menu, top to bottom, and the reminder menu
     QTest::addColumn<QStringList>("options"); // the dialog's title, tabs, buttons, first check box
-    QTest::addColumn<bool>("qtGerman"); // Qt's own texts in German, where Qt's files have them
+    QTest::addColumn<QString>("qtLanguage"); // whose Qt texts the message box shows, "" for none
+    QTest::addColumn<QStringList>("yesNo"); // a message box's Yes and No in that language
     const QStringList menuEn { "Quick &Reminder", "&Options...", "&Save position now", "&About...",
         "E&xit", "&5 minutes...", "1&0 minutes...", "&15 minutes...", "&30 minutes...",
         "1 &hour...", "&Custom...", "Canc&el Reminder" };
     const QStringList optionsEn { "Vantor Options", "&General", "&Time", "&Quick Reminder",
         "Co&lors", "&OK", "&Cancel", "&Apply", "Use &Default",
         "C&hange background color according to time" };
-    QTest::newRow("en_US") << "en_US" << menuEn << optionsEn << false;
-    // A language the program is not translated into keeps every text English, Qt's too.
-    QTest::newRow("fr_FR") << "fr_FR" << menuEn << optionsEn << false;
+    const QStringList yesNoEn { "&Yes", "&No" };
+    QTest::newRow("en_US") << "en_US" << menuEn << optionsEn << "" << yesNoEn;
+    // A language the program is not translated into keeps every text English, Qt's too (Qt
+    // itself speaks Korean), and Traditional Chinese does not read the Simplified texts.
+    QTest::newRow("ko_KR") << "ko_KR" << menuEn << optionsEn << "" << yesNoEn;
+    QTest::newRow("zh_TW") << "zh_TW" << menuEn << optionsEn << "" << yesNoEn;
+    QTest::newRow("pt_PT") << "pt_PT" << menuEn << optionsEn << "" << yesNoEn;
     QTest::newRow("de_DE") << "de_DE"
                            << QStringList { "Schnell&erinnerung", "&Optionen...",
                                   "Position jetzt &speichern", "&Info...", "&Beenden",
@@ -70,10 +75,44 @@ void tst_translations::textsFollowTheLanguage_data()
                                   "&Schnellerinnerung", "&Farben", "&OK", "Abbre&chen",
                                   "Ü&bernehmen", "Stan&dard",
                                   "&Hintergrundfarbe nach der Tageszeit ändern" }
-                           << true;
+                           << "de" << QStringList { "&Ja", "&Nein" };
     // Austrian German reads the German texts.
     QTest::newRow("de_AT") << "de_AT" << QStringList { "Schnell&erinnerung", "&Optionen..." }
-                           << QStringList { "Vantor-Optionen", "&Allgemein" } << true;
+                           << QStringList { "Vantor-Optionen", "&Allgemein" } << "de"
+                           << QStringList { "&Ja", "&Nein" };
+    // Each further language: its own texts and Qt's beside them; a country without a file of
+    // its own (Canada, Mexico, Belgium) reads its language's.
+    QTest::newRow("fr_CA") << "fr_CA" << QStringList { "&Rappel rapide", "&Options..." }
+                           << QStringList { "Options de Vantor", "&Général" } << "fr"
+                           << QStringList { "&Oui", "&Non" };
+    QTest::newRow("es_MX") << "es_MX" << QStringList { "&Recordatorio rápido", "&Opciones..." }
+                           << QStringList { "Opciones de Vantor", "&General" } << "es"
+                           << QStringList { "&Sí", "&No" };
+    QTest::newRow("it_IT") << "it_IT" << QStringList { "Promemoria &rapido", "&Opzioni..." }
+                           << QStringList { "Opzioni di Vantor", "&Generale" } << "it"
+                           << QStringList { "&Sì", "&No" };
+    QTest::newRow("pt_BR") << "pt_BR" << QStringList { "&Lembrete rápido", "&Opções..." }
+                           << QStringList { "Opções do Vantor", "&Geral" } << "pt_BR"
+                           << QStringList { "&Sim", "&Não" };
+    QTest::newRow("nl_BE") << "nl_BE" << QStringList { "Snelle &herinnering", "&Opties..." }
+                           << QStringList { "Opties van Vantor", "&Algemeen" } << "nl"
+                           << QStringList { "&Ja", "&Nee" };
+    QTest::newRow("pl_PL") << "pl_PL" << QStringList { "&Szybkie przypomnienie", "&Opcje..." }
+                           << QStringList { "Opcje Vantor", "Ogó&lne" } << "pl"
+                           << QStringList { "&Tak", "&Nie" };
+    QTest::newRow("ru_RU") << "ru_RU" << QStringList { "&Быстрое напоминание", "&Параметры..." }
+                           << QStringList { "Параметры Vantor", "&Общие" } << "ru"
+                           << QStringList { "&Да", "&Нет" };
+    QTest::newRow("uk_UA") << "uk_UA" << QStringList { "&Швидке нагадування", "&Параметри..." }
+                           << QStringList { "Параметри Vantor", "&Загальні" } << "uk"
+                           << QStringList { "Т&ак", "&Ні" };
+    QTest::newRow("ja_JP") << "ja_JP"
+                           << QStringList { "クイックリマインダー(&R)", "オプション(&O)..." }
+                           << QStringList { "Vantor のオプション", "全般(&G)" } << "ja"
+                           << QStringList { "はい(&Y)", "いいえ(&N)" };
+    QTest::newRow("zh_CN") << "zh_CN" << QStringList { "快速提醒(&R)", "选项(&O)..." }
+                           << QStringList { "Vantor 选项", "常规(&G)" } << "zh_CN"
+                           << QStringList { "是(&Y)", "否(&N)" };
 }
 
 void tst_translations::textsFollowTheLanguage()
@@ -81,7 +120,8 @@ void tst_translations::textsFollowTheLanguage()
     QFETCH(QString, locale);
     QFETCH(QStringList, menu);
     QFETCH(QStringList, options);
-    QFETCH(bool, qtGerman);
+    QFETCH(QString, qtLanguage);
+    QFETCH(QStringList, yesNo);
     Translations::install(QLocale(locale));
 
     // The menus as they pop up: entries in order, separators left out.
@@ -108,31 +148,34 @@ void tst_translations::textsFollowTheLanguage()
 
     // Qt's translations come with Qt on Linux (scripts/deps.sh installs them) and in the Windows
     // package, beside the program; a Windows test runs from the build tree, without them.
-    const bool qtHasGerman = QFile::exists(QLibraryInfo::path(QLibraryInfo::TranslationsPath)
-                                 + QStringLiteral("/qtbase_de.qm"))
-        || QFile::exists(
-            QCoreApplication::applicationDirPath() + QStringLiteral("/translations/qtbase_de.qm"));
+    const QString qtFile = QStringLiteral("/qtbase_%1.qm").arg(qtLanguage);
+    const bool qtHasIt = !qtLanguage.isEmpty()
+        && (QFile::exists(QLibraryInfo::path(QLibraryInfo::TranslationsPath) + qtFile)
+            || QFile::exists(
+                QCoreApplication::applicationDirPath() + QStringLiteral("/translations") + qtFile));
 #ifndef Q_OS_WIN
-    QVERIFY2(qtHasGerman, "Qt's German translation (qtbase_de.qm) is missing: run scripts/deps.sh");
+    QVERIFY2(qtLanguage.isEmpty() || qtHasIt,
+        qPrintable(qtFile.mid(1) + QStringLiteral(" is missing: run scripts/deps.sh")));
 #endif
     QMessageBox box;
     box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
     const QStringList buttons { box.button(QMessageBox::Yes)->text(),
         box.button(QMessageBox::No)->text() };
-    const QStringList expected
-        = qtGerman && qtHasGerman ? QStringList { "&Ja", "&Nein" } : QStringList { "&Yes", "&No" };
+    const QStringList expected = qtHasIt ? yesNo : QStringList { "&Yes", "&No" };
     QCOMPARE(buttons, expected);
 }
 
-// Run once in an English and once in a German environment (see CMakeLists.txt): with no locale
-// named, the program takes the user's.
+// Run in an English, a German and a Korean-then-Japanese environment (see CMakeLists.txt): with
+// no locale named, the program takes the first of the user's languages that it speaks.
 void tst_translations::picksTheUserLanguage()
 {
     const QString expected = qEnvironmentVariable("VANTOR_EXPECT_LANGUAGE", QStringLiteral("en"));
     Translations::install();
     const QString exit = QCoreApplication::translate("frmMain", "E&xit");
-    QCOMPARE(exit,
-        expected == QLatin1String("de") ? QStringLiteral("&Beenden") : QStringLiteral("E&xit"));
+    const QString wanted = expected == QLatin1String("de") ? QStringLiteral("&Beenden")
+        : expected == QLatin1String("ja")                  ? QStringLiteral("終了(&X)")
+                                                           : QStringLiteral("E&xit");
+    QCOMPARE(exit, wanted);
 }
 
 QTEST_MAIN(tst_translations)

@@ -1,5 +1,5 @@
 #include "clock/frmmain.h"
-#include "shared/platform.h"
+#include "shared/platform/platform.h"
 #include "support/testsettings.h"
 
 #include <QGuiApplication>

@@ -2,7 +2,7 @@
 // as the reminder alert does; with STOP-AFTER-MS, stops it with StopWav after that long. Then
 // stays alive for LINGER-MS more (1500 unless given): an asynchronous sound ends with the process
 // that started it.
-#include "shared/globals.h"
+#include "shared/platform/sound.h"
 
 #include <QCoreApplication>
 #include <QDir>

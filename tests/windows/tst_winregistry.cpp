@@ -1,8 +1,8 @@
 // The settings store on Windows is the registry: HKEY_CURRENT_USER\Software\Vantor\Vantor with
 // the subkeys Position and Options, every value a string (REG_SZ), so that regedit shows the
 // user the same decimal texts the program reads. Checked here with the registry's own calls.
-#include "shared/settingscatalogue.h"
-#include "shared/settingsstore.h"
+#include "shared/settings/settingscatalogue.h"
+#include "shared/settings/settingsstore.h"
 
 #include <QTest>
 

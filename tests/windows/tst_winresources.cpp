@@ -1,7 +1,7 @@
 // What Explorer and the taskbar learn from vantor.exe itself, read through the same Windows calls
 // they use: the version resource, the icon at each size, and that it is a windowed program
 // (a console program would open a console window beside the clock).
-#include "shared/appicon.h"
+#include "shared/platform/appicon.h"
 #include "shared/version.h"
 
 #include <QCoreApplication>

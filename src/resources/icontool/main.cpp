@@ -4,7 +4,7 @@
 //
 // vantor-icontool --hicolor FOLDER NAME: writes the icon theme's files of the same drawing,
 // FOLDER/SIZExSIZE/apps/NAME.png for 16 to 256 pixels and FOLDER/scalable/apps/NAME.svg.
-#include "shared/appicon.h"
+#include "shared/platform/appicon.h"
 
 #include <QBuffer>
 #include <QByteArray>
