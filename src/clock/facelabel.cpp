@@ -6,17 +6,44 @@
 #include <QRawFont>
 #include <QTextLayout>
 
-#include <cmath>
-
 namespace {
 
 // Antialiasing may reach a pixel past a glyph's outline.
 constexpr int inkMargin = 2;
 
-bool sameGlyph(const QGlyphRun& a, qsizetype i, const QGlyphRun& b, qsizetype j)
+bool isDigit(QChar c)
 {
-    return a.glyphIndexes().at(i) == b.glyphIndexes().at(j)
-        && a.positions().at(i) == b.positions().at(j);
+    return c >= u'0' && c <= u'9';
+}
+
+QString withDigits(const QString& text, QChar digit)
+{
+    QString out = text;
+    for (QChar& c : out) {
+        if (isDigit(c))
+            c = digit;
+    }
+    return out;
+}
+
+qsizetype glyphCount(const QList<QGlyphRun>& runs)
+{
+    qsizetype n = 0;
+    for (const QGlyphRun& run : runs)
+        n += run.glyphIndexes().size();
+    return n;
+}
+
+// Every glyph where it stands in the other layout, of the same font.
+bool samePositions(const QList<QGlyphRun>& a, const QList<QGlyphRun>& b)
+{
+    if (a.size() != b.size())
+        return false;
+    for (qsizetype r = 0; r < a.size(); ++r) {
+        if (a[r].positions() != b[r].positions() || !(a[r].rawFont() == b[r].rawFont()))
+            return false;
+    }
+    return true;
 }
 
 } // namespace
@@ -45,10 +72,90 @@ QList<QGlyphRun> FaceLabel::layOut(const QString& text) const
     return runs;
 }
 
-QRect FaceLabel::inkOf(const QGlyphRun& run, qsizetype glyph) const
+// Whether texts of this shape may take their digits' glyphs without being shaped: one glyph per
+// character, left to right, and every digit in every place of the shape, and beside every other
+// digit, leaves all glyphs where they stand with zeros.
+bool FaceLabel::learnShape(const QString& shape)
 {
-    const QRectF box = run.rawFont().boundingRect(run.glyphIndexes().at(glyph));
-    return box.translated(run.positions().at(glyph))
+    m_shape = shape;
+    m_shapeRuns = layOut(shape);
+    qsizetype digits = 0;
+    for (QChar c : shape)
+        digits += isDigit(c);
+    if (digits == 0 || glyphCount(m_shapeRuns) != shape.size())
+        return false;
+    for (const QGlyphRun& run : std::as_const(m_shapeRuns)) {
+        if (run.isRightToLeft())
+            return false;
+    }
+    for (int d = 0; d <= 9; ++d) {
+        const QList<QGlyphRun> runs = layOut(withDigits(shape, QChar(u'0' + d)));
+        if (!samePositions(runs, m_shapeRuns))
+            return false;
+        qsizetype i = 0;
+        bool found = false;
+        for (const QGlyphRun& run : runs) {
+            for (quint32 glyph : run.glyphIndexes()) {
+                if (isDigit(shape[i])) {
+                    if (found && glyph != m_digitGlyph[size_t(d)])
+                        return false;
+                    m_digitGlyph[size_t(d)] = glyph;
+                    found = true;
+                }
+                ++i;
+            }
+        }
+    }
+    // Every pair of digits side by side: each must advance as far as two zeros do.
+    QString pairs;
+    for (int n = 0; n < 100; ++n) {
+        pairs += QChar(u'0' + n / 10);
+        pairs += QChar(u'0' + n % 10);
+    }
+    const QList<QGlyphRun> runs = layOut(pairs);
+    if (runs.size() != 1 || runs[0].positions().size() != pairs.size())
+        return false;
+    const QList<QPointF> at = runs[0].positions();
+    const qreal advance = at[1].x() - at[0].x();
+    for (qsizetype i = 1; i < at.size(); ++i) {
+        if (at[i].x() - at[i - 1].x() != advance || at[i].y() != at[0].y())
+            return false;
+    }
+    return true;
+}
+
+QList<QGlyphRun> FaceLabel::glyphsOf(const QString& text)
+{
+    const QString shape = withDigits(text, u'0');
+    if (shape != m_shape)
+        m_digitsSwap = learnShape(shape);
+    if (!m_digitsSwap)
+        return layOut(text);
+    QList<QGlyphRun> runs = m_shapeRuns;
+    qsizetype i = 0;
+    for (QGlyphRun& run : runs) {
+        QList<quint32> glyphs = run.glyphIndexes();
+        for (quint32& glyph : glyphs) {
+            if (isDigit(text[i]))
+                glyph = m_digitGlyph[size_t(text[i].unicode() - u'0')];
+            ++i;
+        }
+        run.setGlyphIndexes(glyphs);
+    }
+    return runs;
+}
+
+QRect FaceLabel::inkOf(const QGlyphRun& run, qsizetype glyph)
+{
+    const quint32 index = run.glyphIndexes().at(glyph);
+    if (!(run.rawFont() == m_inkFont)) {
+        m_inkFont = run.rawFont();
+        m_inkBoxes.clear();
+    }
+    auto box = m_inkBoxes.constFind(index);
+    if (box == m_inkBoxes.cend())
+        box = m_inkBoxes.insert(index, m_inkFont.boundingRect(index));
+    return box->translated(run.positions().at(glyph))
         .toAlignedRect()
         .adjusted(-inkMargin, -inkMargin, inkMargin, inkMargin);
 }
@@ -57,27 +164,35 @@ void FaceLabel::setFaceText(const QString& text)
 {
     if (text == this->text() && m_layoutValid)
         return;
-    const QList<QGlyphRun> runs = layOut(text);
+    const QList<QGlyphRun> runs = glyphsOf(text);
     QRegion changed;
-    const bool comparable = m_layoutValid && runs.size() == m_runs.size();
-    for (qsizetype r = 0; r < runs.size(); ++r) {
-        const QGlyphRun& now = runs.at(r);
-        const QGlyphRun* before = comparable ? &m_runs.at(r) : nullptr;
-        const qsizetype n = now.glyphIndexes().size();
-        const bool alike
-            = before && before->glyphIndexes().size() == n && before->rawFont() == now.rawFont();
-        for (qsizetype i = 0; i < n; ++i) {
-            if (!alike || !sameGlyph(now, i, *before, i)) {
-                changed += inkOf(now, i);
-                if (alike)
-                    changed += inkOf(*before, i);
+    auto addAll = [this, &changed](const QGlyphRun& run) {
+        for (qsizetype i = 0; i < run.glyphIndexes().size(); ++i)
+            changed += inkOf(run, i);
+    };
+    if (!m_layoutValid || runs.size() != m_runs.size()) {
+        for (const QGlyphRun& run : std::as_const(m_runs))
+            addAll(run);
+        for (const QGlyphRun& run : runs)
+            addAll(run);
+    } else {
+        for (qsizetype r = 0; r < runs.size(); ++r) {
+            const QGlyphRun& now = runs.at(r);
+            const QGlyphRun& before = m_runs.at(r);
+            const bool alike
+                = before.rawFont() == now.rawFont() && before.positions() == now.positions();
+            if (!alike) {
+                addAll(before);
+                addAll(now);
+                continue;
+            }
+            for (qsizetype i = 0; i < now.glyphIndexes().size(); ++i) {
+                if (before.glyphIndexes().at(i) != now.glyphIndexes().at(i)) {
+                    changed += inkOf(before, i);
+                    changed += inkOf(now, i);
+                }
             }
         }
-    }
-    if (!comparable) {
-        for (const QGlyphRun& run : m_runs)
-            for (qsizetype i = 0; i < run.glyphIndexes().size(); ++i)
-                changed += inkOf(run, i);
     }
     m_runs = runs;
     m_laidOut = text;
@@ -93,7 +208,7 @@ void FaceLabel::setFaceText(const QString& text)
 void FaceLabel::paintEvent(QPaintEvent* event)
 {
     if (!m_layoutValid || m_laidOut != text()) {
-        m_runs = layOut(text());
+        m_runs = glyphsOf(text());
         m_laidOut = text();
         m_layoutValid = true;
     }
@@ -123,7 +238,11 @@ void FaceLabel::paintEvent(QPaintEvent* event)
 
 void FaceLabel::changeEvent(QEvent* event)
 {
-    if (event->type() == QEvent::FontChange)
+    if (event->type() == QEvent::FontChange) {
         m_layoutValid = false;
+        m_shape.clear();
+        m_inkBoxes.clear();
+        m_inkFont = QRawFont();
+    }
     QLabel::changeEvent(event);
 }

@@ -287,16 +287,20 @@ void frmMain::scheduleTick()
     // The face shows whole seconds, minutes and a colour that follows the time of day: the wake
     // is due at the next instant one of them changes, which while the seconds show is the next
     // second of the wall clock, so that they flip with the true second.
+    // The tick has just read the options (see Timer1_Timer), but for the first schedule.
     const CurrentSettings& s = globals::Current;
+    const bool read = m_shownTime.isValid();
+    const bool seconds = read
+        ? m_faceOptions.showTime && m_faceOptions.showSeconds
+        : on(s.ShowTime, Catalogue::ShowTime) && on(s.ShowSeconds, Catalogue::ShowSeconds);
     std::function<qint64(double)> coloursAt;
-    if (on(s.ChangeColor, Catalogue::ChangeColor)) {
-        coloursAt = [hours = dayHours(s), dayText = s.M2A, nightText = s.A2M](double at) {
+    if (!seconds && (read ? m_changeColor : on(s.ChangeColor, Catalogue::ChangeColor))) {
+        coloursAt = [hours = read ? m_dayHours : dayHours(s), dayText = s.M2A, nightText = s.A2M](
+                        double at) {
             const DayColors colours = dayColors(at, hours, dayText, nightText);
             return qint64(colours.background) * (qint64(1) << 32) + quint32(colours.text);
         };
     }
-    const bool seconds
-        = on(s.ShowTime, Catalogue::ShowTime) && on(s.ShowSeconds, Catalogue::ShowSeconds);
     Timer1->start(msUntilFaceCanChange(globals::NowWithMsecs().time(), seconds, coloursAt));
 }
 
@@ -318,6 +322,7 @@ void frmMain::Timer1_Timer()
         m_faceOptions.showSeconds = on(s.ShowSeconds, Catalogue::ShowSeconds);
         m_faceOptions.hour24 = on(s.Hour24, Catalogue::Hour24);
         m_changeColor = on(s.ChangeColor, Catalogue::ChangeColor);
+        m_dayHours = dayHours(s);
     }
     if (newSettings || now != m_shownTime) {
         UpdateClock(now);
@@ -347,7 +352,7 @@ void frmMain::UpdateColors(const QTime& time)
 {
     const CurrentSettings& s = globals::Current;
     const double hours = time.hour() + time.minute() / 60.0 + time.second() / 3600.0;
-    const DayColors colours = dayColors(hours, dayHours(s), s.M2A, s.A2M);
+    const DayColors colours = dayColors(hours, m_dayHours, s.M2A, s.A2M);
     setBackColor(colours.background);
     QPalette dot = lblAlarm->palette();
     if (dot.color(QPalette::Window) != palette().color(QPalette::Window)) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "clock/clockface.h"
+#include "clock/daycolors.h"
 #include "shared/platform/clockwindow.h"
 #include "shared/platform/forminstance.h"
 #include "shared/settings/currentsettings.h"
@@ -127,6 +128,7 @@ private:
     // The options of m_shownSettings that every tick reads, read from their texts once.
     FaceOptions m_faceOptions;
     bool m_changeColor = false;
+    DayHours m_dayHours;
     CurrentSettings m_shownSettings;
 
 public:
