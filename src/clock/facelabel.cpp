@@ -194,6 +194,12 @@ void FaceLabel::setFaceText(const QString& text)
             }
         }
     }
+    // Another text in the same glyphs (a font that draws every character as the same box):
+    // repainted all the same, as a label would be.
+    if (changed.isEmpty()) {
+        for (const QGlyphRun& run : runs)
+            addAll(run);
+    }
     m_runs = runs;
     m_laidOut = text;
     m_layoutValid = true;

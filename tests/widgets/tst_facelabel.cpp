@@ -97,6 +97,12 @@ void tst_FaceLabel::drawsWhatALabelDraws()
         const QImage plainImage = shown(plain);
         QVERIFY2(!faceImage.isNull() && faceImage.size() == plainImage.size(), qPrintable(text));
         QVERIFY2(faceImage == plainImage, qPrintable(QStringLiteral("after \"%1\"").arg(text)));
+        // Both show the text, not just their background.
+        int inked = 0;
+        for (int y = 0; y < plainImage.height(); ++y)
+            for (int x = 0; x < plainImage.width(); ++x)
+                inked += plainImage.pixel(x, y) != plainImage.pixel(0, 0);
+        QCOMPARE(inked > 0, !text.isEmpty());
         QCOMPARE(faceLabel->text(), text);
     }
 }
