@@ -23,9 +23,9 @@ if [ ! -f "$VANTOR_SHARED_DIR/toolchains/qt-6.4.2-mingw64.tar.xz" ]; then
     exit 1
 fi
 
-jobs=$(nproc)
+. scripts/jobs.sh
 cmake -S . -B build-win -G Ninja -DCMAKE_BUILD_TYPE=Release \
     -DCMAKE_TOOLCHAIN_FILE="$PWD/cmake/mingw64-toolchain.cmake" -DVANTOR_SHARED_DIR="$VANTOR_SHARED_DIR" \
     -DVANTOR_WERROR="${VANTOR_WERROR:-OFF}" >/dev/null
-cmake --build build-win -j "$jobs"
-ctest --test-dir build-win --output-on-failure -j "$jobs"
+cmake --build build-win -j "$build_jobs"
+ctest --test-dir build-win --output-on-failure -j "$test_jobs"

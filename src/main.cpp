@@ -1,6 +1,7 @@
 #include "clock/frmmain.h"
 #include "session/commandline.h"
 #include "session/platformchoice.h"
+#include "session/sessionend.h"
 #include "session/settingsleftovers.h"
 #include "session/singleinstance.h"
 #include "shared/platform/translations.h"
@@ -8,8 +9,10 @@
 
 #include <QApplication>
 #include <QDateTime>
+#include <QSessionManager>
 
 #include <cstdio>
+#include <vector>
 
 int main(int argc, char* argv[])
 {
@@ -30,32 +33,91 @@ int main(int argc, char* argv[])
         std::fputs(commandLine.errorMessage.toLocal8Bit().constData(), stderr);
         return commandLine.exitCode;
     }
+    if (commandLine.action == CommandLine::Action::Quit) {
+        switch (SingleInstance::askToQuit()) {
+        case SingleInstance::Quit::Ended:
+            return 0;
+        case SingleInstance::Quit::NotRunning:
+            return 3;
+        case SingleInstance::Quit::Failed:
+            return 1;
+        }
+    }
 
-    PlatformChoice platform = PlatformChoice::forThisSession(commandLine.platformGiven);
+    PlatformChoice platform
+        = PlatformChoice::forThisSession(commandLine.platformGiven, commandLine.display);
     if (platform.route == PlatformChoice::Route::NoX11) {
         int count = 1;
         QCoreApplication texts(count, argv);
         Translations::install();
-        platform = PlatformChoice::forThisSession(commandLine.platformGiven);
+        platform = PlatformChoice::forThisSession(commandLine.platformGiven, commandLine.display);
         std::fprintf(stderr, "%s\n", platform.message.toLocal8Bit().constData());
         return 1;
     }
+    // Qt's options as Qt reads them; the application keeps pointers into these for its life.
+    std::vector<QByteArray> qtArguments;
+    for (const QString& argument : commandLine.qtArguments)
+        qtArguments.push_back(argument.toLocal8Bit());
+    std::vector<char*> qtArgv;
+    for (QByteArray& argument : qtArguments)
+        qtArgv.push_back(argument.data());
+    qtArgv.push_back(nullptr);
+    int qtArgc = int(qtArguments.size());
+
     platform.apply();
-    QApplication app(argc, argv);
+    QApplication app(qtArgc, qtArgv.data());
     platform.forget();
     // Lets the desktop match the clock's window to the installed entry and its icon.
     QGuiApplication::setDesktopFileName(QStringLiteral("org.vantor.Vantor"));
 
     SingleInstance session;
-    if (session.claim() == SingleInstance::Claim::AlreadyRunning)
+    switch (session.claim()) {
+    case SingleInstance::Claim::AlreadyRunning:
         return 0;
+    case SingleInstance::Claim::Unanswered:
+        Translations::install();
+        std::fprintf(stderr, "%s\n",
+            QCoreApplication::translate("main",
+                "vantor: a clock is already running in this session, but it does not answer")
+                .toLocal8Bit()
+                .constData());
+        return 1;
+    case SingleInstance::Claim::First:
+    case SingleInstance::Claim::Failed:
+        break;
+    }
     clearSettingsLeftovers(SettingsStore().location(), started);
 
     Translations::install();
     QObject::connect(
         &session, &SingleInstance::activationRequested, &app, &SingleInstance::bringWindowsToFront);
-    frmMain::instance().showWhileFontsAreFound();
-    const int result = app.exec();
-    frmMain::unload();
-    return result;
+    // Each way the session can end stores the place and keeps an armed reminder; they may come
+    // while the start-up About window is open, before the clock is shown.
+    SessionEnd sessionEnd;
+    const auto endQuietly = [] {
+        if (frmMain* clock = frmMain::existing())
+            clock->endQuietly();
+    };
+    QObject::connect(&session, &SingleInstance::quitRequested, &app, endQuietly);
+    QObject::connect(&sessionEnd, &SessionEnd::endRequested, &app, endQuietly);
+    QObject::connect(&app, &QCoreApplication::aboutToQuit, &app, endQuietly);
+    QObject::connect(
+        &app, &QCoreApplication::aboutToQuit, &session, &SingleInstance::stopListening);
+#if QT_CONFIG(sessionmanager)
+    // The session manager's call to store what is not stored yet, before it ends the session:
+    // the place is stored, nothing is asked.
+    QObject::connect(&app, &QGuiApplication::commitDataRequest, &app, [](QSessionManager&) {
+        if (frmMain* clock = frmMain::existing())
+            clock->SaveSettings();
+    });
+#endif
+    // Shows the start-up About window first, when it is asked for.
+    frmMain& clock = frmMain::instance();
+    if (!clock.isEnding()) {
+        clock.showWhileFontsAreFound();
+        app.exec();
+    }
+    session.stopListening();
+    frmMain::unloadAll();
+    return 0;
 }

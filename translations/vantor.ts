@@ -28,6 +28,10 @@ Every choice is made in the clock&apos;s own menu (right button or double-click)
         <source>Usage: %1 [options]</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Ask the clock running in this session to end as it does at logout: it stores its position and keeps an armed reminder for its next start. Exits with 0 once it has ended, 3 when no clock was running, 1 when it did not end.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>PlatformChoice</name>
@@ -37,6 +41,36 @@ Every choice is made in the clock&apos;s own menu (right button or double-click)
     </message>
     <message>
         <source>vantor: the X server on display %1 does not answer; on a Wayland desktop, Vantor needs Xwayland</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ReminderDue</name>
+    <message numerus="yes">
+        <source>%n minute(s)</source>
+        <comment>how long is left, after &quot;in&quot;</comment>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n hour(s)</source>
+        <comment>how long is left, after &quot;in&quot;</comment>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <comment>how long is left: hours, then minutes</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Due at %1, in %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Due on %1 at %2, in %3</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -483,6 +517,13 @@ They are in effect until Vantor ends. Make sure that this file can be written, t
     </message>
     <message>
         <source>WAV Files (*.wav)</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>main</name>
+    <message>
+        <source>vantor: a clock is already running in this session, but it does not answer</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

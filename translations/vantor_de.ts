@@ -29,6 +29,10 @@ Alle Einstellungen stehen im Menü der Uhr (rechte Maustaste oder Doppelklick).<
         <source>Usage: %1 [options]</source>
         <translation>Aufruf: %1 [Optionen]</translation>
     </message>
+    <message>
+        <source>Ask the clock running in this session to end as it does at logout: it stores its position and keeps an armed reminder for its next start. Exits with 0 once it has ended, 3 when no clock was running, 1 when it did not end.</source>
+        <translation>Die Uhr, die in dieser Sitzung läuft, bitten, sich wie beim Abmelden zu beenden: Sie speichert ihre Position und behält eine gestellte Erinnerung für ihren nächsten Start. Endet mit 0, sobald sie beendet ist, mit 3, wenn keine Uhr lief, und mit 1, wenn sie sich nicht beendet hat.</translation>
+    </message>
 </context>
 <context>
     <name>PlatformChoice</name>
@@ -39,6 +43,38 @@ Alle Einstellungen stehen im Menü der Uhr (rechte Maustaste oder Doppelklick).<
     <message>
         <source>vantor: the X server on display %1 does not answer; on a Wayland desktop, Vantor needs Xwayland</source>
         <translation>vantor: der X-Server auf Bildschirm %1 antwortet nicht; auf einem Wayland-Desktop braucht Vantor Xwayland</translation>
+    </message>
+</context>
+<context>
+    <name>ReminderDue</name>
+    <message numerus="yes">
+        <source>%n minute(s)</source>
+        <comment>how long is left, after &quot;in&quot;</comment>
+        <translation>
+            <numerusform>%n Minute</numerusform>
+            <numerusform>%n Minuten</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n hour(s)</source>
+        <comment>how long is left, after &quot;in&quot;</comment>
+        <translation>
+            <numerusform>%n Stunde</numerusform>
+            <numerusform>%n Stunden</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <comment>how long is left: hours, then minutes</comment>
+        <translation>%1 und %2</translation>
+    </message>
+    <message>
+        <source>Due at %1, in %2</source>
+        <translation>Fällig um %1, in %2</translation>
+    </message>
+    <message>
+        <source>Due on %1 at %2, in %3</source>
+        <translation>Fällig am %1 um %2, in %3</translation>
     </message>
 </context>
 <context>
@@ -492,6 +528,13 @@ Sie gelten, bis Vantor beendet wird. Sorgen Sie dafür, dass diese Datei geschri
     <message>
         <source>WAV Files (*.wav)</source>
         <translation>WAV-Dateien (*.wav)</translation>
+    </message>
+</context>
+<context>
+    <name>main</name>
+    <message>
+        <source>vantor: a clock is already running in this session, but it does not answer</source>
+        <translation>vantor: In dieser Sitzung läuft schon eine Uhr, aber sie antwortet nicht</translation>
     </message>
 </context>
 </TS>

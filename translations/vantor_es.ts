@@ -29,6 +29,10 @@ Todo se elige en el menú del propio reloj (botón derecho o doble clic).</trans
         <source>Usage: %1 [options]</source>
         <translation>Uso: %1 [opciones]</translation>
     </message>
+    <message>
+        <source>Ask the clock running in this session to end as it does at logout: it stores its position and keeps an armed reminder for its next start. Exits with 0 once it has ended, 3 when no clock was running, 1 when it did not end.</source>
+        <translation>Pide al reloj que se ejecuta en esta sesión que se cierre como al cerrar la sesión: guarda su posición y conserva un recordatorio activado para su próximo inicio. Sale con 0 cuando el reloj se ha cerrado, 3 si no había ningún reloj en ejecución, 1 si no se cerró.</translation>
+    </message>
 </context>
 <context>
     <name>PlatformChoice</name>
@@ -39,6 +43,38 @@ Todo se elige en el menú del propio reloj (botón derecho o doble clic).</trans
     <message>
         <source>vantor: the X server on display %1 does not answer; on a Wayland desktop, Vantor needs Xwayland</source>
         <translation>vantor: el servidor X de la pantalla %1 no responde; en un escritorio Wayland, Vantor necesita Xwayland</translation>
+    </message>
+</context>
+<context>
+    <name>ReminderDue</name>
+    <message numerus="yes">
+        <source>%n minute(s)</source>
+        <comment>how long is left, after &quot;in&quot;</comment>
+        <translation>
+            <numerusform>%n minuto</numerusform>
+            <numerusform>%n minutos</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n hour(s)</source>
+        <comment>how long is left, after &quot;in&quot;</comment>
+        <translation>
+            <numerusform>%n hora</numerusform>
+            <numerusform>%n horas</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <comment>how long is left: hours, then minutes</comment>
+        <translation>%1 y %2</translation>
+    </message>
+    <message>
+        <source>Due at %1, in %2</source>
+        <translation>Vence a las %1, dentro de %2</translation>
+    </message>
+    <message>
+        <source>Due on %1 at %2, in %3</source>
+        <translation>Vence el %1 a las %2, dentro de %3</translation>
     </message>
 </context>
 <context>
@@ -492,6 +528,13 @@ Se aplican hasta que Vantor se cierre. Compruebe que se puede escribir en ese ar
     <message>
         <source>WAV Files (*.wav)</source>
         <translation>Archivos WAV (*.wav)</translation>
+    </message>
+</context>
+<context>
+    <name>main</name>
+    <message>
+        <source>vantor: a clock is already running in this session, but it does not answer</source>
+        <translation>vantor: ya hay un reloj en ejecución en esta sesión, pero no responde</translation>
     </message>
 </context>
 </TS>

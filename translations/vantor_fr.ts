@@ -29,6 +29,10 @@ Tous les réglages se font dans le menu de l&apos;horloge (bouton droit ou doubl
         <source>Usage: %1 [options]</source>
         <translation>Utilisation : %1 [options]</translation>
     </message>
+    <message>
+        <source>Ask the clock running in this session to end as it does at logout: it stores its position and keeps an armed reminder for its next start. Exits with 0 once it has ended, 3 when no clock was running, 1 when it did not end.</source>
+        <translation>Demande à l&apos;horloge en cours dans cette session de se fermer comme à la déconnexion : elle enregistre sa position et garde un rappel programmé pour son prochain démarrage. Se termine avec 0 une fois l&apos;horloge fermée, 3 si aucune horloge ne tournait, 1 si elle ne s&apos;est pas fermée.</translation>
+    </message>
 </context>
 <context>
     <name>PlatformChoice</name>
@@ -39,6 +43,38 @@ Tous les réglages se font dans le menu de l&apos;horloge (bouton droit ou doubl
     <message>
         <source>vantor: the X server on display %1 does not answer; on a Wayland desktop, Vantor needs Xwayland</source>
         <translation>vantor: le serveur X de l&apos;affichage %1 ne répond pas ; sur un bureau Wayland, Vantor a besoin de Xwayland</translation>
+    </message>
+</context>
+<context>
+    <name>ReminderDue</name>
+    <message numerus="yes">
+        <source>%n minute(s)</source>
+        <comment>how long is left, after &quot;in&quot;</comment>
+        <translation>
+            <numerusform>%n minute</numerusform>
+            <numerusform>%n minutes</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n hour(s)</source>
+        <comment>how long is left, after &quot;in&quot;</comment>
+        <translation>
+            <numerusform>%n heure</numerusform>
+            <numerusform>%n heures</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <comment>how long is left: hours, then minutes</comment>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>Due at %1, in %2</source>
+        <translation>Prévu à %1, dans %2</translation>
+    </message>
+    <message>
+        <source>Due on %1 at %2, in %3</source>
+        <translation>Prévu le %1 à %2, dans %3</translation>
     </message>
 </context>
 <context>
@@ -492,6 +528,13 @@ Elles restent en vigueur jusqu&apos;à la fermeture de Vantor. Vérifiez que ce 
     <message>
         <source>WAV Files (*.wav)</source>
         <translation>Fichiers WAV (*.wav)</translation>
+    </message>
+</context>
+<context>
+    <name>main</name>
+    <message>
+        <source>vantor: a clock is already running in this session, but it does not answer</source>
+        <translation>vantor : une horloge tourne déjà dans cette session, mais elle ne répond pas</translation>
     </message>
 </context>
 </TS>

@@ -29,6 +29,10 @@ Ogni scelta si fa nel menu dell&apos;orologio stesso (tasto destro o doppio clic
         <source>Usage: %1 [options]</source>
         <translation>Uso: %1 [opzioni]</translation>
     </message>
+    <message>
+        <source>Ask the clock running in this session to end as it does at logout: it stores its position and keeps an armed reminder for its next start. Exits with 0 once it has ended, 3 when no clock was running, 1 when it did not end.</source>
+        <translation>Chiede all&apos;orologio in esecuzione in questa sessione di chiudersi come alla disconnessione: salva la sua posizione e conserva un promemoria attivo per il prossimo avvio. Esce con 0 quando l&apos;orologio si è chiuso, 3 se nessun orologio era in esecuzione, 1 se non si è chiuso.</translation>
+    </message>
 </context>
 <context>
     <name>PlatformChoice</name>
@@ -39,6 +43,38 @@ Ogni scelta si fa nel menu dell&apos;orologio stesso (tasto destro o doppio clic
     <message>
         <source>vantor: the X server on display %1 does not answer; on a Wayland desktop, Vantor needs Xwayland</source>
         <translation>vantor: il server X del display %1 non risponde; su un desktop Wayland, Vantor richiede Xwayland</translation>
+    </message>
+</context>
+<context>
+    <name>ReminderDue</name>
+    <message numerus="yes">
+        <source>%n minute(s)</source>
+        <comment>how long is left, after &quot;in&quot;</comment>
+        <translation>
+            <numerusform>%n minuto</numerusform>
+            <numerusform>%n minuti</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n hour(s)</source>
+        <comment>how long is left, after &quot;in&quot;</comment>
+        <translation>
+            <numerusform>%n ora</numerusform>
+            <numerusform>%n ore</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <comment>how long is left: hours, then minutes</comment>
+        <translation>%1 e %2</translation>
+    </message>
+    <message>
+        <source>Due at %1, in %2</source>
+        <translation>Scade alle %1, tra %2</translation>
+    </message>
+    <message>
+        <source>Due on %1 at %2, in %3</source>
+        <translation>Scade il %1 alle %2, tra %3</translation>
     </message>
 </context>
 <context>
@@ -492,6 +528,13 @@ Restano in vigore fino alla chiusura di Vantor. Verificare che il file sia scriv
     <message>
         <source>WAV Files (*.wav)</source>
         <translation>File WAV (*.wav)</translation>
+    </message>
+</context>
+<context>
+    <name>main</name>
+    <message>
+        <source>vantor: a clock is already running in this session, but it does not answer</source>
+        <translation>vantor: un orologio è già in esecuzione in questa sessione, ma non risponde</translation>
     </message>
 </context>
 </TS>

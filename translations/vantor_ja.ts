@@ -29,6 +29,10 @@ Every choice is made in the clock&apos;s own menu (right button or double-click)
         <source>Usage: %1 [options]</source>
         <translation>使い方: %1 [オプション]</translation>
     </message>
+    <message>
+        <source>Ask the clock running in this session to end as it does at logout: it stores its position and keeps an armed reminder for its next start. Exits with 0 once it has ended, 3 when no clock was running, 1 when it did not end.</source>
+        <translation>このセッションで実行中の時計に、ログアウト時と同じように終了するよう求めます。時計は位置を保存し、設定中のリマインダーを次回の起動まで保持します。時計が終了すると 0、時計が実行されていなかった場合は 3、終了しなかった場合は 1 で終了します。</translation>
+    </message>
 </context>
 <context>
     <name>PlatformChoice</name>
@@ -39,6 +43,36 @@ Every choice is made in the clock&apos;s own menu (right button or double-click)
     <message>
         <source>vantor: the X server on display %1 does not answer; on a Wayland desktop, Vantor needs Xwayland</source>
         <translation>vantor: ディスプレイ %1 の X サーバーが応答しません。Wayland デスクトップでは Vantor に Xwayland が必要です</translation>
+    </message>
+</context>
+<context>
+    <name>ReminderDue</name>
+    <message numerus="yes">
+        <source>%n minute(s)</source>
+        <comment>how long is left, after &quot;in&quot;</comment>
+        <translation>
+            <numerusform>%n分</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n hour(s)</source>
+        <comment>how long is left, after &quot;in&quot;</comment>
+        <translation>
+            <numerusform>%n時間</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <comment>how long is left: hours, then minutes</comment>
+        <translation>%1%2</translation>
+    </message>
+    <message>
+        <source>Due at %1, in %2</source>
+        <translation>%1 に通知、あと%2</translation>
+    </message>
+    <message>
+        <source>Due on %1 at %2, in %3</source>
+        <translation>%1 %2 に通知、あと%3</translation>
     </message>
 </context>
 <context>
@@ -492,6 +526,13 @@ They are in effect until Vantor ends. Make sure that this file can be written, t
     <message>
         <source>WAV Files (*.wav)</source>
         <translation>WAV ファイル (*.wav)</translation>
+    </message>
+</context>
+<context>
+    <name>main</name>
+    <message>
+        <source>vantor: a clock is already running in this session, but it does not answer</source>
+        <translation>vantor: このセッションでは時計がすでに実行中ですが、応答がありません</translation>
     </message>
 </context>
 </TS>

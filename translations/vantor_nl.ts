@@ -29,6 +29,10 @@ Alles stelt u in via het menu van de klok zelf (rechtermuisknop of dubbelklik).<
         <source>Usage: %1 [options]</source>
         <translation>Gebruik: %1 [opties]</translation>
     </message>
+    <message>
+        <source>Ask the clock running in this session to end as it does at logout: it stores its position and keeps an armed reminder for its next start. Exits with 0 once it has ended, 3 when no clock was running, 1 when it did not end.</source>
+        <translation>De klok die in deze sessie draait vragen te stoppen zoals bij het afmelden: hij bewaart zijn positie en houdt een ingestelde herinnering vast voor de volgende start. Eindigt met 0 zodra de klok gestopt is, 3 als er geen klok draaide, 1 als hij niet stopte.</translation>
+    </message>
 </context>
 <context>
     <name>PlatformChoice</name>
@@ -39,6 +43,38 @@ Alles stelt u in via het menu van de klok zelf (rechtermuisknop of dubbelklik).<
     <message>
         <source>vantor: the X server on display %1 does not answer; on a Wayland desktop, Vantor needs Xwayland</source>
         <translation>vantor: de X-server op beeldscherm %1 antwoordt niet; op een Wayland-bureaublad heeft Vantor Xwayland nodig</translation>
+    </message>
+</context>
+<context>
+    <name>ReminderDue</name>
+    <message numerus="yes">
+        <source>%n minute(s)</source>
+        <comment>how long is left, after &quot;in&quot;</comment>
+        <translation>
+            <numerusform>%n minuut</numerusform>
+            <numerusform>%n minuten</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n hour(s)</source>
+        <comment>how long is left, after &quot;in&quot;</comment>
+        <translation>
+            <numerusform>%n uur</numerusform>
+            <numerusform>%n uur</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <comment>how long is left: hours, then minutes</comment>
+        <translation>%1 en %2</translation>
+    </message>
+    <message>
+        <source>Due at %1, in %2</source>
+        <translation>Gepland om %1, over %2</translation>
+    </message>
+    <message>
+        <source>Due on %1 at %2, in %3</source>
+        <translation>Gepland op %1 om %2, over %3</translation>
     </message>
 </context>
 <context>
@@ -492,6 +528,13 @@ Ze gelden tot Vantor wordt afgesloten. Zorg dat naar dit bestand kan worden gesc
     <message>
         <source>WAV Files (*.wav)</source>
         <translation>WAV-bestanden (*.wav)</translation>
+    </message>
+</context>
+<context>
+    <name>main</name>
+    <message>
+        <source>vantor: a clock is already running in this session, but it does not answer</source>
+        <translation>vantor: er draait al een klok in deze sessie, maar hij antwoordt niet</translation>
     </message>
 </context>
 </TS>

@@ -29,6 +29,10 @@ Wszystko ustawia się w menu samego zegara (prawy przycisk lub dwukrotne klikni�
         <source>Usage: %1 [options]</source>
         <translation>Użycie: %1 [opcje]</translation>
     </message>
+    <message>
+        <source>Ask the clock running in this session to end as it does at logout: it stores its position and keeps an armed reminder for its next start. Exits with 0 once it has ended, 3 when no clock was running, 1 when it did not end.</source>
+        <translation>Prosi zegar działający w tej sesji o zakończenie jak przy wylogowaniu: zegar zapisuje swoją pozycję i zachowuje ustawione przypomnienie do następnego uruchomienia. Kończy działanie z kodem 0, gdy zegar się zakończył, 3, gdy żaden zegar nie działał, 1, gdy się nie zakończył.</translation>
+    </message>
 </context>
 <context>
     <name>PlatformChoice</name>
@@ -39,6 +43,40 @@ Wszystko ustawia się w menu samego zegara (prawy przycisk lub dwukrotne klikni�
     <message>
         <source>vantor: the X server on display %1 does not answer; on a Wayland desktop, Vantor needs Xwayland</source>
         <translation>vantor: serwer X na ekranie %1 nie odpowiada; w środowisku Wayland Vantor wymaga Xwayland</translation>
+    </message>
+</context>
+<context>
+    <name>ReminderDue</name>
+    <message numerus="yes">
+        <source>%n minute(s)</source>
+        <comment>how long is left, after &quot;in&quot;</comment>
+        <translation>
+            <numerusform>%n minutę</numerusform>
+            <numerusform>%n minuty</numerusform>
+            <numerusform>%n minut</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n hour(s)</source>
+        <comment>how long is left, after &quot;in&quot;</comment>
+        <translation>
+            <numerusform>%n godzinę</numerusform>
+            <numerusform>%n godziny</numerusform>
+            <numerusform>%n godzin</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <comment>how long is left: hours, then minutes</comment>
+        <translation>%1 i %2</translation>
+    </message>
+    <message>
+        <source>Due at %1, in %2</source>
+        <translation>Przypomnienie o %1, za %2</translation>
+    </message>
+    <message>
+        <source>Due on %1 at %2, in %3</source>
+        <translation>Przypomnienie %1 o %2, za %3</translation>
     </message>
 </context>
 <context>
@@ -492,6 +530,13 @@ Obowiązują do zakończenia programu Vantor. Upewnij się, że ten plik można 
     <message>
         <source>WAV Files (*.wav)</source>
         <translation>Pliki WAV (*.wav)</translation>
+    </message>
+</context>
+<context>
+    <name>main</name>
+    <message>
+        <source>vantor: a clock is already running in this session, but it does not answer</source>
+        <translation>vantor: w tej sesji działa już zegar, ale nie odpowiada</translation>
     </message>
 </context>
 </TS>

@@ -29,6 +29,10 @@ Tudo se escolhe no menu do próprio relógio (botão direito ou clique duplo).</
         <source>Usage: %1 [options]</source>
         <translation>Uso: %1 [opções]</translation>
     </message>
+    <message>
+        <source>Ask the clock running in this session to end as it does at logout: it stores its position and keeps an armed reminder for its next start. Exits with 0 once it has ended, 3 when no clock was running, 1 when it did not end.</source>
+        <translation>Pede ao relógio em execução nesta sessão que se encerre como ao sair da sessão: ele salva sua posição e mantém um lembrete ativado para a próxima inicialização. Sai com 0 quando o relógio tiver sido encerrado, 3 se nenhum relógio estava em execução, 1 se ele não foi encerrado.</translation>
+    </message>
 </context>
 <context>
     <name>PlatformChoice</name>
@@ -39,6 +43,38 @@ Tudo se escolhe no menu do próprio relógio (botão direito ou clique duplo).</
     <message>
         <source>vantor: the X server on display %1 does not answer; on a Wayland desktop, Vantor needs Xwayland</source>
         <translation>vantor: o servidor X da tela %1 não responde; em um ambiente Wayland, o Vantor precisa do Xwayland</translation>
+    </message>
+</context>
+<context>
+    <name>ReminderDue</name>
+    <message numerus="yes">
+        <source>%n minute(s)</source>
+        <comment>how long is left, after &quot;in&quot;</comment>
+        <translation>
+            <numerusform>%n minuto</numerusform>
+            <numerusform>%n minutos</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n hour(s)</source>
+        <comment>how long is left, after &quot;in&quot;</comment>
+        <translation>
+            <numerusform>%n hora</numerusform>
+            <numerusform>%n horas</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <comment>how long is left: hours, then minutes</comment>
+        <translation>%1 e %2</translation>
+    </message>
+    <message>
+        <source>Due at %1, in %2</source>
+        <translation>Previsto para %1, daqui a %2</translation>
+    </message>
+    <message>
+        <source>Due on %1 at %2, in %3</source>
+        <translation>Previsto para %1 às %2, daqui a %3</translation>
     </message>
 </context>
 <context>
@@ -492,6 +528,13 @@ Elas valem até o Vantor ser fechado. Verifique se é possível gravar nesse arq
     <message>
         <source>WAV Files (*.wav)</source>
         <translation>Arquivos WAV (*.wav)</translation>
+    </message>
+</context>
+<context>
+    <name>main</name>
+    <message>
+        <source>vantor: a clock is already running in this session, but it does not answer</source>
+        <translation>vantor: já há um relógio em execução nesta sessão, mas ele não responde</translation>
     </message>
 </context>
 </TS>

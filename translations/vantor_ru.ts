@@ -29,6 +29,10 @@ Every choice is made in the clock&apos;s own menu (right button or double-click)
         <source>Usage: %1 [options]</source>
         <translation>Использование: %1 [параметры]</translation>
     </message>
+    <message>
+        <source>Ask the clock running in this session to end as it does at logout: it stores its position and keeps an armed reminder for its next start. Exits with 0 once it has ended, 3 when no clock was running, 1 when it did not end.</source>
+        <translation>Попросить часы, работающие в этом сеансе, завершиться, как при выходе из сеанса: они сохранят своё положение и оставят установленное напоминание до следующего запуска. Код выхода 0, когда часы завершились, 3, если часы не были запущены, 1, если они не завершились.</translation>
+    </message>
 </context>
 <context>
     <name>PlatformChoice</name>
@@ -39,6 +43,40 @@ Every choice is made in the clock&apos;s own menu (right button or double-click)
     <message>
         <source>vantor: the X server on display %1 does not answer; on a Wayland desktop, Vantor needs Xwayland</source>
         <translation>vantor: X-сервер на дисплее %1 не отвечает; в среде Wayland для Vantor нужен Xwayland</translation>
+    </message>
+</context>
+<context>
+    <name>ReminderDue</name>
+    <message numerus="yes">
+        <source>%n minute(s)</source>
+        <comment>how long is left, after &quot;in&quot;</comment>
+        <translation>
+            <numerusform>%n минуту</numerusform>
+            <numerusform>%n минуты</numerusform>
+            <numerusform>%n минут</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n hour(s)</source>
+        <comment>how long is left, after &quot;in&quot;</comment>
+        <translation>
+            <numerusform>%n час</numerusform>
+            <numerusform>%n часа</numerusform>
+            <numerusform>%n часов</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <comment>how long is left: hours, then minutes</comment>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>Due at %1, in %2</source>
+        <translation>Сработает в %1, через %2</translation>
+    </message>
+    <message>
+        <source>Due on %1 at %2, in %3</source>
+        <translation>Сработает %1 в %2, через %3</translation>
     </message>
 </context>
 <context>
@@ -492,6 +530,13 @@ They are in effect until Vantor ends. Make sure that this file can be written, t
     <message>
         <source>WAV Files (*.wav)</source>
         <translation>Файлы WAV (*.wav)</translation>
+    </message>
+</context>
+<context>
+    <name>main</name>
+    <message>
+        <source>vantor: a clock is already running in this session, but it does not answer</source>
+        <translation>vantor: в этом сеансе уже работают часы, но они не отвечают</translation>
     </message>
 </context>
 </TS>

@@ -29,6 +29,10 @@ Every choice is made in the clock&apos;s own menu (right button or double-click)
         <source>Usage: %1 [options]</source>
         <translation>Використання: %1 [параметри]</translation>
     </message>
+    <message>
+        <source>Ask the clock running in this session to end as it does at logout: it stores its position and keeps an armed reminder for its next start. Exits with 0 once it has ended, 3 when no clock was running, 1 when it did not end.</source>
+        <translation>Попросити годинник, що працює в цьому сеансі, завершитися, як під час виходу із сеансу: він збереже своє розташування і залишить встановлене нагадування до наступного запуску. Код виходу 0, коли годинник завершився, 3, якщо годинник не був запущений, 1, якщо він не завершився.</translation>
+    </message>
 </context>
 <context>
     <name>PlatformChoice</name>
@@ -39,6 +43,40 @@ Every choice is made in the clock&apos;s own menu (right button or double-click)
     <message>
         <source>vantor: the X server on display %1 does not answer; on a Wayland desktop, Vantor needs Xwayland</source>
         <translation>vantor: X-сервер на дисплеї %1 не відповідає; у середовищі Wayland для Vantor потрібен Xwayland</translation>
+    </message>
+</context>
+<context>
+    <name>ReminderDue</name>
+    <message numerus="yes">
+        <source>%n minute(s)</source>
+        <comment>how long is left, after &quot;in&quot;</comment>
+        <translation>
+            <numerusform>%n хвилину</numerusform>
+            <numerusform>%n хвилини</numerusform>
+            <numerusform>%n хвилин</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n hour(s)</source>
+        <comment>how long is left, after &quot;in&quot;</comment>
+        <translation>
+            <numerusform>%n годину</numerusform>
+            <numerusform>%n години</numerusform>
+            <numerusform>%n годин</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <comment>how long is left: hours, then minutes</comment>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>Due at %1, in %2</source>
+        <translation>Спрацює о %1, через %2</translation>
+    </message>
+    <message>
+        <source>Due on %1 at %2, in %3</source>
+        <translation>Спрацює %1 о %2, через %3</translation>
     </message>
 </context>
 <context>
@@ -492,6 +530,13 @@ They are in effect until Vantor ends. Make sure that this file can be written, t
     <message>
         <source>WAV Files (*.wav)</source>
         <translation>Файли WAV (*.wav)</translation>
+    </message>
+</context>
+<context>
+    <name>main</name>
+    <message>
+        <source>vantor: a clock is already running in this session, but it does not answer</source>
+        <translation>vantor: у цьому сеансі вже працює годинник, але він не відповідає</translation>
     </message>
 </context>
 </TS>

@@ -29,6 +29,10 @@ Every choice is made in the clock&apos;s own menu (right button or double-click)
         <source>Usage: %1 [options]</source>
         <translation>用法：%1 [选项]</translation>
     </message>
+    <message>
+        <source>Ask the clock running in this session to end as it does at logout: it stores its position and keeps an armed reminder for its next start. Exits with 0 once it has ended, 3 when no clock was running, 1 when it did not end.</source>
+        <translation>请求在此会话中运行的时钟像注销时一样退出：它会保存其位置，并保留已设置的提醒直到下次启动。时钟退出后返回 0，没有时钟在运行时返回 3，时钟未退出时返回 1。</translation>
+    </message>
 </context>
 <context>
     <name>PlatformChoice</name>
@@ -39,6 +43,36 @@ Every choice is made in the clock&apos;s own menu (right button or double-click)
     <message>
         <source>vantor: the X server on display %1 does not answer; on a Wayland desktop, Vantor needs Xwayland</source>
         <translation>vantor: 显示 %1 上的 X 服务器没有响应；在 Wayland 桌面上，Vantor 需要 Xwayland</translation>
+    </message>
+</context>
+<context>
+    <name>ReminderDue</name>
+    <message numerus="yes">
+        <source>%n minute(s)</source>
+        <comment>how long is left, after &quot;in&quot;</comment>
+        <translation>
+            <numerusform>%n 分钟</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n hour(s)</source>
+        <comment>how long is left, after &quot;in&quot;</comment>
+        <translation>
+            <numerusform>%n 小时</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <comment>how long is left: hours, then minutes</comment>
+        <translation>%1%2</translation>
+    </message>
+    <message>
+        <source>Due at %1, in %2</source>
+        <translation>%1 提醒，还有 %2</translation>
+    </message>
+    <message>
+        <source>Due on %1 at %2, in %3</source>
+        <translation>%1 %2 提醒，还有 %3</translation>
     </message>
 </context>
 <context>
@@ -492,6 +526,13 @@ They are in effect until Vantor ends. Make sure that this file can be written, t
     <message>
         <source>WAV Files (*.wav)</source>
         <translation>WAV 文件 (*.wav)</translation>
+    </message>
+</context>
+<context>
+    <name>main</name>
+    <message>
+        <source>vantor: a clock is already running in this session, but it does not answer</source>
+        <translation>vantor：此会话中已有一个时钟在运行，但它没有响应</translation>
     </message>
 </context>
 </TS>

@@ -3,10 +3,10 @@
 #include "about/linklabel.h"
 #include "shared/platform/platform.h"
 #include "shared/platform/windowservices.h"
-#include "shared/settings/currentsettings.h"
 #include "shared/settings/settingscatalogue.h"
 #include "shared/settings/settingsstore.h"
 #include "shared/version.h"
+#include "shared/widgets/contrast.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -46,14 +46,42 @@ void makeLink(QLabel* label, const QString& target)
     QFont font = label->font();
     font.setUnderline(true);
     label->setFont(font);
-    QPalette palette = label->palette();
-    palette.setColor(QPalette::WindowText, QColor(0, 0, 255));
-    label->setPalette(palette);
     label->setCursor(Qt::PointingHandCursor);
     label->setAccessibleDescription(target);
 }
 
 } // namespace
+
+// The design's links are pure blue, which reads on a light window and vanishes on a dark one
+// (1.5:1 on a common dark theme); there the theme's own link colour, made for its background,
+// takes its place.
+QColor frmAbout::linkColor(const QPalette& palette)
+{
+    const QColor designBlue(0, 0, 255);
+    if (Contrast::ratio(designBlue, palette.color(QPalette::Window)) >= Contrast::readableText)
+        return designBlue;
+    return palette.color(QPalette::Link);
+}
+
+void frmAbout::colorLinks()
+{
+    const QColor color = linkColor(palette());
+    for (QLabel* link : { Label2, mailLabel }) {
+        QPalette p = link->palette();
+        if (p.color(QPalette::WindowText) == color)
+            continue;
+        p.setColor(QPalette::WindowText, color);
+        link->setPalette(p);
+    }
+}
+
+void frmAbout::changeEvent(QEvent* event)
+{
+    QDialog::changeEvent(event);
+    // A theme changed while the program runs.
+    if (event->type() == QEvent::PaletteChange && mailLabel)
+        colorLinks();
+}
 
 frmAbout::frmAbout()
     : QDialog(nullptr, globals::DraggedWindowFlags(Qt::Dialog | Qt::FramelessWindowHint))
@@ -90,6 +118,7 @@ frmAbout::frmAbout()
     mailLabel = placeLabel(mailLink, "mailLabel", twips(420, 600, 1755, 195), Qt::AlignHCenter);
     makeLink(Label2, homePageAddress());
     makeLink(mailLabel, frmAbout::mailLink());
+    colorLinks();
     // The keyboard's way to the links; the mouse's goes through the event filter below.
     connect(homeLink, &LinkLabel::activated, this,
         [this] { globals::OpenLink(this, homePageAddress()); });

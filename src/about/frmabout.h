@@ -23,6 +23,8 @@ public:
     static QString homePageAddress();
     static QString mailLink();
     static QString versionText(const QLocale& locale);
+    // The links' colour on a window of that palette.
+    static QColor linkColor(const QPalette& palette);
 
     void Command1_Click();
     void chkShowAtStart_Click();
@@ -33,8 +35,11 @@ protected:
     void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private:
+    void colorLinks();
+
     // The controls; tests find them by object name.
     QLabel* Label1 = nullptr;
     QLabel* Label4 = nullptr;

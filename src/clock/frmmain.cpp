@@ -5,6 +5,7 @@
 #include "clock/daycolors.h"
 #include "clock/facelabel.h"
 #include "clock/placement.h"
+#include "clock/reminderdue.h"
 #include "options/frmoptions.h"
 #include "reminder/frmalarm.h"
 #include "reminder/frmalarmcustom.h"
@@ -16,7 +17,6 @@
 #include "shared/reminder/keptreminder.h"
 #include "shared/reminder/quickreminder.h"
 #include "shared/reminder/suspendawaretimer.h"
-#include "shared/settings/currentsettings.h"
 #include "shared/settings/numbertext.h"
 #include "shared/settings/settingscatalogue.h"
 #include "shared/settings/settingsstore.h"
@@ -25,6 +25,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QDir>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLoggingCategory>
 #include <QMenu>
@@ -93,9 +94,13 @@ frmMain::frmMain()
 
     m_clockWatch = new ClockChangeWatch(this);
     connect(m_clockWatch, &ClockChangeWatch::changed, this, &frmMain::refreshFace);
+    connect(m_clockWatch, &ClockChangeWatch::changed, this, &frmMain::showReminderDue);
 
     QuickReminder& reminder = QuickReminder::instance();
     connect(&reminder, &QuickReminder::armedChanged, this, &frmMain::showReminderArmed);
+    // The dot tells when the reminder is due on the reminder's own minute ticks, which also come
+    // when it is armed anew; a clock that was set moves the moment it is due at.
+    connect(&reminder, &QuickReminder::rescheduled, this, &frmMain::showReminderDue);
     // Queued: the alert's modal loop must not run inside the timer slot that found the reminder
     // due, or the face would stand still until the alert is closed.
     connect(&reminder, &QuickReminder::due, this, &frmMain::showAlert, Qt::QueuedConnection);
@@ -449,6 +454,19 @@ void frmMain::showReminderArmed(bool armed)
     if (mnuCancelReminder)
         mnuCancelReminder->setEnabled(armed);
     lblAlarm->setVisible(armed);
+    showReminderDue();
+}
+
+void frmMain::showReminderDue()
+{
+    const QuickReminder& reminder = QuickReminder::instance();
+    const QString due = reminder.isArmed()
+        ? ReminderDue::text(globals::NowWithMsecs(), reminder.msUntilDue(), QLocale())
+        : QString();
+    if (due == lblAlarm->toolTip())
+        return;
+    lblAlarm->setToolTip(due);
+    lblAlarm->setAccessibleDescription(due);
 }
 
 void frmMain::showAlert()
@@ -566,7 +584,31 @@ void frmMain::Form_DblClick()
 
 void frmMain::popUpMenu()
 {
-    menu()->exec(QCursor::pos());
+    popUpMenu(QCursor::pos());
+}
+
+void frmMain::popUpMenu(const QPoint& at)
+{
+    menu()->exec(at);
+}
+
+// The keys every desktop gives a context menu: they open the menu at the clock, wherever the
+// pointer is, so that the clock can be worked without a mouse once it is the active window.
+// (On X11 and Windows the Menu key also sends a context-menu event; only this key press acts
+// on it, so the menu opens once.)
+void frmMain::keyPressEvent(QKeyEvent* event)
+{
+    const Qt::KeyboardModifiers modifiers
+        = event->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier);
+    const bool menuKey = event->key() == Qt::Key_Menu && modifiers == Qt::NoModifier;
+    const bool shiftF10 = event->key() == Qt::Key_F10 && modifiers == Qt::ShiftModifier;
+    if (!menuKey && !shiftF10) {
+        QWidget::keyPressEvent(event);
+        return;
+    }
+    event->accept();
+    m_pressedAt.reset();
+    popUpMenu(mapToGlobal(rect().center()));
 }
 
 void frmMain::mnuOptions_Click()
@@ -604,8 +646,32 @@ void frmMain::mnuExit_Click()
     frmAlarmCustom::unload();
     frmOptions::unload();
     // The clock itself goes last; main() destroys it once the event loop has ended.
+    m_ending = true;
     hide();
     QCoreApplication::exit(0);
+}
+
+void frmMain::endQuietly()
+{
+    if (m_ending)
+        return;
+    m_ending = true;
+    // Nobody is there to read a message now: the log says it.
+    if (!SaveSettings())
+        qCWarning(lcClock).noquote() << "could not store the position in"
+                                     << QDir::toNativeSeparators(SettingsStore().location());
+    // Every event loop ends, a modal window's too (its question then counts as No); the windows
+    // are unloaded once none of them runs any more.
+    QCoreApplication::exit(0);
+}
+
+void frmMain::unloadAll()
+{
+    frmAbout::unload();
+    frmAlarm::unload();
+    frmAlarmCustom::unload();
+    frmOptions::unload();
+    frmMain::unload();
 }
 
 void frmMain::moveEvent(QMoveEvent* event)
@@ -625,7 +691,7 @@ void frmMain::moveEvent(QMoveEvent* event)
 
 void frmMain::closeEvent(QCloseEvent* event)
 {
-    // Closed by the system rather than through Exit: nothing is saved, but the program ends.
+    // Closed by the window manager or the session rather than through Exit.
     event->accept();
-    QCoreApplication::exit(0);
+    endQuietly();
 }

@@ -4,7 +4,7 @@
 #include "clock/daycolors.h"
 #include "shared/platform/clockwindow.h"
 #include "shared/platform/forminstance.h"
-#include "shared/settings/currentsettings.h"
+#include "shared/settings/settingscatalogue.h"
 
 #include <QDateTime>
 #include <QPoint>
@@ -40,6 +40,15 @@ public:
     bool SaveSettings() override;
     QWidget* ownerWindow() override { return this; }
 
+    // The session ends (a logout, a signal, the window manager's close, "vantor --quit"): the
+    // position is stored as Exit stores it and the program ends, asking nothing; an armed
+    // reminder stays in the store and comes back at the next start.
+    void endQuietly();
+    // Whether the program is on its way out, by Exit or by the session's end.
+    bool isEnding() const { return m_ending; }
+    // Every window, in the order Exit closes them, the clock last.
+    static void unloadAll();
+
     // The colours the face shows now.
     qint32 backColor() const;
     static qint32 foreColor(const QLabel* label);
@@ -55,6 +64,7 @@ protected:
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void moveEvent(QMoveEvent* event) override;
     void showEvent(QShowEvent* event) override;
@@ -107,9 +117,11 @@ private:
     void UpdateColors(const QTime& time);
     void scheduleTick();
     void showReminderArmed(bool armed);
+    void showReminderDue();
     void showAlert();
     void showCustomReminder();
     void popUpMenu();
+    void popUpMenu(const QPoint& at);
     void reportUnsavedPosition();
 
     // Whether anyone but start-up has moved the window, and how often start-up's place was
@@ -117,6 +129,7 @@ private:
     bool m_movedByUser = false;
     bool m_fontsApplied = false;
     bool m_fontsLater = false;
+    bool m_ending = false;
     int m_placeReasserted = 0;
 
     // Where the left button went down, until the pointer has moved far enough to be a drag.

@@ -2,13 +2,13 @@
 
 #include "shared/platform/platform.h"
 #include "shared/widgets/accessiblepressable.h"
+#include "shared/widgets/contrast.h"
 
 #include <QAccessible>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPainter>
-#include <cmath>
 #include <qdrawutil.h>
 
 namespace {
@@ -23,28 +23,15 @@ QAccessibleInterface* colorBoxAccessible(const QString& className, QObject* obje
     return nullptr;
 }
 
-double luminance(const QColor& color)
-{
-    const auto channel
-        = [](double c) { return c <= 0.03928 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4); };
-    return 0.2126 * channel(color.redF()) + 0.7152 * channel(color.greenF())
-        + 0.0722 * channel(color.blueF());
-}
-
-double contrast(const QColor& a, const QColor& b)
-{
-    const double la = luminance(a), lb = luminance(b);
-    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
-}
-
 // The palette's text colour for the background when it reads there (4.5:1, as for body text),
 // else black or white, whichever reads better: one of the two always does.
 QColor readableOn(const QColor& background, const QColor& preferred)
 {
-    if (contrast(preferred, background) >= 4.5)
+    if (Contrast::ratio(preferred, background) >= Contrast::readableText)
         return preferred;
-    return contrast(Qt::black, background) >= contrast(Qt::white, background) ? QColor(Qt::black)
-                                                                              : QColor(Qt::white);
+    return Contrast::ratio(Qt::black, background) >= Contrast::ratio(Qt::white, background)
+        ? QColor(Qt::black)
+        : QColor(Qt::white);
 }
 
 } // namespace

@@ -4,7 +4,6 @@
 #include "options/tabstrip.h"
 #include "shared/platform/platform.h"
 #include "shared/platform/testseams.h"
-#include "shared/settings/currentsettings.h"
 #include "shared/settings/numbertext.h"
 #include "shared/settings/settingscatalogue.h"
 #include "shared/settings/settingsstore.h"
@@ -21,6 +20,7 @@
 #include <QLoggingCategory>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <algorithm>
 #include <new>
 
 Q_LOGGING_CATEGORY(lcOptions, "vantor.options")
@@ -122,28 +122,61 @@ void frmOptions::setBoxValue(QCheckBox* box, int value)
 
 // ---- The options and their controls ----
 
+namespace {
+
+// Where inside Apply an option is copied into the current settings: by its kind, but the thin
+// border goes last, after the colours.
+ApplyStep copyStepOf(const SettingKey& key)
+{
+    if (key.field == Catalogue::ThinBorder.field)
+        return ApplyStep::CopyThinBorder;
+    switch (key.encoding) {
+    case Encoding::Hour:
+        return ApplyStep::CopyHours;
+    case Encoding::Flag:
+        return ApplyStep::CopyFlags;
+    case Encoding::Path:
+        return ApplyStep::CopyWavName;
+    case Encoding::Colour:
+    case Encoding::Twips:
+    case Encoding::Text:
+        break;
+    }
+    return ApplyStep::CopyColours;
+}
+
+// The kind of control an option of each kind is shown in.
+bool fitsItsKind(const QWidget* control, Encoding encoding)
+{
+    switch (encoding) {
+    case Encoding::Flag:
+        return qobject_cast<const QCheckBox*>(control);
+    case Encoding::Colour:
+        return qobject_cast<const ColorBox*>(control);
+    case Encoding::Hour:
+    case Encoding::Path:
+    case Encoding::Text:
+    case Encoding::Twips:
+        break;
+    }
+    return qobject_cast<const QLineEdit*>(control);
+}
+
+} // namespace
+
+// Each option finds its control by the object name the catalogue gives it.
 void frmOptions::bindOptions()
 {
-    using namespace Catalogue;
-    m_bindings = {
-        { &Morning, ApplyStep::CopyHours, txtMorning },
-        { &Midday, ApplyStep::CopyHours, txtMidday },
-        { &Afternoon, ApplyStep::CopyHours, txtAfternoon },
-        { &Night, ApplyStep::CopyHours, txtNight },
-        { &ChangeColor, ApplyStep::CopyFlags, chkChangeColor },
-        { &Hour24, ApplyStep::CopyFlags, chk24 },
-        { &ShowSeconds, ApplyStep::CopyFlags, chkSeconds },
-        { &ShowTime, ApplyStep::CopyFlags, chkShowTime },
-        { &OnTop, ApplyStep::CopyFlags, chkAlwaysOnTop },
-        { &PlaySound, ApplyStep::CopyFlags, chkSound },
-        { &WAVname, ApplyStep::CopyWavName, txtWAVname },
-        { &M2A, ApplyStep::CopyColours, boxM2Acolor },
-        { &A2M, ApplyStep::CopyColours, boxA2Mcolor },
-        { &BGcolor, ApplyStep::CopyColours, boxBGcolor },
-        { &FGcolor, ApplyStep::CopyColours, boxFGcolor },
-        { &DotColor, ApplyStep::CopyColours, boxDotcolor },
-        { &ThinBorder, ApplyStep::CopyThinBorder, chkThinBorder },
-    };
+    m_bindings.clear();
+    for (const SettingKey& key : Catalogue::options) {
+        auto* control = findChild<QWidget*>(QLatin1String(key.control));
+        if (!control || !fitsItsKind(control, key.encoding))
+            qFatal("frmOptions: no control of its kind named %s for the option %s", key.control,
+                key.key);
+        m_bindings.push_back({ &key, copyStepOf(key), control });
+    }
+    // Apply copies them step by step, each step's options in the catalogue's order.
+    std::ranges::stable_sort(m_bindings, {}, &Binding::step);
 }
 
 const frmOptions::Binding& frmOptions::bindingOf(const SettingKey& key) const

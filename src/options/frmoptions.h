@@ -20,9 +20,11 @@ class QPushButton;
 class TabStrip;
 class UpDown;
 
-// The options dialog: four tabs of option controls, Apply, OK, Cancel and Use Default. It edits
-// the controls, puts them into the current settings on Apply and into the store on OK; it never
-// reads the store.
+// The options dialog: four tabs of option controls, Apply, OK, Cancel and Use Default. It shows
+// the current settings, puts the controls into them on Apply and into the store on OK; it reads
+// nothing from the store, and removes from it only a stored OnTop it has repaired. Which control
+// shows which option, and in what order OK writes them, is the catalogue's
+// (shared/settings/settingscatalogue.h).
 class frmOptions : public QDialog, public FormInstance<frmOptions> {
     Q_OBJECT
 
@@ -49,7 +51,7 @@ public:
     void FillOptions();
     void EnableChangeColor(bool on);
     void ArrangePages();
-    // Whether the store took the seventeen keys.
+    // Whether the store took every option.
     bool SaveOptions();
     void TabStrip1_Click();
 

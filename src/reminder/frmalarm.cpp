@@ -6,7 +6,7 @@
 #include "shared/platform/sound.h"
 #include "shared/platform/windowservices.h"
 #include "shared/reminder/quickreminder.h"
-#include "shared/settings/currentsettings.h"
+#include "shared/settings/settingscatalogue.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>

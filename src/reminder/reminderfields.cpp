@@ -1,6 +1,5 @@
 #include "reminder/reminderfields.h"
 
-#include "shared/settings/currentsettings.h"
 #include "shared/settings/numbertext.h"
 #include "shared/settings/settingscatalogue.h"
 #include "shared/settings/settingsstore.h"

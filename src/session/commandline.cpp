@@ -16,6 +16,41 @@ const char* const qtValueOptions[] = { "platform", "platformpluginpath", "platfo
     "geometry", "title" };
 const char* const qtFlagOptions[] = { "reverse", "nograb", "dograb", "sync", "widgetcount" };
 
+bool listed(const auto& names, QStringView name)
+{
+    for (const char* listedName : names) {
+        if (name == QLatin1String(listedName))
+            return true;
+    }
+    return false;
+}
+
+// The parser takes "-platform=xcb" and "--platform xcb" alike, but Qt and its platform plugins
+// read only "-platform xcb": given in another form, the display or platform asked for would be
+// ignored, and the clock would start somewhere else or not at all.
+QStringList forQt(const QStringList& arguments)
+{
+    QStringList result { arguments.value(0) };
+    for (qsizetype i = 1; i < arguments.size(); ++i) {
+        const QString& argument = arguments.at(i);
+        QStringView name(argument);
+        while (name.startsWith(u'-'))
+            name = name.mid(1);
+        const qsizetype equals = name.indexOf(u'=');
+        const QStringView bare = equals < 0 ? name : name.left(equals);
+        if (listed(qtValueOptions, bare)) {
+            result << u'-' + bare.toString();
+            if (equals >= 0)
+                result << name.mid(equals + 1).toString();
+            else if (i + 1 < arguments.size())
+                result << arguments.at(++i);
+        } else if (listed(qtFlagOptions, bare)) {
+            result << u'-' + bare.toString();
+        }
+    }
+    return result;
+}
+
 } // namespace
 
 CommandLine CommandLine::parse(const QStringList& arguments)
@@ -30,8 +65,14 @@ CommandLine CommandLine::parse(const QStringList& arguments)
         QCoreApplication::translate("CommandLine", "Show this help and exit."));
     const QCommandLineOption version(QStringList { QStringLiteral("v"), QStringLiteral("version") },
         QCoreApplication::translate("CommandLine", "Show the version and exit."));
+    const QCommandLineOption quit(QStringLiteral("quit"),
+        QCoreApplication::translate("CommandLine",
+            "Ask the clock running in this session to end as it does at logout: it stores its "
+            "position and keeps an armed reminder for its next start. Exits with 0 once it has "
+            "ended, 3 when no clock was running, 1 when it did not end."));
     parser.addOption(help);
     parser.addOption(version);
+    parser.addOption(quit);
     for (const char* name : qtValueOptions) {
         QCommandLineOption option(QString::fromLatin1(name), QString(), QStringLiteral("value"));
         option.setFlags(QCommandLineOption::HiddenFromHelp);
@@ -62,6 +103,8 @@ CommandLine CommandLine::parse(const QStringList& arguments)
                           .arg(parser.positionalArguments().first()));
 
     result.platformGiven = parser.isSet(QStringLiteral("platform"));
+    result.display = parser.value(QStringLiteral("display"));
+    result.qtArguments = forQt(arguments.isEmpty() ? QStringList { program } : arguments);
     if (parser.isSet(help)) {
         result.action = Action::Exit;
         // The parser takes the program's name from the application object, which does not
@@ -73,6 +116,8 @@ CommandLine CommandLine::parse(const QStringList& arguments)
     } else if (parser.isSet(version)) {
         result.action = Action::Exit;
         result.output = QStringLiteral("Vantor %1\n").arg(QString::fromLatin1(Version::text));
+    } else if (parser.isSet(quit)) {
+        result.action = Action::Quit;
     }
     return result;
 }

@@ -1,6 +1,7 @@
 #include "session/platformchoice.h"
 
 #include <QCoreApplication>
+#include <QFileInfo>
 
 #if defined(Q_OS_UNIX) && !defined(Q_OS_MACOS)
 #include <xcb/xcb.h>
@@ -13,8 +14,14 @@
 // compositor the clock runs on its X server, Xwayland, whose window manager honours both; Qt
 // itself would pick Wayland there. A user who sets QT_QPA_PLATFORM or -platform gets what they
 // asked for.
+//
+// Asking the X server costs a connection of its own at every start, before Qt makes its own. In
+// an X session the server is the session's own and answers: only the look for its socket is
+// made, and the server is asked only when that socket is missing (to say so in one line rather
+// than let Qt abort). Under Wayland the X server may be missing altogether, so it is asked.
 PlatformChoice PlatformChoice::decide(const QString& platformEnv, bool platformArgument,
-    const QString& display, const std::function<bool(const QString&)>& reachable)
+    const QString& display, bool wayland, const std::function<bool(const QString&)>& mayListen,
+    const std::function<bool(const QString&)>& reachable)
 {
     PlatformChoice choice;
 #ifdef VANTOR_HAS_X11
@@ -27,7 +34,7 @@ PlatformChoice PlatformChoice::decide(const QString& platformEnv, bool platformA
             "Vantor needs Xwayland");
         return choice;
     }
-    if (!reachable(display)) {
+    if ((wayland || !mayListen(display)) && !reachable(display)) {
         choice.route = Route::NoX11;
         choice.message = QCoreApplication::translate("PlatformChoice",
             "vantor: the X server on display %1 does not answer; on a Wayland desktop, Vantor "
@@ -40,15 +47,20 @@ PlatformChoice PlatformChoice::decide(const QString& platformEnv, bool platformA
     Q_UNUSED(platformEnv)
     Q_UNUSED(platformArgument)
     Q_UNUSED(display)
+    Q_UNUSED(wayland)
+    Q_UNUSED(mayListen)
     Q_UNUSED(reachable)
 #endif
     return choice;
 }
 
-PlatformChoice PlatformChoice::forThisSession(bool platformArgument)
+PlatformChoice PlatformChoice::forThisSession(bool platformArgument, const QString& displayArgument)
 {
+    const bool wayland = qEnvironmentVariableIsSet("WAYLAND_DISPLAY")
+        || qEnvironmentVariable("XDG_SESSION_TYPE") == QLatin1String("wayland");
     PlatformChoice choice = decide(qEnvironmentVariable("QT_QPA_PLATFORM"), platformArgument,
-        qEnvironmentVariable("DISPLAY"), &PlatformChoice::xServerAnswers);
+        displayArgument.isEmpty() ? qEnvironmentVariable("DISPLAY") : displayArgument, wayland,
+        &PlatformChoice::xServerMayListen, &PlatformChoice::xServerAnswers);
 #ifdef VANTOR_HAS_X11
     // The clock's window holds 23 kB of pixels: sent along the X connection, a repaint costs less
     // than through Qt's shared-memory backing store, which waits for the X server before every
@@ -76,6 +88,23 @@ void PlatformChoice::forget() const
         qunsetenv("QT_QPA_PLATFORM");
     if (plainImages)
         qunsetenv("QT_XCB_NO_MITSHM");
+}
+
+// A display on this computer (":0", "unix:1.0") has its socket in /tmp/.X11-unix; one on another
+// computer cannot be told without asking it, and is left to Qt.
+bool PlatformChoice::xServerMayListen(const QString& display)
+{
+    const qsizetype colon = display.lastIndexOf(u':');
+    if (colon < 0)
+        return false;
+    const QString host = display.left(colon);
+    if (!host.isEmpty() && host != QLatin1String("unix"))
+        return true;
+    QString number = display.mid(colon + 1);
+    number = number.left(number.indexOf(u'.') < 0 ? number.size() : number.indexOf(u'.'));
+    bool isNumber = false;
+    number.toUInt(&isNumber);
+    return isNumber && QFileInfo::exists(QStringLiteral("/tmp/.X11-unix/X") + number);
 }
 
 bool PlatformChoice::xServerAnswers(const QString& display)

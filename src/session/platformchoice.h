@@ -14,12 +14,15 @@ struct PlatformChoice {
     QString message; // for NoX11: one line for the user
     bool plainImages = false; // send the window's pixels along the X connection
 
-    // platformEnv: QT_QPA_PLATFORM; display: DISPLAY; reachable tells whether an X server
-    // answers on a display.
+    // platformEnv: QT_QPA_PLATFORM; display: -display, else DISPLAY; wayland: the session looks
+    // like a Wayland one; mayListen tells, without talking to it, whether an X server can be
+    // listening on a display; reachable tells whether one answers there.
     static PlatformChoice decide(const QString& platformEnv, bool platformArgument,
-        const QString& display, const std::function<bool(const QString&)>& reachable);
-    // The same, from this process's environment and the real X server.
-    static PlatformChoice forThisSession(bool platformArgument);
+        const QString& display, bool wayland, const std::function<bool(const QString&)>& mayListen,
+        const std::function<bool(const QString&)>& reachable);
+    // The same, from this process's environment and the real X server; displayArgument is
+    // Qt's -display from the command line, empty when not given.
+    static PlatformChoice forThisSession(bool platformArgument, const QString& displayArgument);
 
     // Makes Qt take the route (and the way of sending pixels) when the application is created.
     void apply() const;
@@ -28,4 +31,5 @@ struct PlatformChoice {
     void forget() const;
 
     static bool xServerAnswers(const QString& display);
+    static bool xServerMayListen(const QString& display);
 };

@@ -4,10 +4,11 @@
 #include <QString>
 #include <QStringList>
 
-// What a clock killed during a save leaves beside the settings file: the lock of the save and the
-// temporary file it was writing. Called by the one clock of the session at start-up, when no
-// other clock can be saving: a lock from this computer then has no living owner, whatever its
-// contents say (a kill between creating the lock and writing its owner into it leaves an empty
-// one, which Qt would wait 30 seconds for). Locks written on another computer (a home folder on
-// the network) are left to Qt's own test. Returns the names of the files removed.
+// What a clock killed during a save can leave beside the settings file: the lock of the save (and
+// the lock QLockFile takes to remove a stale one), and, where the file system has no unnamed
+// temporary files, the temporary file it was writing. Called at start-up by the one clock of the
+// session. A lock goes only when QLockFile itself would take it for stale (its process is gone on
+// this computer, or it is older than its stale time); a temporary only where its name is one the
+// settings library makes and no user would, only when no save can be running, and only when it
+// is older than this clock. Returns the names of the files removed.
 QStringList clearSettingsLeftovers(const QString& settingsFile, const QDateTime& startedAt);

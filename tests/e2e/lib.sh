@@ -1,6 +1,7 @@
 # Shared by the end-to-end tests: each test sources this, gets its own X server, window manager,
-# settings folder and (when asked) sound server, and everything it started is stopped on exit.
+# folders and (when asked) sound server, and everything it started is stopped on exit.
 # Checks are counted; the last line says "N passed, N failed" and the exit code follows it.
+# A test is told in sections (section NAME); a section ends at its first failure.
 set -u
 
 : "${VANTOR_BIN:?VANTOR_BIN must name the vantor program}"
@@ -8,9 +9,11 @@ set -u
 E2E_DIR=$(mktemp -d /tmp/vantor-e2e.XXXXXX)
 unset DISPLAY
 export HOME=$E2E_DIR/home XDG_CONFIG_HOME=$E2E_DIR/config XDG_RUNTIME_DIR=$E2E_DIR/run
-# Caches (fonts above all) are shared by the tests of a run: nothing in them is a setting.
-export XDG_CACHE_HOME=/tmp/vantor-e2e-cache
-mkdir -p "$HOME" "$XDG_CONFIG_HOME/Vantor" "$XDG_RUNTIME_DIR"
+# Nothing is shared with another run, caches neither: two copies of the test command on one
+# machine would otherwise write the same files. (The fonts' cache is the system's, made by
+# scripts/deps.sh.)
+export XDG_CACHE_HOME=$E2E_DIR/cache
+mkdir -p "$HOME" "$XDG_CONFIG_HOME/Vantor" "$XDG_RUNTIME_DIR" "$XDG_CACHE_HOME"
 chmod 700 "$XDG_RUNTIME_DIR"
 # Services the test's session bus starts on demand (the accessibility bus above all) take its
 # environment, not the test's: without this they put their sockets under the caller's home,
@@ -25,6 +28,8 @@ CONF=$XDG_CONFIG_HOME/Vantor/Vantor.conf
 E2E_PIDS=()
 E2E_PASSED=0
 E2E_FAILED=0
+E2E_SKIPPED=0
+E2E_SECTION_FAILED=0
 
 e2e_cleanup() {
     local pid
@@ -36,12 +41,37 @@ e2e_cleanup() {
 }
 trap e2e_cleanup EXIT
 
+# section NAME: what follows, up to the next section, is one story told in order. Its first
+# failure ends it: the checks after it are skipped, not judged, and its waits give up at once, so
+# one fault shows as one FAIL rather than as a cascade of its consequences, and the next section
+# begins on time. Before the first section the whole test is one.
+section() { E2E_SECTION_FAILED=0; echo "---- $*"; }
+skipping() { [ "$E2E_SECTION_FAILED" = 1 ]; }
 pass() { E2E_PASSED=$((E2E_PASSED + 1)); echo "PASS: $*"; }
-fail() { E2E_FAILED=$((E2E_FAILED + 1)); echo "FAIL: $*"; }
+fail() {
+    if skipping; then
+        E2E_SKIPPED=$((E2E_SKIPPED + 1))
+        echo "SKIP: $*"
+    else
+        E2E_FAILED=$((E2E_FAILED + 1))
+        E2E_SECTION_FAILED=1
+        echo "FAIL: $*"
+    fi
+    return 1
+}
 # check "what" command...: passes when the command succeeds.
-check() { local what=$1; shift; if "$@"; then pass "$what"; else fail "$what"; fi; }
-check_eq() { if [ "$2" = "$3" ]; then pass "$1"; else fail "$1: expected '$3', got '$2'"; fi; }
+check() {
+    local what=$1
+    shift
+    skipping && { fail "$what"; return 1; }
+    if "$@"; then pass "$what"; else fail "$what"; fi
+}
+check_eq() {
+    skipping && { fail "$1"; return 1; }
+    if [ "$2" = "$3" ]; then pass "$1"; else fail "$1: expected '$3', got '$2'"; fi
+}
 e2e_finish() {
+    [ "$E2E_SKIPPED" -ne 0 ] && echo "($E2E_SKIPPED checks skipped after a failure in their section)"
     if [ "$E2E_FAILED" -ne 0 ]; then
         for log in "$E2E_DIR"/*.log; do
             [ -s "$log" ] && { echo "--- $(basename "$log")"; tail -n 20 "$log"; }
@@ -81,7 +111,8 @@ start_display() {
     # configuration; a window mapped in between is never managed, and stays unmapped. It runs
     # the startup command once it has started.
     openbox --sm-disable --startup "touch $E2E_DIR/openbox-ready" >"$E2E_DIR/openbox.log" 2>&1 &
-    E2E_PIDS+=($!)
+    E2E_WM_PID=$!
+    E2E_PIDS+=($E2E_WM_PID)
     for _ in $(seq 200); do [ -e "$E2E_DIR/openbox-ready" ] && break; sleep 0.05; done
     for _ in $(seq 100); do xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q window && break; sleep 0.05; done
 }
@@ -97,11 +128,12 @@ start_pulse() {
 }
 
 # record_start FILE / record_stop: what the null sink plays, as a WAV file.
+recording() { [ -n "$(pactl list short source-outputs 2>/dev/null)" ]; }
 record_start() {
     parecord --device=nul.monitor --file-format=wav "$1" &
     E2E_RECORD_PID=$!
     E2E_PIDS+=($E2E_RECORD_PID)
-    sleep 0.3
+    wait_until 10 recording
 }
 record_stop() { kill -INT "$E2E_RECORD_PID" 2>/dev/null; wait "$E2E_RECORD_PID" 2>/dev/null; }
 # wait_sound [SECONDS]: succeeds once something plays on the sound server. A busy machine may take
@@ -154,6 +186,7 @@ wait_window() {
 }
 # window_gone TITLE-REGEX [SECONDS]: succeeds once no visible window of the program matches.
 window_gone() {
+    skipping && return 1
     local regex=$1 limit=${2:-10}
     for _ in $(seq $((limit * 10 + 1))); do
         xdotool search --all --onlyvisible --pid "$VANTOR_PID" --name "$regex" >/dev/null 2>&1 || return 0
@@ -173,6 +206,7 @@ pixel() {
 # wait_exit SECONDS: succeeds once the program has ended, leaving its exit code in EXIT_CODE.
 # Not for a command substitution: only this shell can collect its child.
 wait_exit() {
+    skipping && return 1
     for _ in $(seq $(($1 * 10))); do
         if ! kill -0 "$VANTOR_PID" 2>/dev/null || [ "$(ps -o stat= -p "$VANTOR_PID" 2>/dev/null | cut -c1)" = Z ]; then
             wait "$VANTOR_PID"
@@ -185,6 +219,7 @@ wait_exit() {
 }
 # window_at ID X Y [SECONDS]: succeeds once the window's client area stands at X,Y.
 window_at() {
+    skipping && return 1
     local gx gy
     for _ in $(seq $((${4:-10} * 10))); do
         read -r gx gy _ _ < <(geometry "$1")
@@ -194,18 +229,25 @@ window_at() {
     echo "(the window stands at $gx,$gy)"
     return 1
 }
-# drag_window ID DX DY [PID]: the left button pressed inside the window and moved by DX,DY (even
-# numbers) in small steps, as a hand does, the first step of several pixels, as a busy program
-# sees it; checks that the point grabbed is under the pointer half way and at the end with the
-# button down, and after the release. With PID, that process is stopped from the first step to
-# the release: the program comes back to a drag that is already over.
+# drag_window ID DX DY [PID [press]]: the left button pressed inside the window and moved by DX,DY
+# (even numbers) in small steps, as a hand does, the first step of several pixels, as a busy
+# program sees it; checks that the point grabbed is under the pointer half way and at the end
+# with the button down, and after the release. With PID, that process is stopped from the first
+# step to the release: the program comes back to a drag that is already over. With "press" it is
+# stopped from the press on: the window manager (E2E_WM_PID) reads the program's request for
+# its move only after the release.
 drag_window() {
-    local id=$1 dx=$2 dy=$3 pid=${4:-} x y px py i lag=""
+    local id=$1 dx=$2 dy=$3 pid=${4:-} when=${5:-step} x y px py i lag=""
     read -r x y _ _ < <(geometry "$id")
     px=$((x + 35)) py=$((y + 20))
-    [ -n "$pid" ] && lag=" while the program is stopped"
-    xdotool mousemove "$px" "$py" mousedown 1 mousemove $((px + 5)) $((py + 2))
-    [ -n "$pid" ] && kill -STOP "$pid"
+    if [ -n "$pid" ]; then
+        lag=" while the program is stopped"
+        [ "$pid" = "${E2E_WM_PID:-}" ] && lag=" while the window manager is stopped"
+    fi
+    xdotool mousemove "$px" "$py" mousedown 1
+    [ -n "$pid" ] && [ "$when" = press ] && kill -STOP "$pid"
+    xdotool mousemove $((px + 5)) $((py + 2))
+    [ -n "$pid" ] && [ "$when" = step ] && kill -STOP "$pid"
     for i in $(seq 1 20); do
         xdotool mousemove $((px + dx * i / 20)) $((py + dy * i / 20))
         [ "$i" = 10 ] && [ -z "$pid" ] &&
@@ -223,6 +265,7 @@ drag_window() {
 # window it last saw take the focus, whichever window the key was meant for: a key typed before a
 # new window has the focus reaches the window before it.
 wait_focus() {
+    skipping && return 1
     for _ in $(seq $((${2:-10} * 20))); do
         [ "$(xdotool getwindowfocus 2>/dev/null)" = "$1" ] && return 0
         sleep 0.05
@@ -239,6 +282,7 @@ type_to() { wait_focus "$1" && xdotool type "$2"; }
 # wait_until SECONDS COMMAND...: succeeds as soon as COMMAND does; fails when SECONDS ran out.
 # Tests wait for what they need to see, never for a fixed time that a busy machine may overrun.
 wait_until() {
+    skipping && return 1
     local limit=$1 _
     shift
     for _ in $(seq $((limit * 20))); do
@@ -250,6 +294,7 @@ wait_until() {
 # eventually SECONDS EXPECTED COMMAND...: prints the output of COMMAND as soon as it is EXPECTED,
 # or the last output when SECONDS ran out, for check_eq to judge.
 eventually() {
+    skipping && return 1
     local limit=$1 expected=$2 out _
     shift 2
     for _ in $(seq $((limit * 20))); do

@@ -14,10 +14,11 @@ frame_centre_offset() {
     echo "$(( (x - left) + (left + w + right) / 2 - 640 )),$(( (y - top) + (top + h + bottom) / 2 - 512 ))"
 }
 # centred WHAT ID: the frame's centre within a pixel of the screen's (halves round either way).
-# The window manager frames the window a moment after it maps: allow it a few seconds.
+# The window manager frames the window a moment after it maps: allow it some seconds.
 centred() {
-    local offset dx dy
-    for _ in $(seq 50); do
+    local offset="" dx=0 dy=0
+    skipping && { fail "$1 is centred by its frame"; return 1; }
+    for _ in $(seq 100); do
         offset=$(frame_centre_offset "$2")
         dx=${offset%,*} dy=${offset#*,}
         [ "${dx#-}" -le 1 ] && [ "${dy#-}" -le 1 ] && break
@@ -35,11 +36,13 @@ write_conf Options Splash 0
 start_vantor '@2026-12-22 10:00:00 x10'
 clock=$(wait_window '^Vantor$' 20) || { fail "clock not shown"; e2e_finish; }
 
+framed() { xprop -id "$1" _NET_FRAME_EXTENTS 2>/dev/null | grep -q ' = '; }
+
+section "the options dialog"
 right_click_clock
 menu_pick o
 if options=$(wait_window '^Vantor Options$'); then
-    sleep 1
-    check "the options dialog has a frame" sh -c "xprop -id $options _NET_FRAME_EXTENTS | grep -q ' = '"
+    check "the options dialog has a frame" wait_until 10 framed "$options"
     centred "the options dialog" "$options"
     xdotool key alt+c
     window_gone '^Vantor Options$' 5
@@ -47,11 +50,11 @@ else
     fail "no options dialog"
 fi
 
+section "the custom reminder dialog"
 right_click_clock
-# The submenu takes its time to open on a busy machine.
-menu_pick r; sleep 0.6; menu_pick c
+# Each key once the last has taken effect: the submenu takes its time to open on a busy machine.
+menu_pick r c
 if dialog=$(wait_window "$TITLE"); then
-    sleep 1
     centred "the custom reminder dialog" "$dialog"
     xdotool type 1
     xdotool key Return
@@ -60,8 +63,8 @@ else
     fail "no custom dialog"
 fi
 
+section "the reminder alert"
 if alert=$(wait_window "$TITLE" 90); then
-    sleep 1
     centred "the reminder alert" "$alert"
     xdotool key Return
 else

@@ -3,6 +3,11 @@
 # shows its dot and its alert opens at the moment it was due; one that fell due while the
 # program was not running opens at once; Exit with Yes gives it up for good. The times are
 # read from outside: the alert's MapNotify from the X server, against the wall clock.
+#
+# The kept reminder is armed for 2 minutes from the menu, but its alert is not waited for that
+# long: once the program is killed its due moment is moved a few seconds ahead in the settings
+# file, as a run killed a little before its reminder leaves it, and the next start must keep
+# exactly that moment.
 . "$(dirname "$0")/lib.sh"
 start_display
 TITLE='^Vantor Quick Reminder$'
@@ -59,9 +64,14 @@ open_menu_entry() {
     menu_pick "$@"
 }
 
-# ---- Armed for 2 minutes from "&Custom...", killed, started again ----
+kept_due() { [ -n "$(conf_get Reminder Due)" ]; }
+no_kept_due() { [ -z "$(conf_get Reminder Due)" ]; }
+
+section "armed for 2 minutes from \"&Custom...\", killed, started again"
+began=$EPOCHREALTIME
 start_vantor
 clock=$(wait_window '^Vantor$' 20) || { fail "clock not shown"; e2e_finish; }
+first_startup=$(mapped_after Vantor "${began%.*}" 5 | awk -v s="$began" '{printf "%.3f", $1 - s}')
 open_menu_entry r c
 if wait_window "$TITLE" >/dev/null; then
     xdotool type 2                               # the minutes field has the focus
@@ -73,7 +83,7 @@ if wait_window "$TITLE" >/dev/null; then
 else
     fail "no custom dialog"
 fi
-sleep 0.5
+wait_until 5 kept_due
 due=$(conf_get Reminder Due)
 check_eq "message kept" "$(conf_get Reminder Message)" "Call Bob"
 if [ -n "$due" ] && due_s=$(epoch_of "$due"); then
@@ -84,42 +94,49 @@ else
     due_s=0
 fi
 check "other keys untouched while armed" others_untouched
-check "dot shows while armed" dot_shown
+check "dot shows while armed" wait_until 5 dot_shown
 
 kill -9 "$VANTOR_PID"
 wait "$VANTOR_PID" 2>/dev/null
 check_eq "kill -9 keeps the due moment" "$(conf_get Reminder Due)" "$due"
+# Due a few seconds from now (more on a machine slow to start the program), to the millisecond.
+lead=$(awk -v s="${first_startup:-0}" 'BEGIN {printf "%d", 8 + 3 * s}')
+due_ms=$(( $(date +%s%3N) + lead * 1000 ))
+due_s=$(awk -v m="$due_ms" 'BEGIN {printf "%.3f", m / 1000}')
+due=$(date -u -d "@$due_s" +%Y-%m-%dT%H:%M:%S.%3NZ)
+sed -i "s/^Due=.*/Due=$due/" "$CONF"
+echo "INFO: the kept reminder is now due at $due, $lead s from now"
 restarted=$EPOCHREALTIME
 start_vantor
 clock=$(wait_window '^Vantor$' 20) || { fail "clock not shown after the kill"; e2e_finish; }
 # How long this machine, as loaded as it is now, takes to start the program and show a window.
 startup=$(mapped_after Vantor "${restarted%.*}" 5 | awk -v s="$restarted" '{printf "%.3f", $1 - s}')
 echo "INFO: the clock was on the screen ${startup:-?} s after the restart"
-sleep 0.5
-check "dot shows again after the restart" dot_shown
-check "no alert before its time" window_gone "$TITLE" 0
-if mapped=$(alert_mapped_after "$(date +%s)" 150); then
+check "dot shows again after the restart" wait_until 5 dot_shown
+if awk -v n="$EPOCHREALTIME" -v d="$due_s" 'BEGIN {exit !(n < d - 0.5)}'; then
+    check "no alert before its time" window_gone "$TITLE" 0
+else
+    echo "INFO: the restart took until the due moment: no time left to see that no alert comes early"
+fi
+if mapped=$(alert_mapped_after "${restarted%.*}" $((lead + 30))); then
     awk -v m="$mapped" -v d="$due_s" 'BEGIN {printf "INFO: alert mapped %+.3f s from the due moment\n", m - d}'
     # Within a second, and on a busy machine within a second more than it took to show the
     # clock at the restart: a loaded machine is slow to show any window. Rounding the time
     # left to whole minutes, or counting it from the restart, is still caught.
     late_limit=$(awk -v s="${startup:-0}" 'BEGIN {printf "%.3f", 1 + s}')
     check "alert opens at the original due moment (within 1 s, here ${late_limit} s)" within "$mapped" "$due_s" -1 "$late_limit"
-    sleep 0.5
-    check_eq "due alert forgets the reminder" "$(conf_get Reminder Due)" ""
+    check "due alert forgets the reminder" wait_until 5 no_kept_due
     # SNOOZE with its 5 minutes arms it anew; the program is then killed.
     alert=$(wait_window "$TITLE" 5)
     read -r ax ay _ _ < <(geometry "$alert")
     xdotool mousemove $((ax + 209)) $((ay + 105)) click 1
     window_gone "$TITLE" 5
-    sleep 0.5
-    snoozed=$(conf_get Reminder Due)
-    check "SNOOZE keeps the new reminder" test -n "$snoozed"
+    check "SNOOZE keeps the new reminder" wait_until 5 kept_due
 else
-    fail "no alert within 150 s of the restart"
+    fail "no alert within $((lead + 30)) s of the restart"
 fi
 
-# ---- Killed, started again after its due moment: the alert at once, and only once ----
+section "killed, started again after its due moment: the alert at once, and only once"
 kill -9 "$VANTOR_PID"
 wait "$VANTOR_PID" 2>/dev/null
 # Six minutes later for the program: the snoozed reminder fell due while it was not running.
@@ -134,7 +151,7 @@ if mapped=$(alert_mapped_after "${started%.*}" 30); then
 else
     fail "no alert at a start after the due moment"
 fi
-check_eq "the alert forgets the reminder" "$(conf_get Reminder Due)" ""
+check "the alert forgets the reminder" wait_until 5 no_kept_due
 kill -9 "$VANTOR_PID"
 wait "$VANTOR_PID" 2>/dev/null
 start_vantor "+360"
@@ -142,14 +159,13 @@ clock=$(wait_window '^Vantor$' 20) || { fail "clock not shown"; e2e_finish; }
 sleep 2
 check "no second alert at the next start" window_gone "$TITLE" 0
 
-# ---- Exit with Yes gives an armed reminder up ----
+section "Exit with Yes gives an armed reminder up"
 open_menu_entry r 5
 if wait_window "$TITLE" >/dev/null; then
     xdotool key Return
     window_gone "$TITLE" 5
 fi
-sleep 0.3
-check "\"&5 minutes...\" keeps a reminder" test -n "$(conf_get Reminder Due)"
+check "\"&5 minutes...\" keeps a reminder" wait_until 5 kept_due
 open_menu_entry x
 if wait_window '^Confirm$' 5 >/dev/null; then
     # Yes is the default. Not `key --window`: xdotool presses a key of the focused window

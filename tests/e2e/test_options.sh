@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # The options dialog in the real program: opened from the clock's menu, Use Default and OK store
-# the seventeen keys, and Apply recolours the clock at once.
+# every option, and Apply recolours the clock at once.
 . "$(dirname "$0")/lib.sh"
 start_display
 
@@ -33,7 +33,7 @@ if [ -n "${options:-}" ]; then
     sleep 0.3
     keys_to "$options" alt+o
     check "OK closes the dialog" window_gone '^Vantor Options$'
-    # OK's writes reach the file; ThinBorder is the last key it writes and was not there before.
+    # OK writes the file in one go; ThinBorder was not in it before.
     wait_until 5 grep -q '^ThinBorder=' "$CONF" || true
     expected="ChangeColor=1 Morning=8 Midday=12 Afternoon=15 Night=20 OnTop=0 ShowTime=1 24hour=0 ShowSeconds=0 PlaySound=0 WAVname= M2A=0 A2M=16777215 BGcolor=16777215 FGcolor=0 DotColor=255 ThinBorder=0"
     stored=""
@@ -41,7 +41,7 @@ if [ -n "${options:-}" ]; then
         key=${pair%%=*}
         stored="$stored $key=$(conf_get Options "$key")"
     done
-    check_eq "Use Default and OK store the seventeen defaults" "${stored# }" "$expected"
+    check_eq "Use Default and OK store the defaults" "${stored# }" "$expected"
     check_eq "the splash setting is left alone" "$(conf_get Options Splash)" "0"
     # ShowTime went from 0 to 1: the clock grows by the time row and stays where it stood.
     read -r x y w h < <(geometry "$clock")

@@ -52,18 +52,45 @@ exit_clock() {
     menu_pick x
 }
 
+# Qt's -display and -platform, in each form the command line takes, are what the clock runs on.
+write_conf Options Splash 0
+for form in "-display $DISPLAY" "-display=$DISPLAY" "--display $DISPLAY"; do
+    # shellcheck disable=SC2086
+    env -u DISPLAY "$VANTOR_BIN" $form >"$E2E_DIR/display.log" 2>&1 &
+    VANTOR_PID=$!
+    E2E_PIDS+=($VANTOR_PID)
+    check "'vantor $form' without DISPLAY shows the clock there" wait_window '^Vantor$' 20
+    env -u DISPLAY "$VANTOR_BIN" --quit
+    check "and ends at --quit" wait_exit 10
+done
+for form in "-platform=offscreen" "--platform offscreen"; do
+    # shellcheck disable=SC2086
+    env -u DISPLAY "$VANTOR_BIN" $form >"$E2E_DIR/platform.log" 2>&1 &
+    VANTOR_PID=$!
+    E2E_PIDS+=($VANTOR_PID)
+    check "'vantor $form' without DISPLAY runs" wait_until 20 env -u DISPLAY "$VANTOR_BIN" --quit
+    check "and ends at --quit with 0" wait_exit 10
+    check_eq "'vantor $form': exit code" "${EXIT_CODE:-}" 0
+done
+
 # A clock killed during a save left an empty lock and a half-written temporary beside the
-# settings; a user keeps a copy there too.
+# settings; a user keeps copies there too, two days old.
 write_conf Options Splash 0 Options OnTop 0
 : >"$CONF.lock"
-printf '[Position]\nTo' >"$CONF.a1B2c3"
-touch -d '-1 hour' "$CONF.a1B2c3"
-cp "$CONF" "$CONF.backup"
+touch -d '-1 minute' "$CONF.lock"
+printf '[Position]\nTo' >"$CONF.aQbRcS"
+touch -d '-1 hour' "$CONF.aQbRcS"
+for copy in backup 241224 Backup OLD001; do
+    cp "$CONF" "$CONF.$copy"
+    touch -d '-2 days' "$CONF.$copy"
+done
 start_vantor
 clock=$(wait_window '^Vantor$') || { fail "clock not shown"; e2e_finish; }
 check "the lock left by a killed save is gone" test ! -e "$CONF.lock"
-check "the temporary left by a killed save is gone" test ! -e "$CONF.a1B2c3"
-check "the user's copy is kept" test -e "$CONF.backup"
+check "the temporary left by a killed save is gone" test ! -e "$CONF.aQbRcS"
+for copy in backup 241224 Backup OLD001; do
+    check "the user's copy $copy is kept" test -e "$CONF.$copy"
+done
 read -r x y w h < <(geometry "$clock")
 xdotool mousemove $((x + 35)) $((y + 35)) click 3
 menu_pick s

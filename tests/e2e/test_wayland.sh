@@ -48,7 +48,8 @@ if [ -n "${clock:-}" ]; then
     sleep 0.5
     check "it asks for its stored place" grep -qE "XCB_(CREATE_NOTIFY \(window $clock, at \(300, 200\)|CONFIGURE_REQUEST \(window $clock\) 300,200)" "$E2E_DIR/xwm.log"
 fi
-kill "$VANTOR_PID"; wait "$VANTOR_PID" 2>/dev/null
+# Killed outright: ended by SIGTERM it would store the place weston gave it, as at a logout.
+kill -9 "$VANTOR_PID"; wait "$VANTOR_PID" 2>/dev/null
 
 # Xwayland as one window of the compositor with openbox inside, as in a session whose X window
 # manager honours place and stacking.

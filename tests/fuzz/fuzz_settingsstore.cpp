@@ -84,7 +84,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         SettingsStore store;
         expected = everyKey();
         store.write(Catalogue::Top, QStringLiteral("1500"));
-        require(store.commit(), "a save into a writable file succeeds");
+        // A file larger than the store reads is never written: the save would cut it short.
+        const bool saved = store.commit();
+        require(saved == (bytes.size() <= SettingsFile::maxSize),
+            "a save into a writable file succeeds unless the file is too large to read whole");
+        if (!saved)
+            return 0;
     }
     expected.insert(QStringLiteral("Top"), QStringLiteral("1500"));
     require(everyKey() == expected, "a save keeps what the rest of the file meant");

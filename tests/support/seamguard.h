@@ -4,7 +4,6 @@
 #include "shared/platform/platform.h"
 #include "shared/platform/testseams.h"
 #include "shared/reminder/quickreminder.h"
-#include "shared/settings/currentsettings.h"
 #include "shared/settings/settingscatalogue.h"
 
 // The tests' one door to the seams. Made at the start of a test (or held by its fixture): the

@@ -8,7 +8,9 @@
   a warning (a tr() outside a Q_OBJECT class, or one lupdate cannot read, would be lost).
 - Each language's file translates every text, and each translation keeps what the program
   relies on: the same %1 places, the same line breaks, one access key ("&") where the source has
-  one and none where it has none, and access keys as distinct within a window as the source's.
+  one and none where it has none, and access keys as distinct within a window as the source's;
+  a text with a count ("%n minute(s)") keeps them in each of its plural forms. vantor_en.ts,
+  English's plural forms, holds and translates only the texts with a count (lupdate -pluralonly).
 
 The last line says "N passed, N failed"; the exit code is 1 when anything failed.
 """
@@ -51,10 +53,16 @@ def messages(path):
             key = (name, message.findtext("source"), message.findtext("comment") or "")
             translation = message.find("translation")
             forms = translation.findall("numerusform")
-            text = "\n".join(f.text or "" for f in forms) if forms else translation.text
+            texts = [f.text or "" for f in forms] if forms else [translation.text]
             finished = translation.get("type") not in ("unfinished", "vanished", "obsolete")
-            result[key] = (text, finished)
+            # The text, or each plural form (a form left empty is an empty text).
+            text = None if not all(t and t.strip() for t in texts) else texts
+            result[key] = (text, finished, message.get("numerus") == "yes")
     return result
+
+
+# The English plural forms: the sources are English, only a text with a count needs translating.
+PLURALS_ONLY = "vantor_en.ts"
 
 
 def main(argv):
@@ -71,7 +79,8 @@ def main(argv):
         for path in files:
             copy = os.path.join(scratch, os.path.basename(path))
             shutil.copyfile(path, copy)
-            run = subprocess.run([lupdate, *options, "@" + sources, "-ts", copy],
+            only = ["-pluralonly"] if os.path.basename(path) == PLURALS_ONLY else []
+            run = subprocess.run([lupdate, *options, *only, "@" + sources, "-ts", copy],
                                  stdout=subprocess.PIPE, stderr=subprocess.STDOUT, text=True)
             warnings = [line for line in run.stdout.splitlines() if re.match(r"^\S+:\d+: ", line)]
             check(not warnings, "lupdate reads the sources for %s without a warning" % os.path.basename(path),
@@ -87,26 +96,28 @@ def main(argv):
             continue
         name = os.path.basename(path)
         found = messages(path)
-        missing = [k for k in wanted if k not in found or not found[k][1] or not (found[k][0] or "").strip()]
-        check(not missing, "%s translates all %d texts" % (name, len(wanted)),
+        needed = [k for k in wanted if name != PLURALS_ONLY or wanted[k][2]]
+        missing = [k for k in needed if k not in found or not found[k][1] or not found[k][0]]
+        check(not missing, "%s translates all %d texts" % (name, len(needed)),
               "; ".join("%s: %r" % (k[0], k[1]) for k in missing[:10]))
         broken = []
         keys_by_context = {}
-        for (context, source, comment), (text, finished) in found.items():
-            if not text or not finished:
+        for (context, source, comment), (texts, finished, _) in found.items():
+            if not texts or not finished:
                 continue
-            if sorted(re.findall(r"%\d", source)) != sorted(re.findall(r"%\d", text)):
-                broken.append("%r: its %%-places differ" % source)
-            if source.count("\n") != text.count("\n"):
-                broken.append("%r: its line breaks differ" % source)
-            if source[:1].isspace() != text[:1].isspace() or source[-1:].isspace() != text[-1:].isspace():
-                broken.append("%r: its leading or trailing blanks differ" % source)
-            source_key, source_count = access_key(source)
-            text_key, text_count = access_key(text)
-            if (source_count, text_count) not in ((0, 0), (1, 1)):
-                broken.append("%r: %d access keys for the source's %d" % (source, text_count, source_count))
+            for text in texts:
+                if sorted(re.findall(r"%\d", source)) != sorted(re.findall(r"%\d", text)):
+                    broken.append("%r: its %%-places differ" % source)
+                if source.count("\n") != text.count("\n"):
+                    broken.append("%r: its line breaks differ" % source)
+                if source[:1].isspace() != text[:1].isspace() or source[-1:].isspace() != text[-1:].isspace():
+                    broken.append("%r: its leading or trailing blanks differ" % source)
+                source_key, source_count = access_key(source)
+                text_key, text_count = access_key(text)
+                if (source_count, text_count) not in ((0, 0), (1, 1)):
+                    broken.append("%r: %d access keys for the source's %d" % (source, text_count, source_count))
             if source_key:
-                keys_by_context.setdefault(context, []).append((source_key, text_key, text))
+                keys_by_context.setdefault(context, []).append((source_key, text_key, texts[0]))
         for context, keys in keys_by_context.items():
             source_distinct = len({k[0] for k in keys}) == len(keys)
             texts_by_key = {}

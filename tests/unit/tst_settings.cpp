@@ -1,12 +1,22 @@
-#include "shared/settings/currentsettings.h"
 #include "shared/settings/numbertext.h"
 #include "shared/settings/settingscatalogue.h"
 #include "shared/settings/settingsfile.h"
 #include "shared/settings/settingsstore.h"
+#include "support/currenttext.h"
 #include "support/testsettings.h"
 
 #include <QDateTime>
+#include <QLockFile>
+#include <QProcess>
+#include <QRegularExpression>
 #include <QTest>
+#include <QThread>
+
+#ifndef Q_OS_WIN
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#endif
 
 #ifdef Q_OS_WIN
 #include <qt_windows.h>
@@ -19,6 +29,7 @@ class tst_Settings : public QObject {
 
 private Q_SLOTS:
     void emptyStoreGivesTheDefaults();
+    void okWritesTheOptionsInTheirOrder();
     void textsSurviveARestart_data();
     void textsSurviveARestart();
     void hostileTextFallsBackToTheDefault_data();
@@ -31,6 +42,11 @@ private Q_SLOTS:
     void unreadableLinesAreNoWriteFailure();
     void fileFormatMatchesQtsOwn_data();
     void fileFormatMatchesQtsOwn();
+    void onlyARegularFileIsRead_data();
+    void onlyARegularFileIsRead();
+    void largeFileIsReadInPartAndNeverWritten();
+    void lockOfAnotherProcessFailsTheSave_data();
+    void lockOfAnotherProcessFailsTheSave();
 
 private:
     // The settings file as an outside edit leaves it.
@@ -55,12 +71,11 @@ void tst_Settings::writeFile(const QByteArray& text)
 // Every key of the catalogue as a fresh run reads it, "-" for absent.
 QMap<QString, QString> tst_Settings::everyKey() const
 {
-    using namespace Catalogue;
     QMap<QString, QString> keys;
     const SettingsStore store;
-    for (const SettingKey& key : { Top, Left, OnTop, BGcolor, FGcolor, DotColor, ChangeColor,
-             ThinBorder, ShowTime, Hour24, ShowSeconds, Morning, Midday, Afternoon, Night,
-             PlaySound, WAVname, M2A, A2M, Splash }) {
+    for (const SettingKey& key : Catalogue::all) {
+        if (key.section == Catalogue::reminderSection)
+            continue;
         const QString section = QString::fromLatin1(key.section);
         const QString name = QString::fromLatin1(key.key);
         keys.insert(section + u'/' + name, store.read(section, name, QStringLiteral("-")));
@@ -75,23 +90,7 @@ void tst_Settings::emptyStoreGivesTheDefaults()
     globals::readOptions(SettingsStore());
     const CurrentSettings& s = globals::Current;
     const CurrentSettings d = globals::defaultSettings();
-    QCOMPARE(s.OnTop, d.OnTop);
-    QCOMPARE(s.ChangeColor, d.ChangeColor);
-    QCOMPARE(s.ThinBorder, d.ThinBorder);
-    QCOMPARE(s.ShowTime, d.ShowTime);
-    QCOMPARE(s.Hour24, d.Hour24);
-    QCOMPARE(s.ShowSeconds, d.ShowSeconds);
-    QCOMPARE(s.PlaySound, d.PlaySound);
-    QCOMPARE(s.Morning, d.Morning);
-    QCOMPARE(s.Midday, d.Midday);
-    QCOMPARE(s.Afternoon, d.Afternoon);
-    QCOMPARE(s.Night, d.Night);
-    QCOMPARE(s.WAVname, d.WAVname);
-    QCOMPARE(s.BGcolor, d.BGcolor);
-    QCOMPARE(s.FGcolor, d.FGcolor);
-    QCOMPARE(s.DotColor, d.DotColor);
-    QCOMPARE(s.M2A, d.M2A);
-    QCOMPARE(s.A2M, d.A2M);
+    QCOMPARE(describeSettings(s), describeSettings(d));
 
     // And the defaults themselves are the catalogue's: white on black would be a silent swap.
     QCOMPARE(d.BGcolor, 16777215);
@@ -105,6 +104,21 @@ void tst_Settings::emptyStoreGivesTheDefaults()
     QVERIFY(!CurrentSettings::flagOn(d.OnTop, Catalogue::OnTop));
     QCOMPARE(SettingsStore().read(Catalogue::Splash), QStringLiteral("1"));
     QCOMPARE(SettingsStore().read(Catalogue::Top), QStringLiteral("100"));
+}
+
+// OK has always written these options in this order; a new option takes its own place without
+// moving them.
+void tst_Settings::okWritesTheOptionsInTheirOrder()
+{
+    const QStringList known { "ChangeColor", "Morning", "Midday", "Afternoon", "Night", "OnTop",
+        "ShowTime", "24hour", "ShowSeconds", "PlaySound", "WAVname", "M2A", "A2M", "BGcolor",
+        "FGcolor", "DotColor", "ThinBorder" };
+    QStringList written;
+    for (const SettingKey& key : Catalogue::optionsWriteOrder) {
+        if (known.contains(QLatin1String(key.key)))
+            written << QLatin1String(key.key);
+    }
+    QCOMPARE(written, known);
 }
 
 void tst_Settings::textsSurviveARestart_data()
@@ -380,6 +394,161 @@ void tst_Settings::fileFormatMatchesQtsOwn()
     QCOMPARE(qt.value(QStringLiteral("Options/WAVname")).toString(), text);
     QCOMPARE(qt.value(QStringLiteral("top")).toString(), text);
     QCOMPARE(SettingsFile::parse(SettingsFile::serialise(parsed.values)).values, parsed.values);
+}
+
+void tst_Settings::onlyARegularFileIsRead_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::newRow("FIFO") << "fifo";
+    // Standing in for a link to /dev/zero: a save that went through a link to a device would, run
+    // as root, put a file in the device's place for the whole machine.
+    QTest::newRow("link to a FIFO") << "link";
+    QTest::newRow("folder") << "folder";
+    QTest::newRow("link to nothing") << "dangling";
+}
+
+// Opening a FIFO waits for a writer and /dev/zero never ends: either hung the start for good.
+// The store reads as empty, a save fails, and the thing stays as it was.
+void tst_Settings::onlyARegularFileIsRead()
+{
+#ifdef Q_OS_WIN
+    QSKIP("the registry has no files");
+#else
+    QFETCH(QString, kind);
+    const QString file = m_settings.filePath();
+    QFile::remove(file);
+    QVERIFY(QDir().mkpath(QFileInfo(file).path()));
+    const QByteArray native = QFile::encodeName(file);
+    if (kind == "fifo")
+        QCOMPARE(mkfifo(native.constData(), 0600), 0);
+    else if (kind == "link")
+        QVERIFY(mkfifo(QFile::encodeName(m_settings.folder() + QStringLiteral("/fifo")).constData(),
+                    0600)
+                == 0
+            && QFile::link(m_settings.folder() + QStringLiteral("/fifo"), file));
+    else if (kind == "folder")
+        QVERIFY(QDir().mkdir(file));
+    else
+        QVERIFY(QFile::link(m_settings.folder() + QStringLiteral("/nowhere"), file));
+
+    QString top, showTime;
+    bool saved = true;
+    QThread* reader = QThread::create([&] {
+        SettingsStore store;
+        top = store.read(Catalogue::Top);
+        showTime = store.read(Catalogue::ShowTime);
+        store.write(Catalogue::Top, QStringLiteral("1500"));
+        saved = store.commit();
+    });
+    reader->start();
+    const bool done = reader->wait(10000);
+    if (!done && (kind == "fifo" || kind == "link")) {
+        // Lets the blocked reader see the end of the FIFO, so that the thread can end.
+        const int fd = ::open(native.constData(), O_WRONLY | O_NONBLOCK);
+        if (fd >= 0)
+            ::close(fd);
+        reader->wait(10000);
+    }
+    delete reader;
+    QVERIFY2(done, "the store hung on the settings file");
+    QCOMPARE(top, Catalogue::Top.defaultText());
+    QCOMPARE(showTime, Catalogue::ShowTime.defaultText());
+    QVERIFY2(!saved, "a save went through a file that is none");
+
+    struct stat after { };
+    QCOMPARE(::lstat(native.constData(), &after), 0);
+    if (kind == "fifo")
+        QVERIFY(S_ISFIFO(after.st_mode));
+    else if (kind == "link")
+        QVERIFY(S_ISLNK(after.st_mode) && QFileInfo(file).symLinkTarget().endsWith("/fifo"));
+    else if (kind == "folder")
+        QVERIFY(S_ISDIR(after.st_mode));
+    else
+        QVERIFY(S_ISLNK(after.st_mode));
+    QVERIFY(!QFileInfo::exists(m_settings.folder() + QStringLiteral("/nowhere")));
+    QFile::remove(m_settings.folder() + QStringLiteral("/fifo"));
+    if (kind == "folder")
+        QVERIFY(QDir(file).removeRecursively());
+    else
+        QVERIFY(QFile::remove(file));
+#endif
+}
+
+// A settings file of many megabytes made each start and each save take seconds and a gigabyte.
+// The first megabyte is read; a save is refused rather than cutting the file down to it.
+void tst_Settings::largeFileIsReadInPartAndNeverWritten()
+{
+#ifdef Q_OS_WIN
+    QSKIP("the registry has no files");
+#else
+    QByteArray text = "[Options]\nMorning=7\n\n[Padding]\n";
+    for (int i = 0; text.size() <= 2 * 1024 * 1024; ++i)
+        text += "k" + QByteArray::number(i) + "=1\n";
+    text += "\n[Position]\nLeft=300\n";
+    writeFile(text);
+
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("is larger than 1 MB")));
+    {
+        SettingsStore store;
+        QCOMPARE(store.read(Catalogue::Morning), QStringLiteral("7"));
+        // Past the first megabyte: as if absent.
+        QCOMPARE(store.read(Catalogue::Left), Catalogue::Left.defaultText());
+        store.write(Catalogue::Top, QStringLiteral("1500"));
+        QVERIFY2(!store.commit(), "a save would cut the file down to what was read");
+    }
+    QFile file(m_settings.filePath());
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QVERIFY2(file.readAll() == text, "the file changed");
+    file.close();
+
+    // Put right by hand, the file reads and saves again.
+    writeFile("[Options]\nMorning=7\n");
+    SettingsStore store;
+    store.write(Catalogue::Top, QStringLiteral("1500"));
+    QVERIFY(store.commit());
+    QCOMPARE(TestSettings::value("Position", "Top"), QStringLiteral("1500"));
+    QCOMPARE(TestSettings::value("Options", "Morning"), QStringLiteral("7"));
+#endif
+}
+
+void tst_Settings::lockOfAnotherProcessFailsTheSave_data()
+{
+    QTest::addColumn<QByteArray>("lock");
+    QTest::addColumn<bool>("saved");
+    const QByteArray host = QSysInfo::machineHostName().toUtf8();
+    QTest::newRow("another computer's") << QByteArray("4242\nvantor\nelsewhere.example\n") << false;
+    QTest::newRow("a live process's here") << QByteArray::number(QCoreApplication::applicationPid())
+            + '\n' + QCoreApplication::applicationName().toUtf8() + '\n' + host
+            + '\n' << false;
+    QTest::newRow("a dead process's here") << "999999\nvantor\n" + host + '\n' << true;
+}
+
+// QSettings waits for a lock until it is stale, 30 seconds for a live one, on the thread that
+// draws every window: the clock froze on Save position. A lock that QLockFile takes for live
+// fails the save at once; a stale one is removed and the save goes on.
+void tst_Settings::lockOfAnotherProcessFailsTheSave()
+{
+#ifdef Q_OS_WIN
+    QSKIP("the registry has no lock file");
+#else
+    QFETCH(QByteArray, lock);
+    QFETCH(bool, saved);
+    writeFile("[Options]\nMorning=7\n");
+    const QString lockPath = m_settings.filePath() + QStringLiteral(".lock");
+    {
+        QFile file(lockPath);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        QVERIFY(file.write(lock) == lock.size());
+    }
+    {
+        SettingsStore store;
+        store.write(Catalogue::Top, QStringLiteral("1500"));
+        QCOMPARE(store.commit(), saved);
+    }
+    QCOMPARE(TestSettings::contains("Position", "Top"), saved);
+    QCOMPARE(QFile::exists(lockPath), !saved);
+    QFile::remove(lockPath);
+#endif
 }
 
 QTEST_GUILESS_MAIN(tst_Settings)

@@ -1,12 +1,26 @@
+#include "shared/platform/clocks.h"
 #include "shared/reminder/suspendawaretimer.h"
 
-#include <QElapsedTimer>
 #include <QSignalSpy>
 #include <QTest>
 
 // The system's own timer under the clock's timers: that it fires once, not early, and that a stop
 // or a new start really takes the old interval back. (Sleeping the machine is beyond a test; the
-// benchmark's simulated sleep covers that path.)
+// benchmark's simulated sleep covers that path.) "Not early" is judged on the clock the timer
+// counts, the program's suspend-aware clock, never on another one: a busy machine can only make
+// the timer later, and how much later is the benchmark's business.
+
+namespace {
+
+// How far apart two readings of that clock may lie for one instant: Windows' tick count moves in
+// steps of up to 16 ms.
+#ifdef Q_OS_WIN
+constexpr qint64 clockStep = 16;
+#else
+constexpr qint64 clockStep = 0;
+#endif
+
+} // namespace
 class tst_SuspendAwareTimer : public QObject {
     Q_OBJECT
 
@@ -30,13 +44,12 @@ void tst_SuspendAwareTimer::firesOnceAfterItsInterval()
     QFETCH(qint64, ms);
     SuspendAwareTimer timer;
     QSignalSpy fired(&timer, &SuspendAwareTimer::timeout);
-    QElapsedTimer clock;
-    clock.start();
+    const qint64 began = globals::SuspendAwareMsecs();
     timer.start(ms);
     QVERIFY(timer.isActive());
     QVERIFY(fired.wait(5000));
-    // Not early (a millisecond for rounding); how late is the benchmark's business.
-    QVERIFY2(clock.elapsed() >= ms - 1, qPrintable(QString::number(clock.elapsed())));
+    const qint64 elapsed = globals::SuspendAwareMsecs() - began;
+    QVERIFY2(elapsed >= ms - clockStep, qPrintable(QString::number(elapsed)));
     QVERIFY(!timer.isActive());
     QTest::qWait(int(ms) + 100);
     QCOMPARE(fired.count(), 1);
@@ -64,13 +77,13 @@ void tst_SuspendAwareTimer::startReplacesTheInterval()
 {
     SuspendAwareTimer timer;
     QSignalSpy fired(&timer, &SuspendAwareTimer::timeout);
-    QElapsedTimer clock;
-    clock.start();
+    const qint64 began = globals::SuspendAwareMsecs();
     timer.start(20);
     timer.start(400);
     QCOMPARE(timer.interval(), qint64(400));
     QVERIFY(fired.wait(5000));
-    QVERIFY2(clock.elapsed() >= 399, qPrintable(QString::number(clock.elapsed())));
+    const qint64 elapsed = globals::SuspendAwareMsecs() - began;
+    QVERIFY2(elapsed >= 400 - clockStep, qPrintable(QString::number(elapsed)));
     QCOMPARE(fired.count(), 1);
 }
 

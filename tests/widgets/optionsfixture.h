@@ -7,7 +7,7 @@
 #include "shared/platform/clocks.h"
 #include "shared/platform/platform.h"
 #include "shared/platform/sound.h"
-#include "shared/settings/currentsettings.h"
+#include "shared/settings/settingscatalogue.h"
 #include "shared/settings/settingsstore.h"
 #include "support/controls.h"
 #include "support/modal.h"
@@ -115,19 +115,6 @@ public:
         });
         dialog.showModal();
         return ran;
-    }
-
-    // All seventeen current settings as one text, held text told apart from a held number.
-    static QString describe(const CurrentSettings& s)
-    {
-        auto flag = [](const HeldValue& v) {
-            return (v.isText() ? QStringLiteral("text:") : QStringLiteral("number:")) + v.text();
-        };
-        return QStringList { flag(s.ChangeColor), s.Morning, s.Midday, s.Afternoon, s.Night,
-            flag(s.OnTop), flag(s.ShowTime), flag(s.Hour24), flag(s.ShowSeconds), flag(s.PlaySound),
-            s.WAVname, QString::number(s.M2A), QString::number(s.A2M), QString::number(s.BGcolor),
-            QString::number(s.FGcolor), QString::number(s.DotColor), flag(s.ThinBorder) }
-            .join(u'|');
     }
 
     static void clickTab(frmOptions& dialog, int index)

@@ -37,6 +37,8 @@ private Q_SLOTS:
     void escapeDoesNothing();
     void linksOpenTheirTargets();
     void linksFollowFromTheKeyboard();
+    void linksReadOnTheirWindow_data();
+    void linksReadOnTheirWindow();
 
 private:
     // Shows the window modally, runs `act` inside, and presses OK if `act` left it open.
@@ -213,6 +215,59 @@ void tst_frmAbout::linksFollowFromTheKeyboard()
     QCOMPARE(focusSeen, (QStringList { "Command1", "chkShowAtStart", "Label2", "mailLabel" }));
     QCOMPARE(m_links.opened,
         (QList<QUrl> { QUrl(frmAbout::homePageAddress()), QUrl(frmAbout::mailLink()) }));
+}
+
+void tst_frmAbout::linksReadOnTheirWindow_data()
+{
+    QTest::addColumn<QColor>("window");
+    QTest::addColumn<QColor>("link"); // the palette's link colour
+    QTest::addColumn<QColor>("expected");
+    const QColor blue(0, 0, 255);
+    QTest::newRow("white: the design's blue") << QColor(Qt::white) << QColor(0, 0, 238) << blue;
+    QTest::newRow("light grey: the design's blue")
+        << QColor(239, 239, 239) << QColor(41, 128, 185) << blue;
+    // Blue on this grey is 4.52:1, just enough; a shade darker it is not.
+    QTest::newRow("grey, blue just reads")
+        << QColor(188, 188, 188) << QColor(20, 20, 90) << QColor(0, 0, 255);
+    QTest::newRow("grey, blue no longer reads")
+        << QColor(187, 187, 187) << QColor(20, 20, 90) << QColor(20, 20, 90);
+    QTest::newRow("dark theme: the palette's link")
+        << QColor(46, 51, 64) << QColor(136, 192, 208) << QColor(136, 192, 208);
+    QTest::newRow("black: the palette's link")
+        << QColor(Qt::black) << QColor(42, 130, 218) << QColor(42, 130, 218);
+}
+
+void tst_frmAbout::linksReadOnTheirWindow()
+{
+    QFETCH(QColor, window);
+    QFETCH(QColor, link);
+    QFETCH(QColor, expected);
+    const QPalette original = QApplication::palette();
+    QPalette palette = original;
+    palette.setColor(QPalette::Window, window);
+    palette.setColor(QPalette::Link, link);
+    palette.setColor(
+        QPalette::WindowText, QColor(window.lightness() < 128 ? Qt::white : Qt::black));
+
+    const auto linkColours = [](const frmAbout& about) {
+        QList<QColor> colours;
+        for (const char* name : { "Label2", "mailLabel" })
+            colours << control<QLabel>(about, name)->palette().color(QPalette::WindowText);
+        return colours;
+    };
+    // Made under that theme.
+    QApplication::setPalette(palette);
+    QCOMPARE(linkColours(frmAbout::instance()), (QList<QColor> { expected, expected }));
+    frmAbout::unload();
+    // Made under the default theme, and the theme changes while it exists.
+    QApplication::setPalette(original);
+    frmAbout& about = frmAbout::instance();
+    QApplication::setPalette(palette);
+    // The toolkit hands a new palette to the windows from its event loop.
+    QTRY_COMPARE(linkColours(about), (QList<QColor> { expected, expected }));
+    // And back.
+    QApplication::setPalette(original);
+    QTRY_COMPARE(linkColours(about), (QList<QColor> { QColor(0, 0, 255), QColor(0, 0, 255) }));
 }
 
 QTEST_MAIN(tst_frmAbout)

@@ -4,9 +4,9 @@
 #include "shared/platform/clockchangewatch.h"
 #include "shared/platform/clocks.h"
 #include "shared/platform/platform.h"
+#include "shared/platform/translations.h"
 #include "shared/reminder/quickreminder.h"
 #include "shared/reminder/suspendawaretimer.h"
-#include "shared/settings/currentsettings.h"
 #include "shared/settings/numbertext.h"
 #include "shared/settings/settingscatalogue.h"
 #include "shared/widgets/linewidget.h"
@@ -16,6 +16,7 @@
 #include "support/seamguard.h"
 #include "support/testsettings.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
@@ -62,6 +63,26 @@ protected:
     }
 };
 
+// Waits until every paint the clock has been asked for so far has been made. The window paints
+// all that is due in one go, so once a spot of the clock that no child covers, dirtied after
+// them, has been painted, so have they. A fixed wait is not enough on a busy machine: the event
+// loop may not run at all before it ends.
+bool paintsSettled(QWidget& clock)
+{
+    QRegion free(clock.rect());
+    for (QWidget* child : clock.findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        if (child->isVisible())
+            free -= child->geometry();
+    }
+    if (free.isEmpty()) {
+        qWarning("no spot of the clock is free of its children");
+        return false;
+    }
+    PaintCounter own(&clock);
+    clock.update(QRect(free.begin()->topLeft(), QSize(1, 1)));
+    return QTest::qWaitFor([&] { return own.count > 0; });
+}
+
 } // namespace
 
 class tst_frmMain : public QObject {
@@ -88,10 +109,13 @@ private Q_SLOTS:
     void designFontsNameInstalledFamilies();
     void splashComesBeforeTheClock();
     void rightButtonAndDoubleClickOpenTheMenu();
+    void keysOpenTheMenuAtTheClock_data();
+    void keysOpenTheMenuAtTheClock();
     void dragKeepsTheGrabbedPointUnderThePointer();
 
     void reminderRunsToDue();
     void rearmingKeepsTheRunningMinute();
+    void dotTellsWhenTheReminderIsDue();
     void cancelReminderAsks_data();
     void cancelReminderAsks();
     void refusedIntervalsLeaveTheStateAlone_data();
@@ -101,6 +125,8 @@ private Q_SLOTS:
     void exitSequence_data();
     void exitSequence();
     void unwritableStoreAtExitIsReported();
+    void sessionEndKeepsPlaceAndReminder_data();
+    void sessionEndKeepsPlaceAndReminder();
 
 private:
     frmMain& startClock();
@@ -355,19 +381,18 @@ void tst_frmMain::faceRewritesOnlyWhatChanged()
     frmMain& clock = startClock();
     QCOMPARE(dateLabel(clock, 3)->text(), QStringLiteral("05:30:00 PM"));
     QCOMPARE(clock.backColor(), 124 + 256 * 104 + 65536 * 33);
-    QTest::qWait(50);
+    QVERIFY(paintsSettled(clock));
     PaintCounter weekday(dateLabel(clock, 0)), time(dateLabel(clock, 3));
     clock.Timer1_Timer();
     clock.Timer1_Timer();
-    QTest::qWait(50);
+    QVERIFY(paintsSettled(clock));
     QCOMPARE(weekday.count, 0);
     QCOMPARE(time.count, 0);
 
     m_now = m_now.addSecs(1);
     clock.Timer1_Timer();
-    QTest::qWait(50);
     QCOMPARE(dateLabel(clock, 3)->text(), QStringLiteral("05:30:01 PM"));
-    QVERIFY(time.count > 0);
+    QTRY_VERIFY(time.count > 0);
 
     // Midnight: weekday, day and month change together on the first tick after it.
     m_now = QDateTime(QDate(2026, 12, 31), QTime(23, 59, 59));
@@ -408,15 +433,17 @@ void tst_frmMain::oneLabelPaintedPerSecond()
     TestSettings::set(QStringLiteral("Options"), QStringLiteral("ChangeColor"), changeColor);
     m_now.setTime(time);
     frmMain& clock = startClock();
-    QTest::qWait(50);
+    QVERIFY(paintsSettled(clock));
     std::vector<std::unique_ptr<PaintCounter>> counters;
     const QList<QWidget*> widgets = clock.findChildren<QWidget*>() << &clock;
     for (QWidget* widget : widgets)
         counters.push_back(std::make_unique<PaintCounter>(widget));
+    // Each second painted before the next: the window paints whatever each tick changed in one go.
+    const PaintCounter* timeLabel = counters[size_t(widgets.indexOf(dateLabel(clock, 3)))].get();
     for (int second = 1; second <= 3; ++second) {
         m_now = m_now.addSecs(1);
         clock.Timer1_Timer();
-        QTest::qWait(30);
+        QTRY_COMPARE(timeLabel->count, second);
     }
     QCOMPARE(dateLabel(clock, 3)->text(), time.addSecs(3).toString(QStringLiteral("hh:mm:ss AP")));
     QStringList painted;
@@ -531,6 +558,52 @@ void tst_frmMain::rightButtonAndDoubleClickOpenTheMenu()
     QVERIFY(!menuEntry(clock, "mnuCancelReminder")->isEnabled());
 }
 
+void tst_frmMain::keysOpenTheMenuAtTheClock_data()
+{
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("modifiers");
+    QTest::addColumn<bool>("opens");
+    const int shift = int(Qt::ShiftModifier);
+    QTest::newRow("Menu") << int(Qt::Key_Menu) << 0 << true;
+    QTest::newRow("Shift+F10") << int(Qt::Key_F10) << shift << true;
+    QTest::newRow("F10 alone") << int(Qt::Key_F10) << 0 << false;
+    QTest::newRow("Ctrl+Shift+F10")
+        << int(Qt::Key_F10) << (shift | int(Qt::ControlModifier)) << false;
+    QTest::newRow("Shift+F9") << int(Qt::Key_F9) << shift << false;
+    QTest::newRow("Enter") << int(Qt::Key_Return) << 0 << false;
+    QTest::newRow("Space") << int(Qt::Key_Space) << 0 << false;
+}
+
+void tst_frmMain::keysOpenTheMenuAtTheClock()
+{
+    QFETCH(int, key);
+    QFETCH(int, modifiers);
+    QFETCH(bool, opens);
+    frmMain& clock = startClock();
+    QApplication::setActiveWindow(&clock);
+    // The pointer far from the clock: the keyboard's menu comes where the user looks.
+    QCursor::setPos(clock.screen()->geometry().bottomRight() - QPoint(5, 5));
+    bool shown = false;
+    QPoint at;
+    QTimer::singleShot(50, this, [&] {
+        QMenu* menu = mainMenu(clock);
+        shown = menu->isVisible();
+        at = menu->pos();
+        menu->close();
+    });
+    QTest::keyClick(&clock, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+    if (!opens) {
+        // Nothing opened: the check above would still be waiting.
+        QTest::qWait(100);
+    }
+    QCOMPARE(shown, opens);
+    if (opens)
+        QVERIFY2(clock.frameGeometry().contains(at),
+            qPrintable(QStringLiteral("menu at %1,%2").arg(at.x()).arg(at.y())));
+    // The mouse works as it did.
+    QVERIFY(!mainMenu(clock)->isVisible());
+}
+
 void tst_frmMain::dragKeepsTheGrabbedPointUnderThePointer()
 {
     // Offscreen there is no window manager to move the window: the program moves it itself.
@@ -590,6 +663,43 @@ void tst_frmMain::reminderRunsToDue()
     // Disarmed: no more ticks, no second alert.
     QVERIFY(!tickExpectingAlert());
     QCOMPARE(reminder().ReminderElapsed(), qint16(5));
+}
+
+void tst_frmMain::dotTellsWhenTheReminderIsDue()
+{
+    Translations::install(QLocale(QStringLiteral("en_US")));
+    frmMain& clock = startClock();
+    QLabel* dot = reminderDot(clock);
+    const auto told = [dot] {
+        QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(dot);
+        const QString description = iface ? iface->text(QAccessible::Description) : QString();
+        return dot->toolTip() == description ? description
+                                             : dot->toolTip() + QStringLiteral(" / ") + description;
+    };
+    const auto minutePasses = [&] {
+        m_now = m_now.addSecs(60);
+        tickMinutes(1);
+    };
+    QVERIFY(reminder().SetAlarm(12, QString()));
+    QCOMPARE(told(), QStringLiteral("Due at 5:42 PM, in 12 minutes"));
+    minutePasses();
+    QCOMPARE(told(), QStringLiteral("Due at 5:42 PM, in 11 minutes"));
+    for (int i = 0; i < 10; ++i)
+        minutePasses();
+    QCOMPARE(told(), QStringLiteral("Due at 5:42 PM, in 1 minute"));
+
+    // Armed anew, it says so at once.
+    m_now = m_now.addSecs(30);
+    QVERIFY(reminder().SetAlarm(65, QString()));
+    QCOMPARE(told(), QStringLiteral("Due at 6:46 PM, in 1 hour 5 minutes"));
+    // A clock set forward moves the moment it is due at, not the time left.
+    m_now = m_now.addSecs(3600);
+    Q_EMIT clock.findChild<ClockChangeWatch*>()->changed();
+    QCOMPARE(told(), QStringLiteral("Due at 7:46 PM, in 1 hour 5 minutes"));
+
+    reminder().CancelReminder();
+    QCOMPARE(dot->toolTip(), QString());
+    Translations::install(QLocale(QStringLiteral("en_US")));
 }
 
 void tst_frmMain::rearmingKeepsTheRunningMinute()
@@ -820,6 +930,74 @@ void tst_frmMain::unwritableStoreAtExitIsReported()
     // Ended all the same.
     QVERIFY(!clock.isVisible());
 #endif
+}
+
+// The session's end (a logout, a signal, the window manager's close, "vantor --quit") stores the
+// place as Exit does, asks nothing, and leaves an armed reminder in the store for the next start.
+void tst_frmMain::sessionEndKeepsPlaceAndReminder_data()
+{
+    QTest::addColumn<bool>("armed");
+    QTest::addColumn<QString>("how");
+    QTest::newRow("nothing armed") << false << "end";
+    QTest::newRow("armed") << true << "end";
+    QTest::newRow("armed, the window closed") << true << "close";
+    // What Qt makes of the session manager's "die" (and Windows' end of session).
+    QTest::newRow("armed, the application told to quit") << true << "quit";
+    QTest::newRow("armed, under a modal window") << true << "modal";
+}
+
+void tst_frmMain::sessionEndKeepsPlaceAndReminder()
+{
+    QFETCH(bool, armed);
+    QFETCH(QString, how);
+    frmMain& clock = startClock();
+    clock.move(200, 300);
+    if (armed)
+        QVERIFY(reminder().SetAlarm(5, QStringLiteral("call back")));
+    m_answer = Platform::Answer::Yes; // a question answered Yes would disarm it
+
+    bool modalCame = false;
+    if (how == "end") {
+        clock.endQuietly();
+    } else if (how == "close") {
+        QVERIFY(clock.close());
+    } else if (how == "quit") {
+        QEvent quit(QEvent::Quit);
+        QCoreApplication::sendEvent(qApp, &quit);
+    } else {
+        frmAbout& about = frmAbout::instance();
+        QTimer::singleShot(50, &about, [&] {
+            modalCame = QApplication::activeModalWidget() == &about;
+            clock.endQuietly();
+        });
+        // Should the end not end the window's loop, the test must not hang.
+        QTimer::singleShot(5000, &about, [&] { about.hide(); });
+        about.showModal();
+        QVERIFY(modalCame);
+        // Its loop ended, not closed by hand: the windows are unloaded once every loop is left.
+        QVERIFY(about.isVisible());
+    }
+    const bool ending = clock.isEnding();
+    // QCoreApplication::exit() leaves every loop that runs and the next one at once; this
+    // application runs on, so the flag is cleared as the end of exec() clears it.
+    QTimer::singleShot(0, qApp, [] { QCoreApplication::exit(0); });
+    QCoreApplication::exec();
+
+    QVERIFY(ending);
+    QCOMPARE(m_questions, QStringList {});
+    QCOMPARE(TestSettings::value(QStringLiteral("Position"), QStringLiteral("Top")),
+        QStringLiteral("4500"));
+    QCOMPARE(TestSettings::value(QStringLiteral("Position"), QStringLiteral("Left")),
+        QStringLiteral("3000"));
+    QCOMPARE(reminder().isArmed(), armed);
+    QCOMPARE(TestSettings::contains(QStringLiteral("Reminder"), QStringLiteral("Due")), armed);
+    if (armed) {
+        QCOMPARE(TestSettings::value(QStringLiteral("Reminder"), QStringLiteral("Message")),
+            QStringLiteral("call back"));
+        reminder().CancelReminder();
+    }
+    frmMain::unloadAll();
+    QVERIFY(!frmAbout::existing());
 }
 
 QTEST_MAIN(tst_frmMain)

@@ -2,6 +2,7 @@
 #include "shared/widgets/linewidget.h"
 #include "support/clockcontrols.h"
 #include "support/controls.h"
+#include "support/currenttext.h"
 #include "support/hostiletexts.h"
 #include "widgets/optionsfixture.h"
 
@@ -121,11 +122,16 @@ void tst_frmOptions::okWithoutEditsStoresWhatIsShown()
     QCOMPARE(shown, QStringLiteral("1,21,1,/sounds/chime.wav,5"));
     QVERIFY(hidden);
 
-    const QMap<QString, QString> expected { { "ChangeColor", "0" }, { "Morning", "7" },
+    // Every option is stored: the ones held above as shown, any other at its default.
+    QMap<QString, QString> expected { { "ChangeColor", "0" }, { "Morning", "7" },
         { "Midday", "11" }, { "Afternoon", "16" }, { "Night", "21" }, { "OnTop", "1" },
         { "ShowTime", "0" }, { "24hour", "1" }, { "ShowSeconds", "1" }, { "PlaySound", "1" },
         { "WAVname", "/sounds/chime.wav" }, { "M2A", "1" }, { "A2M", "2" }, { "BGcolor", "3" },
         { "FGcolor", "4" }, { "DotColor", "5" }, { "ThinBorder", "1" }, { "Splash", "0" } };
+    for (const SettingKey& key : Catalogue::options) {
+        if (!expected.contains(QLatin1String(key.key)))
+            expected.insert(QLatin1String(key.key), key.defaultText());
+    }
     QCOMPARE(f.storedOptions(), expected);
     // After Apply the flags are held as the boxes' numbers, no longer as the stored texts.
     QVERIFY(!globals::Current.Hour24.isText());
@@ -157,7 +163,7 @@ void tst_frmOptions::emptyHourFieldIsRefused()
     store.write(Catalogue::Morning, QStringLiteral("9"));
     QVERIFY(store.commit());
     const QMap<QString, QString> storedBefore = f.storedKeys();
-    const QString currentBefore = OptionsFixture::describe(globals::Current);
+    const QString currentBefore = describeSettings(globals::Current);
 
     bool open = false, editKept = false;
     QVERIFY(OptionsFixture::whileOpen([&](frmOptions& d) {
@@ -183,7 +189,7 @@ void tst_frmOptions::emptyHourFieldIsRefused()
     QCOMPARE(f.messages[0].title, QStringLiteral("Vantor"));
     QCOMPARE(f.messages[0].icon, Platform::Icon::Exclamation);
     QCOMPARE(f.storedKeys(), storedBefore);
-    QCOMPARE(OptionsFixture::describe(globals::Current), currentBefore);
+    QCOMPARE(describeSettings(globals::Current), currentBefore);
 }
 
 void tst_frmOptions::soundWithoutNameIsRefused_data()
@@ -197,7 +203,7 @@ void tst_frmOptions::soundWithoutNameIsRefused()
 {
     QFETCH(bool, byOK);
     const QMap<QString, QString> storedBefore = f.storedKeys();
-    const QString currentBefore = OptionsFixture::describe(globals::Current);
+    const QString currentBefore = describeSettings(globals::Current);
     bool open = false;
     QVERIFY(OptionsFixture::whileOpen([&](frmOptions& d) {
         OptionsFixture::clickTab(d, 3);
@@ -214,7 +220,7 @@ void tst_frmOptions::soundWithoutNameIsRefused()
     QCOMPARE(f.messages[0].title, QStringLiteral("Vantor Options Alert"));
     QCOMPARE(f.messages[0].icon, Platform::Icon::Exclamation);
     QCOMPARE(f.storedKeys(), storedBefore);
-    QCOMPARE(OptionsFixture::describe(globals::Current), currentBefore);
+    QCOMPARE(describeSettings(globals::Current), currentBefore);
 }
 
 void tst_frmOptions::applyThenCancel()
@@ -250,7 +256,7 @@ void tst_frmOptions::applyThenCancel()
 void tst_frmOptions::useDefaultThenCancel()
 {
     holdNonDefaults();
-    const QString currentBefore = OptionsFixture::describe(globals::Current);
+    const QString currentBefore = describeSettings(globals::Current);
     const QMap<QString, QString> storedBefore = f.storedKeys();
     bool defaultsShown = false;
     QVERIFY(OptionsFixture::whileOpen([&](frmOptions& d) {
@@ -265,7 +271,7 @@ void tst_frmOptions::useDefaultThenCancel()
         QTest::mouseClick(control<QPushButton>(d, "btnCancel"), Qt::LeftButton);
     }));
     QVERIFY(defaultsShown);
-    QCOMPARE(OptionsFixture::describe(globals::Current), currentBefore);
+    QCOMPARE(describeSettings(globals::Current), currentBefore);
     QCOMPARE(f.storedKeys(), storedBefore);
 
     QString reopened;
@@ -286,11 +292,10 @@ void tst_frmOptions::useDefaultThenOkStoresTheDefaultsInOrder()
         QTest::mouseClick(control<QPushButton>(d, "btnDefault"), Qt::LeftButton);
         QTest::mouseClick(control<QPushButton>(d, "btnOK"), Qt::LeftButton);
     }));
-    const QList<QPair<QString, QString>> expected { { "ChangeColor", "1" }, { "Morning", "8" },
-        { "Midday", "12" }, { "Afternoon", "15" }, { "Night", "20" }, { "OnTop", "0" },
-        { "ShowTime", "1" }, { "24hour", "0" }, { "ShowSeconds", "0" }, { "PlaySound", "0" },
-        { "WAVname", "" }, { "M2A", "0" }, { "A2M", "16777215" }, { "BGcolor", "16777215" },
-        { "FGcolor", "0" }, { "DotColor", "255" }, { "ThinBorder", "0" } };
+    // Every option once, at its default, in OK's write order (tst_settings pins that order).
+    QList<QPair<QString, QString>> expected;
+    for (const SettingKey& key : Catalogue::optionsWriteOrder)
+        expected << qMakePair(QString::fromLatin1(key.key), key.defaultText());
     QCOMPARE(f.writes, expected);
     QMap<QString, QString> inFile { { "Splash", "0" } };
     for (const auto& [key, text] : expected)

@@ -121,8 +121,9 @@ void tst_HiddenWindowKeys::keysToAClosedReminderWindow()
     QVERIFY(!dialog->isVisible());
 }
 
-// The clock itself has no keyboard handling: no key, menu access keys included, opens
-// anything or arms a reminder while its menu is closed.
+// The clock's only keys are the two that open its menu (the Menu key, Shift+F10): no other key,
+// menu access keys included, opens anything or arms a reminder while its menu is closed, and
+// those two open the menu alone.
 void tst_HiddenWindowKeys::keysToTheClockArmNothing()
 {
     frmMain& clock = frmMain::instance();
@@ -137,9 +138,8 @@ void tst_HiddenWindowKeys::keysToTheClockArmNothing()
         keys.append({ Qt::Key(k), Qt::AltModifier });
     }
     for (Qt::Key k : { Qt::Key_Return, Qt::Key_Enter, Qt::Key_Space, Qt::Key_Escape, Qt::Key_Tab,
-             Qt::Key_Menu, Qt::Key_F10, Qt::Key_Up, Qt::Key_Down })
+             Qt::Key_F10, Qt::Key_Up, Qt::Key_Down })
         keys.append({ k, Qt::NoModifier });
-    keys.append({ Qt::Key_F10, Qt::ShiftModifier });
 
     for (const auto& [key, modifiers] : std::as_const(keys)) {
         QTest::keyClick(handle, key, modifiers);
@@ -148,6 +148,23 @@ void tst_HiddenWindowKeys::keysToTheClockArmNothing()
             qPrintable(QKeySequence(key | modifiers).toString()));
         QVERIFY2(!QApplication::activePopupWidget(),
             qPrintable(QKeySequence(key | modifiers).toString()));
+    }
+
+    const QList<QPair<Qt::Key, Qt::KeyboardModifiers>> menuKeys { { Qt::Key_Menu, Qt::NoModifier },
+        { Qt::Key_F10, Qt::ShiftModifier } };
+    for (const auto& [key, modifiers] : menuKeys) {
+        QWidget* popup = nullptr;
+        QWidget* modal = nullptr;
+        QTimer::singleShot(50, this, [&] {
+            popup = QApplication::activePopupWidget();
+            modal = QApplication::activeModalWidget();
+            if (popup)
+                popup->close();
+        });
+        QTest::keyClick(handle, key, modifiers);
+        QTRY_VERIFY2(popup, qPrintable(QKeySequence(key | modifiers).toString()));
+        QCOMPARE(popup, ClockControls::mainMenu(clock));
+        QCOMPARE(modal, nullptr);
     }
     QVERIFY(!QuickReminder::instance().isArmed());
     QCOMPARE(m_boxes, QStringList());

@@ -5,7 +5,6 @@
 #include "shared/platform/platform.h"
 #include "shared/platform/sound.h"
 #include "shared/reminder/quickreminder.h"
-#include "shared/settings/currentsettings.h"
 #include "shared/settings/settingscatalogue.h"
 #include "shared/settings/settingsstore.h"
 #include "support/clockcontrols.h"

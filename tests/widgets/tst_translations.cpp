@@ -1,4 +1,5 @@
 #include "clock/frmmain.h"
+#include "clock/reminderdue.h"
 #include "options/frmoptions.h"
 #include "options/tabstrip.h"
 #include "shared/platform/translations.h"
@@ -26,6 +27,8 @@ private Q_SLOTS:
     void textsFollowTheLanguage_data();
     void textsFollowTheLanguage();
     void picksTheUserLanguage();
+    void dueTimeCountsInTheLanguage_data();
+    void dueTimeCountsInTheLanguage();
 
 private:
     std::unique_ptr<TestSettings> m_settings;
@@ -176,6 +179,54 @@ void tst_translations::picksTheUserLanguage()
         : expected == QLatin1String("ja")                  ? QStringLiteral("終了(&X)")
                                                            : QStringLiteral("E&xit");
     QCOMPARE(exit, wanted);
+}
+
+void tst_translations::dueTimeCountsInTheLanguage_data()
+{
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<qint64>("msLeft");
+    QTest::addColumn<QString>("expected");
+    const qint64 minute = 60'000;
+    QTest::newRow("en, one minute") << "en_US" << minute << "Due at 5:31 PM, in 1 minute";
+    QTest::newRow("en, two minutes") << "en_US" << 2 * minute << "Due at 5:32 PM, in 2 minutes";
+    QTest::newRow("en, a part of a minute counts whole")
+        << "en_US" << 30'000LL << "Due at 5:30 PM, in 1 minute";
+    QTest::newRow("en, due now") << "en_US" << 0LL << "Due at 5:30 PM, in 1 minute";
+    QTest::newRow("en, one hour") << "en_US" << 60 * minute << "Due at 6:30 PM, in 1 hour";
+    QTest::newRow("en, hours and a minute")
+        << "en_US" << 121 * minute << "Due at 7:31 PM, in 2 hours 1 minute";
+    QTest::newRow("en, tomorrow") << "en_US" << 7 * 60 * minute
+                                  << "Due on 12/23/26 at 12:30 AM, in 7 hours";
+    QTest::newRow("de, one minute") << "de_DE" << minute << "Fällig um 17:31, in 1 Minute";
+    QTest::newRow("de, two minutes") << "de_DE" << 2 * minute << "Fällig um 17:32, in 2 Minuten";
+    QTest::newRow("de, hour and minutes")
+        << "de_DE" << 65 * minute << "Fällig um 18:35, in 1 Stunde und 5 Minuten";
+    QTest::newRow("de, tomorrow") << "de_DE" << 99 * 60 * minute
+                                  << "Fällig am 26.12.26 um 20:30, in 99 Stunden";
+    // Three forms: one, a few (2-4, 22-24, not 12-14), many.
+    QTest::newRow("pl, one") << "pl_PL" << minute << "Przypomnienie o 17:31, za 1 minutę";
+    QTest::newRow("pl, a few") << "pl_PL" << 3 * minute << "Przypomnienie o 17:33, za 3 minuty";
+    QTest::newRow("pl, many") << "pl_PL" << 12 * minute << "Przypomnienie o 17:42, za 12 minut";
+    QTest::newRow("pl, a few again")
+        << "pl_PL" << 22 * minute << "Przypomnienie o 17:52, za 22 minuty";
+    QTest::newRow("ru, twenty-one")
+        << "ru_RU" << 21 * minute << "Сработает в 17:51, через 21 минуту";
+    QTest::newRow("ru, hours") << "ru_RU" << 300 * minute << "Сработает в 22:30, через 5 часов";
+    // One form.
+    QTest::newRow("ja") << "ja_JP" << 62 * minute << "18:32 に通知、あと1時間2分";
+    // A language the program does not speak: English words, with that country's time.
+    QTest::newRow("sv, English words") << "sv_SE" << 2 * minute << "Due at 17:32, in 2 minutes";
+}
+
+// The dot's text under each language, with the language's plural forms.
+void tst_translations::dueTimeCountsInTheLanguage()
+{
+    QFETCH(QString, locale);
+    QFETCH(qint64, msLeft);
+    QFETCH(QString, expected);
+    Translations::install(QLocale(locale));
+    const QDateTime now(QDate(2026, 12, 22), QTime(17, 30, 0));
+    QCOMPARE(ReminderDue::text(now, msLeft, QLocale(locale)), expected);
 }
 
 QTEST_MAIN(tst_translations)

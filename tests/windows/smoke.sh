@@ -104,6 +104,27 @@ fi
 check_eq "unmoved position stored back exactly" \
     "$(reg_get "$VANTOR_KEY\\Position" Top),$(reg_get "$VANTOR_KEY\\Position" Left)" "REG_SZ ${moved_top:-},REG_SZ ${moved_left:-}"
 
+# The session's end asked from outside, as the installer asks it: vantor.exe --quit stores the
+# place the clock was dragged to, ends it and waits for it; with no clock it exits 3.
+no_clock_process() { ! wine_process vantor.exe >/dev/null; }
+run_vantor
+if clock=$(clock_window); then
+    drag_window "$clock" 60 40
+    read -r x y _ _ < <(geometry "$clock")
+    (cd "$pkg" && wine_cmd "$pkg/vantor.exe" --quit) >>"$E2E_DIR/quit.log" 2>&1
+    check_eq "--quit ends the running clock and exits 0" "$?" 0
+    check "--quit returned once vantor.exe had ended" no_clock_process
+    EXIT_CODE="still running"
+    wait_exit 30
+    check_eq "the clock asked to quit ends with 0" "$EXIT_CODE" "0"
+    check_eq "--quit stored the dragged place" \
+        "$(reg_get "$VANTOR_KEY\\Position" Top),$(reg_get "$VANTOR_KEY\\Position" Left)" "REG_SZ $((y * 15)),REG_SZ $((x * 15))"
+else
+    fail "clock window not mapped for --quit: $(cat "$E2E_DIR/vantor.log")"
+fi
+(cd "$pkg" && wine_cmd "$pkg/vantor.exe" --quit) >>"$E2E_DIR/quit.log" 2>&1
+check_eq "--quit with no clock running exits 3" "$?" 3
+
 # Sound: PlayWav and StopWav as the program calls them, heard on the null sink's monitor. A short
 # recording latency keeps the end of the sound in the file when the recorder is stopped.
 cp "$VANTOR_PLAYWAV" "$pkg/"

@@ -36,10 +36,19 @@ void install(const QLocale& locale)
     // The program's own texts are built into it, so they travel with the program, installed,
     // unpacked or run from the build tree alike.
     auto own = std::make_unique<QTranslator>();
-    if (!own->load(locale, QStringLiteral("vantor"), QStringLiteral("_"), QStringLiteral(":/i18n")))
+    if (!own->load(
+            locale, QStringLiteral("vantor"), QStringLiteral("_"), QStringLiteral(":/i18n"))) {
+        // None of the user's languages: the texts stay as written, in English, and a text with
+        // a count still needs English's "1 minute" and "2 minutes".
+        if (own->load(QStringLiteral("vantor_en"), QStringLiteral(":/i18n")))
+            keep(std::move(own));
         return;
+    }
     const QLocale language(own->language());
     keep(std::move(own));
+    // Qt's own texts are written in English.
+    if (language.language() == QLocale::English)
+        return;
 
     // Qt's texts (message box buttons, the colour and file choosers) in the same language, not in
     // whichever of the user's languages Qt happens to know first: one window, one language.

@@ -1,11 +1,14 @@
 #include "shared/platform/windowservices.h"
 
 #include <QApplication>
+#include <QBasicTimer>
 #include <QGuiApplication>
 #include <QMouseEvent>
 #include <QPointer>
 #include <QWidget>
 #include <QWindow>
+
+#include <optional>
 
 #if defined(VANTOR_HAS_XCB)
 #include <QtGui/qtguiglobal.h>
@@ -94,12 +97,107 @@ xcb_atom_t atom(xcb_connection_t* connection, const char* name)
     return reply ? reply->atom : xcb_atom_t(XCB_ATOM_NONE);
 }
 
+constexpr uint32_t moveResizeMove = 8; // _NET_WM_MOVERESIZE_MOVE
+constexpr uint32_t moveResizeCancel = 11; // _NET_WM_MOVERESIZE_CANCEL
+
+void sendMoveResize(
+    xcb_connection_t* connection, xcb_window_t window, QPoint pointerAt, uint32_t direction)
+{
+    const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(connection)).data->root;
+    xcb_client_message_event_t message = {};
+    message.response_type = XCB_CLIENT_MESSAGE;
+    message.format = 32;
+    message.window = window;
+    message.type = atom(connection, "_NET_WM_MOVERESIZE");
+    message.data.data32[0] = uint32_t(pointerAt.x());
+    message.data.data32[1] = uint32_t(pointerAt.y());
+    message.data.data32[2] = direction;
+    message.data.data32[3] = XCB_BUTTON_INDEX_1;
+    message.data.data32[4] = 1; // asked for by an application
+    xcb_send_event(connection, false, root,
+        XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
+        reinterpret_cast<const char*>(&message));
+    xcb_flush(connection);
+}
+
+// Where the X server has the window now, whatever Qt has been told yet.
+std::optional<QPoint> serverOrigin(xcb_connection_t* connection, xcb_window_t window)
+{
+    const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(connection)).data->root;
+    const Reply<xcb_translate_coordinates_reply_t> reply(xcb_translate_coordinates_reply(
+        connection, xcb_translate_coordinates(connection, window, root, 0, 0), nullptr));
+    if (!reply)
+        return std::nullopt;
+    return QPoint(reply->dst_x, reply->dst_y);
+}
+
+// Sees a window manager's move through to its end. The button may come up after the program
+// found it down and before the window manager has taken the pointer: on a busy machine the
+// window manager reads the request late. It then starts a move that waits for a release already
+// made, glues the window to the pointer and takes every click, the right button's too, until the
+// left one is clicked again. So once the button is up, the move is cancelled: the X server hands
+// the window manager the cancel after the release, so one that took the pointer in time has
+// ended its move already and ignores it. A window the window manager never moved (its move
+// began too late, or not at all) is put where the release left the point grabbed.
+class WindowManagerMove : public QObject {
+public:
+    WindowManagerMove(QWidget* window, xcb_connection_t* connection, QPoint offset,
+        QPoint pointerAt, std::optional<QPoint> origin, QPoint step)
+        : QObject(window)
+        , m_window(window)
+        , m_connection(connection)
+        , m_xid(xcb_window_t(window->windowHandle()->winId()))
+        , m_offset(offset)
+        , m_pointerAt(pointerAt)
+        , m_origin(origin)
+        , m_step(step)
+    {
+        if (current)
+            delete current.data();
+        current = this;
+        // Often enough that a pointer moved on right after the release is seldom far.
+        m_timer.start(10, Qt::PreciseTimer, this);
+    }
+
+protected:
+    void timerEvent(QTimerEvent* event) override
+    {
+        if (event->timerId() != m_timer.timerId())
+            return;
+        const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(m_connection)).data->root;
+        const Reply<xcb_query_pointer_reply_t> pointer(
+            xcb_query_pointer_reply(m_connection, xcb_query_pointer(m_connection, root), nullptr));
+        if (pointer && (pointer->mask & XCB_BUTTON_MASK_1))
+            return;
+        m_timer.stop();
+        deleteLater();
+        if (!m_window || !pointer)
+            return;
+        sendMoveResize(m_connection, m_xid, m_pointerAt, moveResizeCancel);
+        const std::optional<QPoint> now = serverOrigin(m_connection, m_xid);
+        if (m_origin && now && (*now == *m_origin || *now == *m_origin + m_step))
+            m_window->move(QPoint(pointer->root_x, pointer->root_y) - m_offset);
+    }
+
+private:
+    static inline QPointer<WindowManagerMove> current;
+    QPointer<QWidget> m_window;
+    xcb_connection_t* m_connection;
+    xcb_window_t m_xid;
+    QPoint m_offset;
+    QPoint m_pointerAt;
+    std::optional<QPoint> m_origin;
+    QPoint m_step;
+    QBasicTimer m_timer;
+};
+
 // The window manager's move, asked for as QWindow::startSystemMove() asks for it, but measured
 // from pointerAt, where the pointer was at the event that starts the drag. Qt measures from that
 // event's position inside the window, which the window's own first step has just shifted: the
 // window would trail the pointer by that step again. False where the window manager cannot move
 // windows (or there is none), and when the button is up already.
-bool startWindowManagerMove(xcb_connection_t* connection, QWindow* handle, QPoint pointerAt)
+bool startWindowManagerMove(xcb_connection_t* connection, QWidget* top, QPoint offset,
+    QPoint pointerAt, std::optional<QPoint> origin, QPoint step)
 {
     const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(connection)).data->root;
     const xcb_atom_t moveResize = atom(connection, "_NET_WM_MOVERESIZE");
@@ -115,47 +213,54 @@ bool startWindowManagerMove(xcb_connection_t* connection, QWindow* handle, QPoin
     if (std::find(atoms, atoms + count, moveResize) == atoms + count)
         return false;
 
-    // A program that lags behind the mouse may come to the drag after the button is already up.
-    // The window manager would then wait for a release that has been made, moving the window with
-    // the pointer and taking every click until then; the drag is finished by hand instead, from
-    // the events that are still queued.
+    // A program that lags behind the mouse may come to the drag after the button is already up:
+    // the drag is then finished by hand, from the events that are still queued.
     const Reply<xcb_query_pointer_reply_t> pointer(
         xcb_query_pointer_reply(connection, xcb_query_pointer(connection, root), nullptr));
     if (!pointer || !(pointer->mask & XCB_BUTTON_MASK_1))
         return false;
 
-    xcb_client_message_event_t message = {};
-    message.response_type = XCB_CLIENT_MESSAGE;
-    message.format = 32;
-    message.window = xcb_window_t(handle->winId());
-    message.type = moveResize;
-    message.data.data32[0] = uint32_t(pointerAt.x());
-    message.data.data32[1] = uint32_t(pointerAt.y());
-    message.data.data32[2] = 8; // _NET_WM_MOVERESIZE_MOVE
-    message.data.data32[3] = XCB_BUTTON_INDEX_1;
-    message.data.data32[4] = 1; // asked for by an application
     // The window manager takes the pointer over from the press's implicit grab.
     xcb_ungrab_pointer(connection, XCB_CURRENT_TIME);
-    xcb_send_event(connection, false, root,
-        XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
-        reinterpret_cast<const char*>(&message));
-    xcb_flush(connection);
+    sendMoveResize(
+        connection, xcb_window_t(top->windowHandle()->winId()), pointerAt, moveResizeMove);
+    new WindowManagerMove(top, connection, offset, pointerAt, origin, step);
     return true;
 }
 #endif
 
 #ifndef Q_OS_WIN
-// The window system's own move, measured from pointerAt.
-bool startSystemMove(QWindow* handle, QPoint pointerAt)
+// The window system's own move, measured from pointerAt; the window has just taken the step from
+// the press to there.
+bool startSystemMove(
+    QWidget* top, QPoint offset, QPoint pointerAt, std::optional<QPoint> origin, QPoint step)
 {
+    QWindow* handle = top->windowHandle();
+    if (!handle)
+        return false;
 #ifdef VANTOR_X11_MOVE
     // Where Qt's coordinates are the X server's own.
     if (auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
         x11 && x11->connection() && handle->devicePixelRatio() == 1.0)
-        return startWindowManagerMove(x11->connection(), handle, pointerAt);
+        return startWindowManagerMove(x11->connection(), top, offset, pointerAt, origin, step);
 #endif
+    Q_UNUSED(offset);
     Q_UNUSED(pointerAt);
+    Q_UNUSED(origin);
+    Q_UNUSED(step);
     return handle->startSystemMove();
+}
+
+// Where the X server has the window before the drag moves it, when there is an X server.
+std::optional<QPoint> originBeforeDrag(QWidget* top)
+{
+#ifdef VANTOR_X11_MOVE
+    if (auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+        x11 && x11->connection() && top->windowHandle())
+        return serverOrigin(x11->connection(), xcb_window_t(top->windowHandle()->winId()));
+#endif
+    Q_UNUSED(top);
+    return std::nullopt;
 }
 #endif
 
@@ -186,11 +291,13 @@ void DragWindow(QWidget* window, QPoint grabbedAt, QPoint pointerAt)
     (new ManualMove(top, grabbedAt - top->pos()))->follow(pointerAt);
 #else
     const QPoint offset = grabbedAt - top->pos();
+    const std::optional<QPoint> origin = originBeforeDrag(top);
     // The move may start only after the pointer has moved (see frmMain): the window first takes
     // that step too, and the window system's move goes on from there.
-    if (pointerAt != grabbedAt)
-        top->move(top->pos() + pointerAt - grabbedAt);
-    if (QWindow* handle = top->windowHandle(); handle && startSystemMove(handle, pointerAt))
+    const QPoint step = pointerAt - grabbedAt;
+    if (!step.isNull())
+        top->move(top->pos() + step);
+    if (startSystemMove(top, offset, pointerAt, origin, step))
         return;
     (new ManualMove(top, offset))->follow(pointerAt);
 #endif

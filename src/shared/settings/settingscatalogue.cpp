@@ -1,7 +1,6 @@
 #include "shared/settings/settingscatalogue.h"
 
 #include "shared/settings/numbertext.h"
-#include "shared/settings/settingsstore.h"
 
 #include <cmath>
 
@@ -77,12 +76,6 @@ void loadDefault(CurrentSettings& settings, const SettingKey& key)
 } // namespace Catalogue
 
 namespace globals {
-
-void readOptions(const SettingsStore& store)
-{
-    for (const SettingKey& key : Catalogue::options)
-        Catalogue::load(Current, key, store.read(key));
-}
 
 CurrentSettings defaultSettings()
 {

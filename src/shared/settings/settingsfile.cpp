@@ -2,6 +2,8 @@
 
 #include <QFile>
 #include <QLoggingCategory>
+#include <QMutex>
+#include <QSet>
 #include <QStringDecoder>
 #include <QStringList>
 
@@ -336,15 +338,49 @@ QByteArray escapedValue(const QString& value)
     return result;
 }
 
+// The files found larger than maxSize when last read, by name. QSettings may read and write
+// from any thread, so the set is locked.
+QMutex oversizedLock;
+QSet<QString> oversized;
+
+QString nameOf(const QIODevice& device)
+{
+    const auto* file = qobject_cast<const QFileDevice*>(&device);
+    return file ? file->fileName() : QString();
+}
+
 bool readDevice(QIODevice& device, QSettings::SettingsMap& map)
 {
-    Parsed parsed = parse(device.readAll());
+    const QString name = nameOf(device);
+    QByteArray data = device.read(maxSize + 1);
+    const bool tooLarge = data.size() > maxSize;
+    bool known = false;
+    {
+        const QMutexLocker locker(&oversizedLock);
+        known = oversized.contains(name);
+        if (tooLarge)
+            oversized.insert(name);
+        else
+            oversized.remove(name);
+    }
+    if (tooLarge) {
+        // Up to the last whole line within the limit: a key cut in two would read as another.
+        data.truncate(maxSize);
+        const qsizetype lineEnd = std::max(data.lastIndexOf('\n'), data.lastIndexOf('\r'));
+        data.truncate(std::max<qsizetype>(lineEnd, 0));
+        if (!known)
+            qCWarning(lcSettings).noquote()
+                << "the settings file" << (name.isEmpty() ? QStringLiteral("(unnamed)") : name)
+                << "is larger than" << maxSize / (1024 * 1024)
+                << "MB: only its first MB is read, and Vantor saves nothing into it until it is "
+                   "smaller";
+    }
+    Parsed parsed = parse(data);
     // QSettings reads the file again only when it changed on disk, so this is said once for
     // each outside edit; the next save writes a well-formed file.
     if (parsed.malformed) {
-        const auto* file = qobject_cast<QFile*>(&device);
         qCWarning(lcSettings).noquote()
-            << "the settings file" << (file ? file->fileName() : QStringLiteral("(unnamed)"))
+            << "the settings file" << (name.isEmpty() ? QStringLiteral("(unnamed)") : name)
             << "has lines that cannot be read; they are ignored, and the next save leaves them out";
     }
     map = std::move(parsed.values);
@@ -355,6 +391,12 @@ bool readDevice(QIODevice& device, QSettings::SettingsMap& map)
 
 bool writeDevice(QIODevice& device, const QSettings::SettingsMap& map)
 {
+    {
+        // A save would cut off all that was not read.
+        const QMutexLocker locker(&oversizedLock);
+        if (oversized.contains(nameOf(device)))
+            return false;
+    }
     const QByteArray data = serialise(map);
     return device.write(data) == data.size();
 }

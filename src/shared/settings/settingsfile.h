@@ -10,6 +10,10 @@
 // Here every value is text. Files written by QSettings' native format read the same.
 namespace SettingsFile {
 
+// The most of a settings file that is read; a larger file is never written, so that a save
+// cannot cut off the rest.
+constexpr qint64 maxSize = 1024 * 1024;
+
 struct Parsed {
     QSettings::SettingsMap values; // every value a QString
     bool malformed = false; // some line could not be read and was left out

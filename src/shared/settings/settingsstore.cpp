@@ -3,7 +3,16 @@
 #include "shared/platform/testseams.h"
 #include "shared/settings/settingsfile.h"
 
+#include <QDir>
+#include <QFileInfo>
+#include <QLockFile>
 #include <QLoggingCategory>
+#include <QStandardPaths>
+
+#ifndef Q_OS_WIN
+#include <QFile>
+#include <sys/stat.h>
+#endif
 
 #ifdef Q_OS_WIN
 #include <QStringList>
@@ -27,6 +36,75 @@ QSettings::Format storeFormat()
     return SettingsFile::format();
 #endif
 }
+
+#ifndef Q_OS_WIN
+// Where QSettings keeps a user's settings of this program in a format of the program's own. The
+// store names the file itself: QSettings given only the program's name would also read the
+// folder-wide and system-wide files beside it, each of them opened before anything could judge it.
+QString settingsFilePath()
+{
+    QString folder = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation);
+    if (folder.isEmpty())
+        folder = QDir::homePath() + QStringLiteral("/.config");
+    return folder + QStringLiteral("/Vantor/Vantor.conf");
+}
+
+// Why the settings file cannot be read or written, or nothing when it can: opening a FIFO
+// blocks until someone writes into it, a device can be read for ever, and a save would write
+// through a link to either.
+QString refusal(const QString& file)
+{
+    // QFileInfo takes a character device for a file.
+    const QByteArray name = QFile::encodeName(file);
+    struct stat target { };
+    if (::stat(name.constData(), &target) != 0) {
+        struct stat link { };
+        if (::lstat(name.constData(), &link) == 0)
+            return QStringLiteral("it is a link to nothing");
+        return {};
+    }
+    if (S_ISREG(target.st_mode))
+        return {};
+    return S_ISDIR(target.st_mode) ? QStringLiteral("it is a folder")
+                                   : QStringLiteral("it is no regular file");
+}
+
+// Each problem once a run, not once for every read of the store.
+void reportRefusal(const QString& file, const QString& why)
+{
+    static QString reported;
+    const QString line = file + u' ' + why;
+    if (line == reported)
+        return;
+    reported = line;
+    qCWarning(lcSettings).noquote()
+        << "the settings file" << file << "is not read or written:" << why
+        << "- Vantor starts with its defaults";
+}
+
+// Another process's lock on the file, judged as QLockFile judges it (the host and the process
+// it names, and its age), with a short wait: the save that QSettings runs would wait for it
+// for good, on the thread that draws every window.
+bool lockIsFree(const QString& file)
+{
+    if (!QFileInfo(file).absoluteDir().exists())
+        return true; // nothing saved yet, so nothing locked either
+    QLockFile probe(file + QStringLiteral(".lock"));
+    if (probe.tryLock(SettingsStore::lockWaitMs)) {
+        probe.unlock();
+        return true;
+    }
+    qint64 pid = 0;
+    QString host, app;
+    if (probe.error() == QLockFile::LockFailedError && probe.getLockInfo(&pid, &host, &app))
+        qCWarning(lcSettings).noquote() << "the settings file" << file << "is locked by process"
+                                        << pid << "on" << host << "- not saved";
+    else
+        qCWarning(lcSettings).noquote()
+            << "the settings file" << file << "cannot be locked for a save - not saved";
+    return false;
+}
+#endif
 
 #ifdef Q_OS_WIN
 // QSettings::value() would turn an "@Variant(...)" text in the registry into the type it names,
@@ -107,19 +185,35 @@ std::optional<QString> registryText(const QString& section, const QString& key)
 } // namespace
 
 SettingsStore::SettingsStore()
-    : m_settings(
-        storeFormat(), QSettings::UserScope, QStringLiteral("Vantor"), QStringLiteral("Vantor"))
 {
+#ifdef Q_OS_WIN
+    m_settings.emplace(
+        storeFormat(), QSettings::UserScope, QStringLiteral("Vantor"), QStringLiteral("Vantor"));
+#else
+    const QString file = settingsFilePath();
+    const QString why = refusal(file);
+    if (why.isEmpty())
+        m_settings.emplace(file, storeFormat());
+    else
+        reportRefusal(file, why);
+#endif
+}
+
+SettingsStore::~SettingsStore()
+{
+    commit();
 }
 
 std::optional<QString> SettingsStore::text(const QString& path) const
 {
+    if (!m_settings)
+        return std::nullopt;
 #ifdef Q_OS_WIN
     const qsizetype slash = path.indexOf(u'/');
     return registryText(path.left(slash), path.mid(slash + 1));
 #else
     // The file's reader holds every value as text.
-    const QVariant value = m_settings.value(path);
+    const QVariant value = m_settings->value(path);
     if (!value.isValid())
         return std::nullopt;
     return value.toString();
@@ -134,9 +228,14 @@ QString SettingsStore::read(const SettingKey& key) const
 QString SettingsStore::read(
     const QString& section, const QString& key, const QString& defaultText) const
 {
+    const QString p = path(section, key);
+    for (auto it = m_pending.crbegin(); it != m_pending.crend(); ++it) {
+        if (it->first == p)
+            return it->second.value_or(defaultText);
+    }
     // An outside edit can leave a value such as "1, 2", which the INI format reads as a list; it
     // comes back joined again, the text the user wrote, and the readers judge it like any other.
-    return text(path(section, key)).value_or(defaultText);
+    return text(p).value_or(defaultText);
 }
 
 void SettingsStore::write(const SettingKey& key, const QString& text)
@@ -148,15 +247,13 @@ void SettingsStore::write(const QString& section, const QString& key, const QStr
 {
     if (const auto& observe = TestSeams::active().storeWrite)
         observe(section, key, text);
-    remember(path(section, key));
-    m_settings.setValue(path(section, key), text);
+    m_pending.emplace_back(path(section, key), text);
 }
 
 void SettingsStore::remove(const SettingKey& key)
 {
-    const QString p = path(QString::fromLatin1(key.section), QString::fromLatin1(key.key));
-    remember(p);
-    m_settings.remove(p);
+    m_pending.emplace_back(
+        path(QString::fromLatin1(key.section), QString::fromLatin1(key.key)), std::nullopt);
 }
 
 void SettingsStore::remember(const QString& p)
@@ -167,17 +264,41 @@ void SettingsStore::remember(const QString& p)
 
 bool SettingsStore::commit()
 {
-    m_settings.sync();
+    if (m_pending.empty())
+        return true;
+    const auto pending = std::exchange(m_pending, {});
+#ifndef Q_OS_WIN
+    // The file may have become something else since this store was opened.
+    const QString why = m_settings ? refusal(location()) : QStringLiteral("(refused)");
+    if (!why.isEmpty()) {
+        if (m_settings)
+            reportRefusal(location(), why);
+        qCWarning(lcSettings) << "could not write the settings to" << location();
+        return false;
+    }
+    // Nothing reaches QSettings before the lock is known to be free: changes it holds would be
+    // saved, and waited for, when it goes away.
+    if (!lockIsFree(location()))
+        return false;
+#endif
+    for (const auto& [p, value] : pending) {
+        remember(p);
+        if (value)
+            m_settings->setValue(p, *value);
+        else
+            m_settings->remove(p);
+    }
+    m_settings->sync();
     // Only a write that did not happen is a failure. (The file's own reader never reports a
     // format error: lines it cannot read are left out, and the save goes on.)
-    const bool ok = m_settings.status() != QSettings::AccessError;
+    const bool ok = m_settings->status() != QSettings::AccessError;
     if (!ok) {
         qCWarning(lcSettings) << "could not write the settings to" << location();
         for (auto it = m_before.cbegin(); it != m_before.cend(); ++it) {
             if (it.value())
-                m_settings.setValue(it.key(), *it.value());
+                m_settings->setValue(it.key(), *it.value());
             else
-                m_settings.remove(it.key());
+                m_settings->remove(it.key());
         }
     }
     m_before.clear();
@@ -186,5 +307,19 @@ bool SettingsStore::commit()
 
 QString SettingsStore::location() const
 {
-    return m_settings.fileName();
+#ifdef Q_OS_WIN
+    return m_settings->fileName();
+#else
+    return settingsFilePath();
+#endif
 }
+
+namespace globals {
+
+void readOptions(const SettingsStore& store)
+{
+    for (const SettingKey& key : Catalogue::options)
+        Catalogue::load(Current, key, store.read(key));
+}
+
+} // namespace globals

@@ -7,13 +7,25 @@
 #include <QString>
 #include <functional>
 #include <optional>
+#include <utility>
+#include <vector>
 
 // The per-user store: the registry on Windows, ~/.config/Vantor/Vantor.conf elsewhere.
 // Every value goes in and comes out as text. Writes reach the disk at commit() or when the
 // store object goes away; commit() says whether they did.
+//
+// Only a regular file (or none) is read as the settings file: anything else (a FIFO, a device,
+// a folder) reads as an empty store and is never written. A file larger than SettingsFile::maxSize
+// is read up to that size and is never written either, so that no save cuts off the rest of it.
 class SettingsStore {
 public:
     SettingsStore();
+    ~SettingsStore();
+    SettingsStore(const SettingsStore&) = delete;
+    SettingsStore& operator=(const SettingsStore&) = delete;
+
+    // How long a save waits for another process's lock on the file before it gives up.
+    static constexpr int lockWaitMs = 100;
 
     QString read(const SettingKey& key) const;
     QString read(const QString& section, const QString& key, const QString& defaultText) const;
@@ -28,10 +40,18 @@ private:
     void remember(const QString& path);
     std::optional<QString> text(const QString& path) const;
 
-    QSettings m_settings;
+    // None while the settings file is not a regular file.
+    std::optional<QSettings> m_settings;
+    // Writes (a text) and removals (none) since the last commit, in the order they were made.
+    std::vector<std::pair<QString, std::optional<QString>>> m_pending;
     // What each key held before this store first changed it. Every store object of the process
     // shares the file's unwritten changes, so a commit that fails takes its own back: otherwise
     // the next store to reach the disk would write them, long after the user was told they
     // were not stored.
     QHash<QString, std::optional<QString>> m_before;
 };
+
+namespace globals {
+// Reads every option from the store into Current, in start-up order.
+void readOptions(const SettingsStore& store);
+} // namespace globals

@@ -1,0 +1,130 @@
+#!/usr/bin/env bash
+# The end of a session as the clock meets it: a logout's SIGTERM or SIGHUP, the window manager's
+# close (Alt+F4), and "vantor --quit" (what an installer uses). Each stores the place the clock was
+# dragged to, as Exit does, keeps an armed reminder for the next start, asks nothing, and ends with
+# 0; the next start stands at the new place. A start right after Exit is a clock of its own.
+. "$(dirname "$0")/lib.sh"
+CUSTOM='^Vantor Quick Reminder$'
+
+# --quit needs no display, and says when there is no clock.
+env -u DISPLAY "$VANTOR_BIN" --quit >"$E2E_DIR/quit.log" 2>&1; code=$?
+check_eq "--quit without a clock exits 3" "$code" 3
+
+start_display
+write_conf Options Splash 0 Position Top 1500 Position Left 1500
+
+open_menu_entry() {
+    local x y _w _h
+    read -r x y _w _h < <(geometry "$clock")
+    xdotool mousemove $((x + 35)) $((y + 40)) click 3
+    menu_pick "$@"
+}
+# start_clock WHAT: the program, its window in $clock.
+start_clock() {
+    start_vantor
+    clock=$(wait_window '^Vantor$' 20) || { fail "$1: clock not shown"; e2e_finish; }
+}
+# dragged WHAT DX DY: the clock dragged; its new place in $nx $ny.
+dragged() {
+    drag_window "$clock" "$2" "$3"
+    read -r nx ny _ _ < <(geometry "$clock")
+}
+ended_already() { ! kill -0 "$VANTOR_PID" 2>/dev/null || [ "$(ps -o stat= -p "$VANTOR_PID" | cut -c1)" = Z ]; }
+# ended_storing WHAT: the program has ended with 0, the place dragged to stored, nothing asked;
+# the next start stands there.
+ended_storing() {
+    if wait_exit 10; then check_eq "$1: ends with 0" "$EXIT_CODE" 0
+    else fail "$1: still running 10 s later"; kill -9 "$VANTOR_PID"; wait_exit 5; fi
+    check_eq "$1: the dragged top is stored" "$(conf_get Position Top)" "$((ny * 15))"
+    check_eq "$1: the dragged left is stored" "$(conf_get Position Left)" "$((nx * 15))"
+    start_clock "$1, then a start"
+    check "$1: the next start stands at the new place" window_at "$clock" "$nx" "$ny" 5
+}
+
+# ---- --quit with a reminder armed: no question, the reminder kept ----
+start_clock "--quit"
+open_menu_entry r 5
+if wait_window "$CUSTOM" >/dev/null; then
+    xdotool key Return
+    window_gone "$CUSTOM" 5
+else
+    fail "no custom dialog"
+fi
+for _ in $(seq 50); do due=$(conf_get Reminder Due); [ -n "$due" ] && break; sleep 0.1; done
+check "a reminder is armed and kept" test -n "$due"
+dragged "--quit" 120 80
+env -u DISPLAY "$VANTOR_BIN" --quit >>"$E2E_DIR/quit.log" 2>&1; code=$?
+check_eq "--quit exits 0" "$code" 0
+# --quit returns once the clock has ended: no waiting here.
+check "--quit returned after the clock ended" ended_already
+check_eq "--quit: the armed reminder is kept" "$(conf_get Reminder Due)" "$due"
+ended_storing "--quit"
+check_eq "the kept reminder is still kept at the next start" "$(conf_get Reminder Due)" "$due"
+
+# ---- SIGTERM, as a logout ends a session; the reminder still armed ----
+dragged "SIGTERM" -60 40
+kill -TERM "$VANTOR_PID"
+ended_storing "SIGTERM"
+check_eq "SIGTERM: the armed reminder is kept" "$(conf_get Reminder Due)" "$due"
+
+# ---- SIGHUP; from here on without a reminder ----
+kill -TERM "$VANTOR_PID"
+wait_exit 10
+awk '/^\[/ {skip = ($0 == "[Reminder]")} !skip' "$CONF" >"$CONF.new" && mv "$CONF.new" "$CONF"
+start_clock "SIGHUP"
+dragged "SIGHUP" 40 -30
+kill -HUP "$VANTOR_PID"
+ended_storing "SIGHUP"
+
+# ---- The window manager's close: Alt+F4 on the clock ----
+dragged "Alt+F4" 100 60
+xdotool windowactivate --sync "$clock" 2>/dev/null || true
+keys_to "$clock" alt+F4
+ended_storing "Alt+F4"
+
+# ---- A clock that does not answer (stopped): --quit gives up after 10 s with 1 and leaves it be,
+# and starts that find its queue full do not take its socket ----
+clock_windows() { xdotool search --all --onlyvisible --name '^Vantor$' 2>/dev/null; }
+kill -STOP "$VANTOR_PID"
+started=$EPOCHREALTIME
+env -u DISPLAY "$VANTOR_BIN" --quit >>"$E2E_DIR/quit.log" 2>&1; code=$?
+check_eq "--quit to a stopped clock exits 1" "$code" 1
+check "--quit to a stopped clock waits no more than 12 s" \
+    awk -v a="$started" -v b="$EPOCHREALTIME" 'BEGIN {exit !(b - a < 12)}'
+waiting=()
+for _ in $(seq 10); do
+    "$VANTOR_BIN" >>"$E2E_DIR/waiting.log" 2>&1 &
+    waiting+=($!)
+    E2E_PIDS+=($!)
+done
+for pid in "${waiting[@]}"; do wait "$pid"; done
+"$VANTOR_BIN" >"$E2E_DIR/second.log" 2>&1; code=$?
+check_eq "a start finding the stopped clock's queue full exits 1" "$code" 1
+check "and says why" grep -q "does not answer" "$E2E_DIR/second.log"
+kill -CONT "$VANTOR_PID"
+sleep 2
+check "the stopped clock runs on after the --quit it did not answer in time" kill -0 "$VANTOR_PID"
+check_eq "one clock on the screen" "$(clock_windows | wc -l)" 1
+check "the socket is still the clock's: --quit reaches it" env -u DISPLAY "$VANTOR_BIN" --quit
+check "and it ends" wait_exit 10
+start_clock "Exit"
+
+# ---- Exit, and a start at once: that start is the clock ----
+open_menu_entry x
+"$VANTOR_BIN" >>"$E2E_DIR/next.log" 2>&1 &
+next=$!
+E2E_PIDS+=("$next")
+check "Exit ends the clock" wait_exit 10
+found=""
+for _ in $(seq 100); do
+    found=$(xdotool search --all --onlyvisible --pid "$next" --name '^Vantor$' 2>/dev/null | head -1)
+    [ -n "$found" ] && break
+    kill -0 "$next" 2>/dev/null || break
+    sleep 0.1
+done
+check "a start right after Exit shows a clock of its own" test -n "$found"
+VANTOR_PID=$next
+kill -TERM "$VANTOR_PID"
+check "that clock ends too" wait_exit 10
+
+e2e_finish
