@@ -2,6 +2,13 @@
 <!DOCTYPE TS>
 <TS version="2.1">
 <context>
+    <name>ColorBox</name>
+    <message>
+        <source>red %1, green %2, blue %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>CommandLine</name>
     <message>
         <source>A small desktop clock like a tear-off calendar page, with a one-shot Quick Reminder.
@@ -116,6 +123,10 @@ Every choice is made in the clock&apos;s own menu (right button or double-click)
         <extracomment>The release date, written as dates are where the translation is read.</extracomment>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>by the Vantor developers</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>frmAlarm</name>
@@ -165,6 +176,10 @@ Every choice is made in the clock&apos;s own menu (right button or double-click)
     </message>
     <message>
         <source>Vantor Quick Reminder Alert</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Snooze</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -304,6 +319,20 @@ Do you really want to quit?</source>
     </message>
     <message>
         <source>Vantor could not store its position in
+%1
+
+Make sure that this file can be written.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Vantor could not keep the reminder in
+%1
+
+It comes due while Vantor runs, but is lost if Vantor ends before. Make sure that this file can be written.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Vantor could not remove the reminder from
 %1
 
 Make sure that this file can be written.</source>

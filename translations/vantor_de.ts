@@ -2,6 +2,13 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de">
 <context>
+    <name>ColorBox</name>
+    <message>
+        <source>red %1, green %2, blue %3</source>
+        <translation>Rot %1, Grün %2, Blau %3</translation>
+    </message>
+</context>
+<context>
     <name>CommandLine</name>
     <message>
         <source>A small desktop clock like a tear-off calendar page, with a one-shot Quick Reminder.
@@ -103,6 +110,10 @@ Alle Einstellungen stehen im Menü der Uhr (rechte Maustaste oder Doppelklick).<
         <translation>von %1</translation>
     </message>
     <message>
+        <source>by the Vantor developers</source>
+        <translation>von den Vantor-Entwicklern</translation>
+    </message>
+    <message>
         <source>Go to Vantor Homepage</source>
         <translation>Zur Vantor-Homepage</translation>
     </message>
@@ -169,6 +180,10 @@ Alle Einstellungen stehen im Menü der Uhr (rechte Maustaste oder Doppelklick).<
     <message>
         <source>Vantor Quick Reminder Alert</source>
         <translation>Vantor-Schnellerinnerung – Hinweis</translation>
+    </message>
+    <message>
+        <source>Snooze</source>
+        <translation>Schlummern</translation>
     </message>
 </context>
 <context>
@@ -315,6 +330,26 @@ Make sure that this file can be written.</source>
 %1
 
 Sorgen Sie dafür, dass diese Datei geschrieben werden kann.</translation>
+    </message>
+    <message>
+        <source>Vantor could not remove the reminder from
+%1
+
+Make sure that this file can be written.</source>
+        <translation>Vantor konnte die Erinnerung nicht entfernen aus
+%1
+
+Sorgen Sie dafür, dass diese Datei geschrieben werden kann.</translation>
+    </message>
+    <message>
+        <source>Vantor could not keep the reminder in
+%1
+
+It comes due while Vantor runs, but is lost if Vantor ends before. Make sure that this file can be written.</source>
+        <translation>Vantor konnte die Erinnerung nicht aufbewahren in
+%1
+
+Sie wird fällig, solange Vantor läuft, geht aber verloren, wenn Vantor vorher endet. Sorgen Sie dafür, dass diese Datei geschrieben werden kann.</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,13 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="es">
 <context>
+    <name>ColorBox</name>
+    <message>
+        <source>red %1, green %2, blue %3</source>
+        <translation>rojo %1, verde %2, azul %3</translation>
+    </message>
+</context>
+<context>
     <name>CommandLine</name>
     <message>
         <source>A small desktop clock like a tear-off calendar page, with a one-shot Quick Reminder.
@@ -103,6 +110,10 @@ Todo se elige en el menú del propio reloj (botón derecho o doble clic).</trans
         <translation>por %1</translation>
     </message>
     <message>
+        <source>by the Vantor developers</source>
+        <translation>por los desarrolladores de Vantor</translation>
+    </message>
+    <message>
         <source>Go to Vantor Homepage</source>
         <translation>Ir a la web de Vantor</translation>
     </message>
@@ -169,6 +180,10 @@ Todo se elige en el menú del propio reloj (botón derecho o doble clic).</trans
     <message>
         <source>Vantor Quick Reminder Alert</source>
         <translation>Aviso del recordatorio rápido de Vantor</translation>
+    </message>
+    <message>
+        <source>Snooze</source>
+        <translation>Posponer</translation>
     </message>
 </context>
 <context>
@@ -315,6 +330,26 @@ Make sure that this file can be written.</source>
 %1
 
 Compruebe que se puede escribir en ese archivo.</translation>
+    </message>
+    <message>
+        <source>Vantor could not remove the reminder from
+%1
+
+Make sure that this file can be written.</source>
+        <translation>Vantor no pudo quitar el recordatorio de
+%1
+
+Compruebe que se puede escribir en ese archivo.</translation>
+    </message>
+    <message>
+        <source>Vantor could not keep the reminder in
+%1
+
+It comes due while Vantor runs, but is lost if Vantor ends before. Make sure that this file can be written.</source>
+        <translation>Vantor no pudo conservar el recordatorio en
+%1
+
+Se cumplirá mientras Vantor esté en marcha, pero se perderá si Vantor termina antes. Compruebe que se puede escribir en ese archivo.</translation>
     </message>
 </context>
 <context>

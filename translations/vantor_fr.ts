@@ -2,6 +2,13 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fr">
 <context>
+    <name>ColorBox</name>
+    <message>
+        <source>red %1, green %2, blue %3</source>
+        <translation>rouge %1, vert %2, bleu %3</translation>
+    </message>
+</context>
+<context>
     <name>CommandLine</name>
     <message>
         <source>A small desktop clock like a tear-off calendar page, with a one-shot Quick Reminder.
@@ -103,6 +110,10 @@ Tous les réglages se font dans le menu de l&apos;horloge (bouton droit ou doubl
         <translation>par %1</translation>
     </message>
     <message>
+        <source>by the Vantor developers</source>
+        <translation>par les développeurs de Vantor</translation>
+    </message>
+    <message>
         <source>Go to Vantor Homepage</source>
         <translation>Site web de Vantor</translation>
     </message>
@@ -169,6 +180,10 @@ Tous les réglages se font dans le menu de l&apos;horloge (bouton droit ou doubl
     <message>
         <source>Vantor Quick Reminder Alert</source>
         <translation>Rappel rapide de Vantor – Alerte</translation>
+    </message>
+    <message>
+        <source>Snooze</source>
+        <translation>Répéter</translation>
     </message>
 </context>
 <context>
@@ -315,6 +330,26 @@ Make sure that this file can be written.</source>
 %1
 
 Vérifiez que ce fichier est accessible en écriture.</translation>
+    </message>
+    <message>
+        <source>Vantor could not remove the reminder from
+%1
+
+Make sure that this file can be written.</source>
+        <translation>Vantor n&apos;a pas pu retirer le rappel de
+%1
+
+Vérifiez que ce fichier est accessible en écriture.</translation>
+    </message>
+    <message>
+        <source>Vantor could not keep the reminder in
+%1
+
+It comes due while Vantor runs, but is lost if Vantor ends before. Make sure that this file can be written.</source>
+        <translation>Vantor n&apos;a pas pu conserver le rappel dans
+%1
+
+Il sonnera tant que Vantor fonctionne, mais sera perdu si Vantor se termine avant. Vérifiez que ce fichier est accessible en écriture.</translation>
     </message>
 </context>
 <context>

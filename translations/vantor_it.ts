@@ -2,6 +2,13 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="it">
 <context>
+    <name>ColorBox</name>
+    <message>
+        <source>red %1, green %2, blue %3</source>
+        <translation>rosso %1, verde %2, blu %3</translation>
+    </message>
+</context>
+<context>
     <name>CommandLine</name>
     <message>
         <source>A small desktop clock like a tear-off calendar page, with a one-shot Quick Reminder.
@@ -103,6 +110,10 @@ Ogni scelta si fa nel menu dell&apos;orologio stesso (tasto destro o doppio clic
         <translation>di %1</translation>
     </message>
     <message>
+        <source>by the Vantor developers</source>
+        <translation>degli sviluppatori di Vantor</translation>
+    </message>
+    <message>
         <source>Go to Vantor Homepage</source>
         <translation>Vai al sito di Vantor</translation>
     </message>
@@ -169,6 +180,10 @@ Ogni scelta si fa nel menu dell&apos;orologio stesso (tasto destro o doppio clic
     <message>
         <source>Vantor Quick Reminder Alert</source>
         <translation>Avviso del promemoria rapido di Vantor</translation>
+    </message>
+    <message>
+        <source>Snooze</source>
+        <translation>Posponi</translation>
     </message>
 </context>
 <context>
@@ -315,6 +330,26 @@ Make sure that this file can be written.</source>
 %1
 
 Verificare che il file sia scrivibile.</translation>
+    </message>
+    <message>
+        <source>Vantor could not remove the reminder from
+%1
+
+Make sure that this file can be written.</source>
+        <translation>Vantor non è riuscito a rimuovere il promemoria da
+%1
+
+Verificare che il file sia scrivibile.</translation>
+    </message>
+    <message>
+        <source>Vantor could not keep the reminder in
+%1
+
+It comes due while Vantor runs, but is lost if Vantor ends before. Make sure that this file can be written.</source>
+        <translation>Vantor non è riuscito a conservare il promemoria in
+%1
+
+Scatterà finché Vantor è in esecuzione, ma andrà perso se Vantor termina prima. Verificare che il file sia scrivibile.</translation>
     </message>
 </context>
 <context>

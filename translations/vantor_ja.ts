@@ -2,6 +2,13 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ja">
 <context>
+    <name>ColorBox</name>
+    <message>
+        <source>red %1, green %2, blue %3</source>
+        <translation>赤 %1、緑 %2、青 %3</translation>
+    </message>
+</context>
+<context>
     <name>CommandLine</name>
     <message>
         <source>A small desktop clock like a tear-off calendar page, with a one-shot Quick Reminder.
@@ -101,6 +108,10 @@ Every choice is made in the clock&apos;s own menu (right button or double-click)
         <translation>作者: %1</translation>
     </message>
     <message>
+        <source>by the Vantor developers</source>
+        <translation>作者: Vantor 開発チーム</translation>
+    </message>
+    <message>
         <source>Go to Vantor Homepage</source>
         <translation>Vantor のホームページへ</translation>
     </message>
@@ -167,6 +178,10 @@ Every choice is made in the clock&apos;s own menu (right button or double-click)
     <message>
         <source>Vantor Quick Reminder Alert</source>
         <translation>Vantor クイックリマインダーの警告</translation>
+    </message>
+    <message>
+        <source>Snooze</source>
+        <translation>スヌーズ</translation>
     </message>
 </context>
 <context>
@@ -313,6 +328,26 @@ Make sure that this file can be written.</source>
 %1
 
 このファイルに書き込めることを確認してください。</translation>
+    </message>
+    <message>
+        <source>Vantor could not remove the reminder from
+%1
+
+Make sure that this file can be written.</source>
+        <translation>Vantor は次の場所からリマインダーを削除できませんでした:
+%1
+
+このファイルに書き込めることを確認してください。</translation>
+    </message>
+    <message>
+        <source>Vantor could not keep the reminder in
+%1
+
+It comes due while Vantor runs, but is lost if Vantor ends before. Make sure that this file can be written.</source>
+        <translation>Vantor は次の場所にリマインダーを保存できませんでした:
+%1
+
+Vantor の実行中は予定どおり通知されますが、その前に Vantor が終了すると失われます。このファイルに書き込めることを確認してください。</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,13 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="nl">
 <context>
+    <name>ColorBox</name>
+    <message>
+        <source>red %1, green %2, blue %3</source>
+        <translation>rood %1, groen %2, blauw %3</translation>
+    </message>
+</context>
+<context>
     <name>CommandLine</name>
     <message>
         <source>A small desktop clock like a tear-off calendar page, with a one-shot Quick Reminder.
@@ -103,6 +110,10 @@ Alles stelt u in via het menu van de klok zelf (rechtermuisknop of dubbelklik).<
         <translation>door %1</translation>
     </message>
     <message>
+        <source>by the Vantor developers</source>
+        <translation>door de ontwikkelaars van Vantor</translation>
+    </message>
+    <message>
         <source>Go to Vantor Homepage</source>
         <translation>Naar de website van Vantor</translation>
     </message>
@@ -169,6 +180,10 @@ Alles stelt u in via het menu van de klok zelf (rechtermuisknop of dubbelklik).<
     <message>
         <source>Vantor Quick Reminder Alert</source>
         <translation>Melding van de snelle herinnering van Vantor</translation>
+    </message>
+    <message>
+        <source>Snooze</source>
+        <translation>Sluimeren</translation>
     </message>
 </context>
 <context>
@@ -315,6 +330,26 @@ Make sure that this file can be written.</source>
 %1
 
 Zorg dat naar dit bestand kan worden geschreven.</translation>
+    </message>
+    <message>
+        <source>Vantor could not remove the reminder from
+%1
+
+Make sure that this file can be written.</source>
+        <translation>Vantor kon de herinnering niet verwijderen uit
+%1
+
+Zorg dat naar dit bestand kan worden geschreven.</translation>
+    </message>
+    <message>
+        <source>Vantor could not keep the reminder in
+%1
+
+It comes due while Vantor runs, but is lost if Vantor ends before. Make sure that this file can be written.</source>
+        <translation>Vantor kon de herinnering niet bewaren in
+%1
+
+Ze gaat af zolang Vantor draait, maar gaat verloren als Vantor eerder stopt. Zorg dat naar dit bestand kan worden geschreven.</translation>
     </message>
 </context>
 <context>

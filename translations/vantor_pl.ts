@@ -2,6 +2,13 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="pl">
 <context>
+    <name>ColorBox</name>
+    <message>
+        <source>red %1, green %2, blue %3</source>
+        <translation>czerwony %1, zielony %2, niebieski %3</translation>
+    </message>
+</context>
+<context>
     <name>CommandLine</name>
     <message>
         <source>A small desktop clock like a tear-off calendar page, with a one-shot Quick Reminder.
@@ -105,6 +112,10 @@ Wszystko ustawia się w menu samego zegara (prawy przycisk lub dwukrotne klikni�
         <translation>autor: %1</translation>
     </message>
     <message>
+        <source>by the Vantor developers</source>
+        <translation>autorzy: twórcy programu Vantor</translation>
+    </message>
+    <message>
         <source>Go to Vantor Homepage</source>
         <translation>Strona domowa Vantor</translation>
     </message>
@@ -171,6 +182,10 @@ Wszystko ustawia się w menu samego zegara (prawy przycisk lub dwukrotne klikni�
     <message>
         <source>Vantor Quick Reminder Alert</source>
         <translation>Szybkie przypomnienie Vantor – uwaga</translation>
+    </message>
+    <message>
+        <source>Snooze</source>
+        <translation>Drzemka</translation>
     </message>
 </context>
 <context>
@@ -317,6 +332,26 @@ Make sure that this file can be written.</source>
 %1
 
 Upewnij się, że ten plik można zapisać.</translation>
+    </message>
+    <message>
+        <source>Vantor could not remove the reminder from
+%1
+
+Make sure that this file can be written.</source>
+        <translation>Vantor nie mógł usunąć przypomnienia z pliku
+%1
+
+Upewnij się, że ten plik można zapisać.</translation>
+    </message>
+    <message>
+        <source>Vantor could not keep the reminder in
+%1
+
+It comes due while Vantor runs, but is lost if Vantor ends before. Make sure that this file can be written.</source>
+        <translation>Vantor nie mógł zachować przypomnienia w pliku
+%1
+
+Przypomnienie zadziała, dopóki Vantor działa, ale przepadnie, jeśli Vantor zakończy się wcześniej. Upewnij się, że ten plik można zapisać.</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,13 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="pt_BR">
 <context>
+    <name>ColorBox</name>
+    <message>
+        <source>red %1, green %2, blue %3</source>
+        <translation>vermelho %1, verde %2, azul %3</translation>
+    </message>
+</context>
+<context>
     <name>CommandLine</name>
     <message>
         <source>A small desktop clock like a tear-off calendar page, with a one-shot Quick Reminder.
@@ -103,6 +110,10 @@ Tudo se escolhe no menu do próprio relógio (botão direito ou clique duplo).</
         <translation>por %1</translation>
     </message>
     <message>
+        <source>by the Vantor developers</source>
+        <translation>pelos desenvolvedores do Vantor</translation>
+    </message>
+    <message>
         <source>Go to Vantor Homepage</source>
         <translation>Ir para o site do Vantor</translation>
     </message>
@@ -169,6 +180,10 @@ Tudo se escolhe no menu do próprio relógio (botão direito ou clique duplo).</
     <message>
         <source>Vantor Quick Reminder Alert</source>
         <translation>Aviso do lembrete rápido do Vantor</translation>
+    </message>
+    <message>
+        <source>Snooze</source>
+        <translation>Adiar</translation>
     </message>
 </context>
 <context>
@@ -315,6 +330,26 @@ Make sure that this file can be written.</source>
 %1
 
 Verifique se é possível gravar nesse arquivo.</translation>
+    </message>
+    <message>
+        <source>Vantor could not remove the reminder from
+%1
+
+Make sure that this file can be written.</source>
+        <translation>O Vantor não conseguiu remover o lembrete de
+%1
+
+Verifique se é possível gravar nesse arquivo.</translation>
+    </message>
+    <message>
+        <source>Vantor could not keep the reminder in
+%1
+
+It comes due while Vantor runs, but is lost if Vantor ends before. Make sure that this file can be written.</source>
+        <translation>O Vantor não conseguiu guardar o lembrete em
+%1
+
+Ele dispara enquanto o Vantor estiver em execução, mas se perde se o Vantor for encerrado antes. Verifique se é possível gravar nesse arquivo.</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,13 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ru">
 <context>
+    <name>ColorBox</name>
+    <message>
+        <source>red %1, green %2, blue %3</source>
+        <translation>красный %1, зелёный %2, синий %3</translation>
+    </message>
+</context>
+<context>
     <name>CommandLine</name>
     <message>
         <source>A small desktop clock like a tear-off calendar page, with a one-shot Quick Reminder.
@@ -105,6 +112,10 @@ Every choice is made in the clock&apos;s own menu (right button or double-click)
         <translation>автор: %1</translation>
     </message>
     <message>
+        <source>by the Vantor developers</source>
+        <translation>авторы: разработчики Vantor</translation>
+    </message>
+    <message>
         <source>Go to Vantor Homepage</source>
         <translation>Сайт Vantor</translation>
     </message>
@@ -171,6 +182,10 @@ Every choice is made in the clock&apos;s own menu (right button or double-click)
     <message>
         <source>Vantor Quick Reminder Alert</source>
         <translation>Быстрое напоминание Vantor — внимание</translation>
+    </message>
+    <message>
+        <source>Snooze</source>
+        <translation>Отложить</translation>
     </message>
 </context>
 <context>
@@ -317,6 +332,26 @@ Make sure that this file can be written.</source>
 %1
 
 Убедитесь, что в этот файл можно записывать.</translation>
+    </message>
+    <message>
+        <source>Vantor could not remove the reminder from
+%1
+
+Make sure that this file can be written.</source>
+        <translation>Программе Vantor не удалось удалить напоминание из
+%1
+
+Убедитесь, что в этот файл можно записывать.</translation>
+    </message>
+    <message>
+        <source>Vantor could not keep the reminder in
+%1
+
+It comes due while Vantor runs, but is lost if Vantor ends before. Make sure that this file can be written.</source>
+        <translation>Программе Vantor не удалось сохранить напоминание в
+%1
+
+Оно сработает, пока Vantor работает, но пропадёт, если Vantor завершится раньше. Убедитесь, что в этот файл можно записывать.</translation>
     </message>
 </context>
 <context>

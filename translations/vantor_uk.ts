@@ -2,6 +2,13 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="uk">
 <context>
+    <name>ColorBox</name>
+    <message>
+        <source>red %1, green %2, blue %3</source>
+        <translation>червоний %1, зелений %2, синій %3</translation>
+    </message>
+</context>
+<context>
     <name>CommandLine</name>
     <message>
         <source>A small desktop clock like a tear-off calendar page, with a one-shot Quick Reminder.
@@ -105,6 +112,10 @@ Every choice is made in the clock&apos;s own menu (right button or double-click)
         <translation>автор: %1</translation>
     </message>
     <message>
+        <source>by the Vantor developers</source>
+        <translation>автори: розробники Vantor</translation>
+    </message>
+    <message>
         <source>Go to Vantor Homepage</source>
         <translation>Сайт Vantor</translation>
     </message>
@@ -171,6 +182,10 @@ Every choice is made in the clock&apos;s own menu (right button or double-click)
     <message>
         <source>Vantor Quick Reminder Alert</source>
         <translation>Швидке нагадування Vantor — увага</translation>
+    </message>
+    <message>
+        <source>Snooze</source>
+        <translation>Відкласти</translation>
     </message>
 </context>
 <context>
@@ -317,6 +332,26 @@ Make sure that this file can be written.</source>
 %1
 
 Переконайтеся, що в цей файл можна записувати.</translation>
+    </message>
+    <message>
+        <source>Vantor could not remove the reminder from
+%1
+
+Make sure that this file can be written.</source>
+        <translation>Програмі Vantor не вдалося видалити нагадування з
+%1
+
+Переконайтеся, що в цей файл можна записувати.</translation>
+    </message>
+    <message>
+        <source>Vantor could not keep the reminder in
+%1
+
+It comes due while Vantor runs, but is lost if Vantor ends before. Make sure that this file can be written.</source>
+        <translation>Програмі Vantor не вдалося зберегти нагадування у
+%1
+
+Воно спрацює, поки Vantor працює, але зникне, якщо Vantor завершиться раніше. Переконайтеся, що в цей файл можна записувати.</translation>
     </message>
 </context>
 <context>

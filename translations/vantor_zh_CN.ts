@@ -2,6 +2,13 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="zh_CN">
 <context>
+    <name>ColorBox</name>
+    <message>
+        <source>red %1, green %2, blue %3</source>
+        <translation>红 %1，绿 %2，蓝 %3</translation>
+    </message>
+</context>
+<context>
     <name>CommandLine</name>
     <message>
         <source>A small desktop clock like a tear-off calendar page, with a one-shot Quick Reminder.
@@ -101,6 +108,10 @@ Every choice is made in the clock&apos;s own menu (right button or double-click)
         <translation>作者：%1</translation>
     </message>
     <message>
+        <source>by the Vantor developers</source>
+        <translation>作者：Vantor 开发团队</translation>
+    </message>
+    <message>
         <source>Go to Vantor Homepage</source>
         <translation>访问 Vantor 主页</translation>
     </message>
@@ -167,6 +178,10 @@ Every choice is made in the clock&apos;s own menu (right button or double-click)
     <message>
         <source>Vantor Quick Reminder Alert</source>
         <translation>Vantor 快速提醒警告</translation>
+    </message>
+    <message>
+        <source>Snooze</source>
+        <translation>稍后提醒</translation>
     </message>
 </context>
 <context>
@@ -313,6 +328,26 @@ Make sure that this file can be written.</source>
 %1
 
 请确保此文件可写。</translation>
+    </message>
+    <message>
+        <source>Vantor could not remove the reminder from
+%1
+
+Make sure that this file can be written.</source>
+        <translation>Vantor 无法从以下文件中删除提醒:
+%1
+
+请确保此文件可写。</translation>
+    </message>
+    <message>
+        <source>Vantor could not keep the reminder in
+%1
+
+It comes due while Vantor runs, but is lost if Vantor ends before. Make sure that this file can be written.</source>
+        <translation>Vantor 无法将提醒保存到
+%1
+
+Vantor 运行期间提醒仍会按时触发，但如果 Vantor 在此之前退出，提醒将会丢失。请确保此文件可写。</translation>
     </message>
 </context>
 <context>

@@ -108,6 +108,11 @@ frmMain::frmMain()
     // The kept moment is wall-clock time: a clock set now would otherwise show in it only at
     // the next minute tick, and a kill before that would bring the reminder back off its time.
     connect(m_clockWatch, &ClockChangeWatch::changed, m_keptReminder, &KeptReminder::keep);
+    // A reminder that comes due is forgotten before its alert is queued: the alert is seen
+    // first, and what could not be stored is told when it closes.
+    connect(&reminder, &QuickReminder::due, this, [this] { m_alertQueued = true; });
+    connect(m_keptReminder, &KeptReminder::storeFailed, this, &frmMain::reportUnkeptReminder,
+        Qt::QueuedConnection);
 
     // The tick runs from creation on, also under the start-up About window.
     scheduleTick();
@@ -471,7 +476,29 @@ void frmMain::showReminderDue()
 
 void frmMain::showAlert()
 {
+    m_alertQueued = false;
     frmAlarm::instance().showModal();
+    if (const std::optional<KeptReminder::Failure> failure = std::exchange(m_unreported, {}))
+        reportUnkeptReminder(*failure);
+}
+
+// Told as a failed save of the options is: a reminder that is not kept is lost if the program
+// ends before it comes due, and one that could not be removed is only kept from alerting again.
+void frmMain::reportUnkeptReminder(KeptReminder::Failure failure)
+{
+    if (m_alertQueued || (frmAlarm::existing() && frmAlarm::existing()->isVisible())) {
+        m_unreported = failure;
+        return;
+    }
+    const QString file = QDir::toNativeSeparators(SettingsStore().location());
+    const QString text = failure == KeptReminder::Failure::Keep
+        ? tr("Vantor could not keep the reminder in\n%1\n\nIt comes due while Vantor runs, but "
+             "is lost if Vantor ends before. Make sure that this file can be written.")
+              .arg(file)
+        : tr("Vantor could not remove the reminder from\n%1\n\nMake sure that this file can be "
+             "written.")
+              .arg(file);
+    Platform::messageBox(this, text, tr("Vantor"), Platform::Icon::Critical);
 }
 
 void frmMain::showCustomReminder()

@@ -4,6 +4,7 @@
 #include "clock/daycolors.h"
 #include "shared/platform/clockwindow.h"
 #include "shared/platform/forminstance.h"
+#include "shared/reminder/keptreminder.h"
 #include "shared/settings/settingscatalogue.h"
 
 #include <QDateTime>
@@ -13,7 +14,6 @@
 #include <optional>
 
 class FaceLabel;
-class KeptReminder;
 class LineWidget;
 class QAction;
 class QLabel;
@@ -38,7 +38,6 @@ public:
     // What the other windows may ask of the clock (see ClockWindow).
     void applyCurrentOptions(const std::function<void(ApplyStep)>& beforeStep) override;
     bool SaveSettings() override;
-    QWidget* ownerWindow() override { return this; }
 
     // The session ends (a logout, a signal, the window manager's close, "vantor --quit"): the
     // position is stored as Exit stores it and the program ends, asking nothing; an armed
@@ -123,6 +122,7 @@ private:
     void popUpMenu();
     void popUpMenu(const QPoint& at);
     void reportUnsavedPosition();
+    void reportUnkeptReminder(KeptReminder::Failure failure);
 
     // Whether anyone but start-up has moved the window, and how often start-up's place was
     // insisted on (see moveEvent).
@@ -144,13 +144,12 @@ private:
     DayHours m_dayHours;
     CurrentSettings m_shownSettings;
 
-public:
     // Counts the time the computer sleeps, so that the face is right at waking.
     SuspendAwareTimer* Timer1 = nullptr;
-
-private:
     ClockChangeWatch* m_clockWatch = nullptr;
     KeptReminder* m_keptReminder = nullptr;
+    bool m_alertQueued = false;
+    std::optional<KeptReminder::Failure> m_unreported;
 
     // Where start-up put the window, so that a window never moved stores back the very twips
     // it was placed at instead of a value rounded through pixels.

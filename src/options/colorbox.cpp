@@ -66,8 +66,11 @@ ColorBox::ColorBox(QWidget* parent)
 
 void ColorBox::setColor(qint32 value)
 {
-    // A screen reader cannot see the swatch; the colour's name is what it can say instead.
-    setAccessibleDescription(Platform::toQColor(value).name());
+    // A screen reader cannot see the swatch; it says the colour's parts in words, as the
+    // colour chooser shows them, not a hex code read out letter by letter.
+    const QColor colour = Platform::toQColor(value);
+    setAccessibleDescription(
+        tr("red %1, green %2, blue %3").arg(colour.red()).arg(colour.green()).arg(colour.blue()));
     if (value == m_color)
         return;
     m_color = value;

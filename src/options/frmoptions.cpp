@@ -468,14 +468,6 @@ bool frmOptions::eventFilter(QObject* watched, QEvent* event)
         auto* label = qobject_cast<QLabel*>(watched);
         // A disabled label takes no click.
         if (label && label->isEnabled()) {
-            if (label == lblSwapBGFG) {
-                lblSwapBGFG_Click();
-                return true;
-            }
-            if (label == lblSwapAM) {
-                lblSwapAM_Click();
-                return true;
-            }
             for (ColorBox* box :
                 { boxFGcolor, boxBGcolor, boxM2Acolor, boxA2Mcolor, boxDotcolor }) {
                 if (captionLabelOf(box) == label) {

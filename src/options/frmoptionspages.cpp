@@ -5,10 +5,12 @@
 
 #include "options/buttonicons.h"
 #include "options/colorbox.h"
+#include "options/swapbutton.h"
 #include "options/tabstrip.h"
 #include "shared/platform/activation.h"
 #include "shared/platform/platform.h"
 #include "shared/settings/settingscatalogue.h"
+#include "shared/widgets/formhelpers.h"
 #include "shared/widgets/linewidget.h"
 #include "shared/widgets/numberfield.h"
 #include "shared/widgets/updown.h"
@@ -20,25 +22,12 @@
 #include <QPushButton>
 #include <QTabBar>
 
+using Forms::makeLabel;
+using Forms::twips;
 using Platform::px;
 using Platform::SystemColor;
 
 namespace {
-
-QRect twips(int left, int top, int width, int height)
-{
-    return { px(left), px(top), px(width), px(height) };
-}
-
-QLabel* makeLabel(QWidget* parent, const char* name, const QString& caption, QRect geometry,
-    Qt::Alignment alignment = Qt::AlignLeft)
-{
-    auto* label = new QLabel(caption, parent);
-    label->setObjectName(QLatin1String(name));
-    label->setGeometry(geometry);
-    label->setAlignment(alignment | Qt::AlignTop);
-    return label;
-}
 
 // A label the design sizes to its caption: measured in the font this machine really has, so a
 // wider fallback family neither cuts the caption nor leaves it off its anchor.
@@ -125,8 +114,8 @@ frmOptions::frmOptions()
 
     const QList<QWidget*> order { TabStrip1->tabBar(), chkChangeColor, txtMorning, txtMidday,
         txtAfternoon, txtNight, chkAlwaysOnTop, chkThinBorder, chkShowTime, chk24, chkSeconds,
-        chkSound, txtWAVname, btnPlay, btnStop, btnBrowse, boxFGcolor, boxBGcolor, boxM2Acolor,
-        boxA2Mcolor, boxDotcolor, btnOK, btnCancel, btnApply, btnDefault };
+        chkSound, txtWAVname, btnPlay, btnStop, btnBrowse, boxFGcolor, boxBGcolor, lblSwapBGFG,
+        boxM2Acolor, boxA2Mcolor, lblSwapAM, boxDotcolor, btnOK, btnCancel, btnApply, btnDefault };
     for (qsizetype i = 1; i < order.size(); ++i)
         setTabOrder(order[i - 1], order[i]);
 
@@ -300,14 +289,18 @@ ColorBox* frmOptions::makeColorBox(QWidget* parent, const char* name, QLabel* la
 
 void frmOptions::createColorsPage(QWidget* page)
 {
-    auto makeSwapLink = [this](QWidget* parent, const char* name, QRect geometry) {
-        QLabel* link = makeLabel(parent, name, QStringLiteral("\u2191\u2193"), geometry);
-        link->setToolTip(tr("Swap colors"));
-        link->setAccessibleName(tr("Swap colors"));
-        fitCaption(link, parent->width());
-        link->installEventFilter(this);
-        return link;
-    };
+    auto makeSwapLink
+        = [this](QWidget* parent, const char* name, QRect geometry, void (frmOptions::*click)()) {
+              auto* link = new SwapButton(parent);
+              link->setObjectName(QLatin1String(name));
+              link->setGeometry(geometry);
+              link->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+              link->setToolTip(tr("Swap colors"));
+              link->setAccessibleName(tr("Swap colors"));
+              fitCaption(link, parent->width());
+              connect(link, &SwapButton::clicked, this, click);
+              return link;
+          };
 
     Frame1 = new QGroupBox(tr("Normal"), page);
     Frame1->setObjectName(QStringLiteral("Frame1"));
@@ -318,7 +311,8 @@ void frmOptions::createColorsPage(QWidget* page)
     lblBG = makeLabel(Frame1, "lblBG", tr("Background"), twips(195, 585, 840, 195), Qt::AlignRight);
     boxBGcolor = makeColorBox(Frame1, "boxBGcolor", lblBG, tr("Background color"),
         twips(1110, 555, 285, 285), &frmOptions::boxBGcolor_Click);
-    lblSwapBGFG = makeSwapLink(Frame1, "lblSwapBGFG", twips(1425, 435, 180, 195));
+    lblSwapBGFG = makeSwapLink(
+        Frame1, "lblSwapBGFG", twips(1425, 435, 180, 195), &frmOptions::lblSwapBGFG_Click);
 
     Frame2 = new QGroupBox(tr("Text"), page);
     Frame2->setObjectName(QStringLiteral("Frame2"));
@@ -330,7 +324,8 @@ void frmOptions::createColorsPage(QWidget* page)
         = makeLabel(Frame2, "lblA2M", tr("Night time"), twips(210, 585, 720, 195), Qt::AlignRight);
     boxA2Mcolor = makeColorBox(Frame2, "boxA2Mcolor", lblA2M, tr("Night time text color"),
         twips(1005, 555, 285, 285), &frmOptions::boxA2Mcolor_Click);
-    lblSwapAM = makeSwapLink(Frame2, "lblSwapAM", twips(1320, 435, 180, 195));
+    lblSwapAM = makeSwapLink(
+        Frame2, "lblSwapAM", twips(1320, 435, 180, 195), &frmOptions::lblSwapAM_Click);
 
     lblDot
         = makeLabel(page, "lblDot", tr("Reminder Dot"), twips(135, 1320, 975, 195), Qt::AlignRight);

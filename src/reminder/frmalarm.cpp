@@ -7,7 +7,10 @@
 #include "shared/platform/windowservices.h"
 #include "shared/reminder/quickreminder.h"
 #include "shared/settings/settingscatalogue.h"
+#include "shared/widgets/formhelpers.h"
 
+#include <QAccessible>
+#include <QAccessibleWidget>
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QGroupBox>
@@ -18,14 +21,10 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 
+using Forms::twips;
 using Platform::px;
 
 namespace {
-
-QRect twips(int left, int top, int width, int height)
-{
-    return { px(left), px(top), px(width), px(height) };
-}
 
 // The hourglass for as long as the activation steps run, however they end.
 struct WaitCursor {
@@ -34,6 +33,15 @@ struct WaitCursor {
     WaitCursor(const WaitCursor&) = delete;
     WaitCursor& operator=(const WaitCursor&) = delete;
 };
+
+// To a screen reader the window is what it is to the user, an alert, which it announces as it
+// comes, with the message as its description.
+QAccessibleInterface* alertAccessible(const QString& className, QObject* object)
+{
+    if (className == QLatin1String("frmAlarm") && object && object->isWidgetType())
+        return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::AlertMessage);
+    return nullptr;
+}
 
 } // namespace
 
@@ -46,6 +54,11 @@ frmAlarm::frmAlarm()
             | Qt::MSWindowsFixedSizeDialogHint)
 {
     setObjectName(QStringLiteral("frmAlarm"));
+    QAccessible::installFactory(alertAccessible);
+    // Qt may have described the window already (it does so for each change it announces).
+    if (QAccessibleInterface* known = QAccessible::queryAccessibleInterface(this);
+        known && known->role() != QAccessible::AlertMessage)
+        QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(known));
     setWindowTitle(tr("Vantor Quick Reminder"));
     const QString tahoma = QStringLiteral("Tahoma");
     setFont(Platform::designFont(tahoma, 8.25));
@@ -73,6 +86,8 @@ frmAlarm::frmAlarm()
     Frame1 = new QGroupBox(tr(" Snooze...z..z..z.. "), this);
     Frame1->setObjectName(QStringLiteral("Frame1"));
     Frame1->setGeometry(twips(60, 1095, 3720, 1050));
+    // The caption's dots and z's are a picture of sleep; read aloud they are noise.
+    Frame1->setAccessibleName(tr("Snooze"));
 
     txtHour = new QLineEdit(Frame1);
     txtHour->setObjectName(QStringLiteral("txtHour"));
@@ -81,10 +96,7 @@ frmAlarm::frmAlarm()
     UpDownHour = new UpDown(txtHour, 0, 99, Frame1);
     UpDownHour->setObjectName(QStringLiteral("UpDownHour"));
     UpDownHour->setGeometry(twips(510, 315, 225, 285));
-    Label1 = new QLabel(tr("hours"), Frame1);
-    Label1->setObjectName(QStringLiteral("Label1"));
-    Label1->move(px(795), px(375));
-    Label1->adjustSize();
+    Label1 = Forms::makeSizedLabel(Frame1, "Label1", tr("hours"), 795, 375);
 
     txtMinute = new QLineEdit(Frame1);
     txtMinute->setObjectName(QStringLiteral("txtMinute"));
@@ -93,10 +105,7 @@ frmAlarm::frmAlarm()
     UpDownMinute = new UpDown(txtMinute, 0, 59, Frame1);
     UpDownMinute->setObjectName(QStringLiteral("UpDownMinute"));
     UpDownMinute->setGeometry(twips(1590, 315, 225, 285));
-    Label2 = new QLabel(tr("minutes"), Frame1);
-    Label2->setObjectName(QStringLiteral("Label2"));
-    Label2->move(px(1860), px(375));
-    Label2->adjustSize();
+    Label2 = Forms::makeSizedLabel(Frame1, "Label2", tr("minutes"), 1860, 375);
 
     btnSnooze = new QPushButton(tr("SNOOZE"), Frame1);
     btnSnooze->setObjectName(QStringLiteral("btnSnooze"));
@@ -147,6 +156,11 @@ void frmAlarm::Form_Activate()
     const WaitCursor hourglass;
     globals::SetTopMost(this, -1);
     txtMessage->setPlainText(QuickReminder::instance().ReminderMessage());
+    setAccessibleDescription(txtMessage->toPlainText());
+    if (QAccessible::isActive()) {
+        QAccessibleEvent alert(this, QAccessible::Alert);
+        QAccessible::updateAccessibility(&alert);
+    }
     txtHour->setText(QStringLiteral("0"));
     if (txtHour->text() == QLatin1String("0"))
         txtHour->setText(QString());

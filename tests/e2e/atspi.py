@@ -2,11 +2,13 @@
 """What a screen reader sees of the running program, through AT-SPI.
 
   atspi.py tree [--all]          every object of the program that is showing (with --all, every
-                                 one), one a line: depth, role, name and value (for a value)
+                                 one), one a line: depth, role, name, value (for a value) and
+                                 description
   atspi.py press ROLE NAME [WINDOW]
                                  does the first action (a button's or link's press) of the first
-                                 showing object with that role and name, in the showing window of
-                                 that name when one is named (a chooser has its own Cancel button)
+                                 showing and enabled object with that role and name, in the
+                                 showing window of that name when one is named (a chooser has its
+                                 own Cancel button)
   atspi.py wait ROLE NAME [S]    waits up to S seconds (default 10) until such an object shows
 
 Exit code 0 on success, 1 when the program or the object is not found.
@@ -59,22 +61,28 @@ def describe(acc):
         parts.append("%g" % acc.queryValue().currentValue)
     except NotImplementedError:
         parts.append("")
+    parts.append((acc.description or "").replace("\n", "\\n"))
     return "\t".join(parts)
 
 
-def find(role, name, window=None):
+def find(role, name, window=None, enabled=False):
     app = application()
     if app is None:
         return None
+
+    def matches(acc):
+        return acc.getRoleName() == role and acc.name == name and (
+            not enabled or acc.getState().contains(pyatspi.STATE_SENSITIVE))
+
     for depth, acc in walk(app):
         if depth == 0 and window is not None and acc.name != window:
             continue
         if window is not None and depth == 0:
             for _, inner in walk(acc):
-                if inner.getRoleName() == role and inner.name == name:
+                if matches(inner):
                     return inner
             continue
-        if acc.getRoleName() == role and acc.name == name:
+        if matches(acc):
             return acc
     return None
 
@@ -90,7 +98,7 @@ def main(argv):
             print("%d\t%s" % (depth, describe(acc)))
         return 0
     if command == "press" and len(argv) in (4, 5):
-        acc = find(argv[2], argv[3], argv[4] if len(argv) == 5 else None)
+        acc = find(argv[2], argv[3], argv[4] if len(argv) == 5 else None, enabled=True)
         if acc is None:
             print("no showing %s named %r" % (argv[2], argv[3]), file=sys.stderr)
             return 1

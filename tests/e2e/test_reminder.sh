@@ -44,7 +44,7 @@ open_custom() {
     wait_window "$TITLE"
 }
 
-# ---- Sound on: heard at the first alert; unticked there, the snoozed alert stays silent ----
+section "Sound on: heard at the first alert; unticked there, the snoozed alert stays silent"
 write_conf Options Splash 0 Options PlaySound 1 Options WAVname "$BEEP"
 start_vantor "$FAST"
 clock=$(wait_window "^Vantor\$" 20) || { fail "clock not shown"; e2e_finish; }
@@ -106,7 +106,7 @@ if [ -n "${alert:-}" ]; then
 fi
 kill "$VANTOR_PID"; wait "$VANTOR_PID" 2>/dev/null
 
-# ---- Sound off in the store; an alert that falls due while the custom dialog is open ----
+section "Sound off in the store; an alert that falls due while the custom dialog is open"
 write_conf Options Splash 0 Options PlaySound 0 Options WAVname "$BEEP"
 start_vantor "$FAST"
 clock=$(wait_window "^Vantor\$" 20) || { fail "clock not shown"; e2e_finish; }

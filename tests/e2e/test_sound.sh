@@ -10,6 +10,11 @@ sox -n -r 44100 -c 2 -b 16 "$LONG" synth 20.0 sine 660 vol 0.5
 FIFO=$E2E_DIR/sound.fifo
 mkfifo "$FIFO"
 TEXT=$E2E_DIR/text.wav
+# A WAV header declaring 2 GB of sound, the file sparse: the audio stack would hold all of it.
+HUGE=$E2E_DIR/huge.wav
+{ printf 'RIFF\x24\x94\x35\x77WAVEfmt \x10\0\0\0\x01\0\x02\0\x44\xac\0\0\x10\xb1\x02\0\x04\0\x10\0'
+  printf 'data\0\x94\x35\x77'; } >"$HUGE"
+truncate -s 2000000044 "$HUGE"
 echo "no sound in here" >"$TEXT"
 OPTIONS='^Vantor Options$'
 
@@ -54,19 +59,20 @@ open_options_with() {
     options=$(wait_window "$OPTIONS") && pass "options dialog opened with $(basename "$1")" || fail "no options dialog"
 }
 
-# ---- A WAV still playing at Exit ----
+section "A WAV still playing at Exit"
 open_options_with "$LONG"
 record_start "$E2E_DIR/long-rec.wav"
 play_in_options
-# The WAV lasts 20 s: a busy machine may take a few seconds to load the audio stack.
-sleep 4
+# The WAV lasts 20 s: a busy machine may take a few seconds to load the audio stack. Once it
+# plays, a second and a half of it is recorded (its stream opens a moment before it is heard).
+wait_sound 20 && sleep 1.5
 record_stop
 check "the options dialog's Play is heard" heard "$E2E_DIR/long-rec.wav"
 keys_to "$options" alt+c
 window_gone "$OPTIONS" 5
 exit_clock "while a WAV plays"
 
-# ---- A FIFO as the WAV: the beep and one log line; Exit and later sounds are not held up ----
+section "A FIFO as the WAV: the beep and one log line; Exit and later sounds are not held up"
 open_options_with "$FIFO"
 play_in_options
 check_eq "one log line names the FIFO" "$(log_lines "sound.fifo.*not a regular file")" 1
@@ -77,7 +83,7 @@ xdotool type --delay 5 "$LONG"
 record_start "$E2E_DIR/after-fifo.wav"
 keys_to "$options" Tab; sleep 0.3
 keys_to "$options" space
-sleep 4
+wait_sound 20 && sleep 1.5
 record_stop
 check "a sound after the FIFO is heard" heard "$E2E_DIR/after-fifo.wav"
 # A regular file that is no WAV reaches the audio stack, which cannot decode it.
@@ -87,11 +93,18 @@ xdotool type --delay 5 "$TEXT"
 keys_to "$options" Tab; sleep 0.3
 keys_to "$options" space
 check_eq "one log line says a text file is no sound" "$(log_lines "text.wav.*(decoded|did not load)")" 1
+# A sound larger than any reminder needs is refused before the audio stack sees it.
+keys_to "$options" shift+Tab; sleep 0.3
+keys_to "$options" ctrl+a
+xdotool type --delay 5 "$HUGE"
+keys_to "$options" Tab; sleep 0.3
+keys_to "$options" space
+check_eq "one log line says the 2 GB sound is too large" "$(log_lines "huge.wav.*larger than 50 MB")" 1
 keys_to "$options" alt+c
 window_gone "$OPTIONS" 5
 exit_clock "after a FIFO"
 
-# ---- No audio server, and a missing file: the alert still opens; beep and one log line ----
+section "No audio server, and a missing file: the alert still opens; beep and one log line"
 for case in "no server" "missing file"; do
     if [ "$case" = "no server" ]; then
         wav=$LONG

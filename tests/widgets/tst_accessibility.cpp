@@ -3,7 +3,12 @@
 #include "clock/frmmain.h"
 #include "options/buttonicons.h"
 #include "options/colorbox.h"
+#include "options/frmoptions.h"
+#include "options/swapbutton.h"
 #include "options/tabstrip.h"
+#include "reminder/frmalarm.h"
+#include "reminder/frmalarmcustom.h"
+#include "shared/reminder/quickreminder.h"
 #include "shared/widgets/linewidget.h"
 #include "shared/widgets/updown.h"
 #include "support/testsettings.h"
@@ -11,12 +16,16 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QDialog>
+#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
+#include <QToolButton>
 #include <cmath>
+#include <functional>
 
 // What a screen reader is told about the program's own controls, asked through Qt's accessibility
 // interfaces as the AT-SPI bridge asks; and the keys and colours that go with them.
@@ -27,6 +36,11 @@ private Q_SLOTS:
     void init();
     void cleanup();
     void colourBoxIsAButton();
+    void colourBoxSaysItsColourInWords_data();
+    void colourBoxSaysItsColourInWords();
+    void swapArrowsAreButtons();
+    void alertIsAnAlert();
+    void spinArrowsAreLeftOut();
     void spinFieldsExposeTheirValue_data();
     void spinFieldsExposeTheirValue();
     void clockListsNoFrameLines();
@@ -52,6 +66,10 @@ void tst_accessibility::init()
 
 void tst_accessibility::cleanup()
 {
+    QuickReminder::instance().resetForTest();
+    frmAlarm::unload();
+    frmAlarmCustom::unload();
+    frmOptions::unload();
     frmMain::unload();
     frmAbout::unload();
     QApplication::setPalette(m_palette);
@@ -83,6 +101,145 @@ void tst_accessibility::colourBoxIsAButton()
     actions->doAction(QAccessibleActionInterface::pressAction());
     QTest::qWait(20);
     QCOMPARE(clicks.size(), 1);
+}
+
+void tst_accessibility::colourBoxSaysItsColourInWords_data()
+{
+    QTest::addColumn<qint32>("value"); // 0x00BBGGRR
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("red") << qint32(255) << "red 255, green 0, blue 0";
+    QTest::newRow("white") << qint32(16777215) << "red 255, green 255, blue 255";
+    QTest::newRow("black") << qint32(0) << "red 0, green 0, blue 0";
+    // Red is the low byte: a mix shows which part is which.
+    QTest::newRow("mixed") << qint32(0x00804020) << "red 32, green 64, blue 128";
+    // A stored value beyond 24 bits shows its colour, as the box paints it.
+    QTest::newRow("high byte set") << qint32(0x7F0000FF) << "red 255, green 0, blue 0";
+}
+
+void tst_accessibility::colourBoxSaysItsColourInWords()
+{
+    QFETCH(qint32, value);
+    QFETCH(QString, expected);
+    QWidget page;
+    auto* box = new ColorBox(&page);
+    box->setColor(value == 0 ? 1 : 0); // a change either way
+    box->setColor(value);
+    QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(box);
+    QCOMPARE(iface->text(QAccessible::Description), expected);
+}
+
+void tst_accessibility::swapArrowsAreButtons()
+{
+    QDialog window;
+    auto* before = new QPushButton(QStringLiteral("OK"), &window);
+    auto* swap = new SwapButton(&window);
+    swap->setAccessibleName(QStringLiteral("Swap colors"));
+    QSignalSpy clicks(swap, &SwapButton::clicked);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QApplication::setActiveWindow(&window);
+    // The arrows on screen are as they were.
+    QCOMPARE(swap->text(), QStringLiteral("\u2191\u2193"));
+
+    QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(swap);
+    QCOMPARE(iface->role(), QAccessible::Button);
+    QCOMPARE(iface->text(QAccessible::Name), QStringLiteral("Swap colors"));
+    QVERIFY(iface->state().focusable);
+    QVERIFY(iface->actionInterface()->actionNames().contains(
+        QAccessibleActionInterface::pressAction()));
+    iface->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    QTRY_COMPARE(clicks.size(), 1);
+
+    // Reached with Tab; Space and Enter press it, other keys do not; a click does too.
+    before->setFocus();
+    QTest::keyClick(before, Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), swap);
+    QTest::keyClick(swap, Qt::Key_Space);
+    QTest::keyClick(swap, Qt::Key_Return);
+    QTest::keyClick(swap, Qt::Key_A);
+    QTest::keyClick(swap, Qt::Key_Space, Qt::ControlModifier);
+    QCOMPARE(clicks.size(), 3);
+    QTest::mouseClick(swap, Qt::LeftButton);
+    QTest::mouseClick(swap, Qt::RightButton);
+    QCOMPARE(clicks.size(), 4);
+
+    // Disabled, as the pair it swaps is, it cannot be pressed.
+    swap->setEnabled(false);
+    QVERIFY(!iface->actionInterface()->actionNames().contains(
+        QAccessibleActionInterface::pressAction()));
+    iface->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    QTest::mouseClick(swap, Qt::LeftButton);
+    QTest::qWait(20);
+    QCOMPARE(clicks.size(), 4);
+
+    // The options dialog's two swap controls are such buttons.
+    frmOptions& options = frmOptions::instance();
+    for (const char* name : { "lblSwapBGFG", "lblSwapAM" }) {
+        auto* control = options.findChild<SwapButton*>(QLatin1String(name));
+        QVERIFY2(control, name);
+        QCOMPARE(QAccessible::queryAccessibleInterface(control)->role(), QAccessible::Button);
+    }
+}
+
+void tst_accessibility::alertIsAnAlert()
+{
+    QVERIFY(QuickReminder::instance().SetAlarm(5, QStringLiteral("Tea is ready")));
+    frmAlarm& alert = frmAlarm::instance();
+    alert.Form_Activate();
+    QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(&alert);
+    QCOMPARE(iface->role(), QAccessible::AlertMessage);
+    QCOMPARE(iface->text(QAccessible::Name), QStringLiteral("Vantor Quick Reminder"));
+    QCOMPARE(iface->text(QAccessible::Description), QStringLiteral("Tea is ready"));
+    // The next alert says its own message.
+    QVERIFY(QuickReminder::instance().SetAlarm(5, QStringLiteral("Call Anna\nat six")));
+    alert.Form_Activate();
+    QCOMPARE(iface->text(QAccessible::Description), QStringLiteral("Call Anna\nat six"));
+
+    // The snooze group is named in plain words; its caption on screen stays.
+    auto* group = alert.findChild<QGroupBox*>(QStringLiteral("Frame1"));
+    QVERIFY(group);
+    QCOMPARE(group->title(), QStringLiteral(" Snooze...z..z..z.. "));
+    QAccessibleInterface* groupIface = QAccessible::queryAccessibleInterface(group);
+    QCOMPARE(groupIface->role(), QAccessible::Grouping);
+    QCOMPARE(groupIface->text(QAccessible::Name), QStringLiteral("Snooze"));
+}
+
+void tst_accessibility::spinArrowsAreLeftOut()
+{
+    // Every window with spin fields: nothing of the arrows is in the tree, and what holds them
+    // lists its other children as before, each one once and in order.
+    frmOptions& options = frmOptions::instance();
+    frmAlarmCustom& custom = frmAlarmCustom::instance();
+    frmAlarm& alert = frmAlarm::instance();
+    int spinFields = 0;
+    QStringList seen;
+    const std::function<void(QAccessibleInterface*)> walk = [&](QAccessibleInterface* iface) {
+        for (int i = 0; i < iface->childCount(); ++i) {
+            QAccessibleInterface* child = iface->child(i);
+            QVERIFY(child);
+            QCOMPARE(iface->indexOfChild(child), i);
+            // Some items are parts of one widget (a tab of the tab bar) and have no object.
+            if (QObject* object = child->object()) {
+                QVERIFY2(!qobject_cast<UpDown*>(object) && !qobject_cast<UpDown*>(object->parent()),
+                    qPrintable(object->objectName()));
+                seen << object->objectName();
+            }
+            if (child->role() == QAccessible::SpinBox)
+                ++spinFields;
+            walk(child);
+        }
+    };
+    for (QWidget* window : std::initializer_list<QWidget*> { &options, &custom, &alert })
+        walk(QAccessible::queryAccessibleInterface(window));
+    // Four hour fields in the options, hours and minutes in each reminder window.
+    QCOMPARE(spinFields, 8);
+    for (const char* name : { "txtMorning", "txtNight", "chkChangeColor", "txtHour", "txtMinute",
+             "btnSnooze", "chkSound", "txtMessage" })
+        QVERIFY2(seen.contains(QLatin1String(name)), name);
+    // The arrows themselves are still there for the mouse.
+    QCOMPARE(
+        alert.findChild<UpDown*>(QStringLiteral("UpDownHour"))->findChildren<QToolButton*>().size(),
+        2);
 }
 
 void tst_accessibility::spinFieldsExposeTheirValue_data()

@@ -15,6 +15,7 @@
 
 #include <QApplication>
 #include <QLabel>
+#include <QLockFile>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRegularExpression>
@@ -79,6 +80,8 @@ private Q_SLOTS:
     void keptReminderDueMeanwhileAlertsOnce();
     void keptReminderIsNotLateByASleep();
     void keptReminderRunsUnderTheStartUpSplash();
+    void reminderThatCannotBeKeptIsTold();
+    void reminderThatCannotBeForgottenAlertsOnce();
 
 private:
     frmMain& startClock();
@@ -451,5 +454,74 @@ void tst_KeptReminder::keptReminderRunsUnderTheStartUpSplash()
     QVERIFY(!keptAnything());
 }
 
+// Another process's lock on the settings file makes every save fail, root or not.
+void tst_KeptReminder::reminderThatCannotBeKeptIsTold()
+{
+    QStringList told;
+    m_guard->seams().messageBox = [&](const Platform::MessageBoxRequest& request) {
+        told << request.text;
+        return Platform::Answer::Ok;
+    };
+    startClock();
+    QLockFile busy(m_settings->filePath() + QStringLiteral(".lock"));
+    QVERIFY(busy.tryLock(0));
+    QVERIFY(reminder().SetAlarm(5, QStringLiteral("Stand up")));
+    QTRY_COMPARE(told.size(), 1);
+    QVERIFY2(told[0].contains(QStringLiteral("could not keep the reminder")), qPrintable(told[0]));
+    QVERIFY(told[0].contains(QDir::toNativeSeparators(m_settings->filePath())));
+    // It still comes due in this run.
+    QVERIFY(reminder().isArmed());
+    busy.unlock();
+    QVERIFY(!keptAnything());
+
+    // Armed anew once the file can be written, it is kept, and nothing more is said.
+    QVERIFY(reminder().SetAlarm(10, QStringLiteral("Stand up")));
+    QCOMPARE(keptMessage(), QStringLiteral("Stand up"));
+    QTest::qWait(20);
+    QCOMPARE(told.size(), 1);
+}
+
+// The alert opened, the kept reminder could not be removed, and the next start alerted again.
+void tst_KeptReminder::reminderThatCannotBeForgottenAlertsOnce()
+{
+    QStringList told;
+    m_guard->seams().messageBox = [&](const Platform::MessageBoxRequest& request) {
+        told << request.text;
+        return Platform::Answer::Ok;
+    };
+    startClock();
+    QVERIFY(reminder().SetAlarm(1, QStringLiteral("Stand up")));
+    QVERIFY(keptAnything());
+    QLockFile busy(m_settings->filePath() + QStringLiteral(".lock"));
+    QVERIFY(busy.tryLock(0));
+    AlertSeen seen = alertDuring([&] {
+        m_bootMs += minuteMs;
+        m_wallMs += minuteMs;
+        reminder().deliverDueTicks();
+    });
+    QCOMPARE(seen.count, 1);
+    // Told once the alert is closed, not in front of it.
+    QCOMPARE(told.size(), 1);
+    QVERIFY2(
+        told[0].contains(QStringLiteral("could not remove the reminder")), qPrintable(told[0]));
+    QVERIFY(keptAnything());
+
+    // Ended before the store could be written again, then started with the file still locked.
+    frmMain::unload();
+    frmAlarm::unload();
+    seen = alertDuring([&] {
+        startClock();
+        QTest::qWait(50);
+    });
+    QCOMPARE(seen.count, 0);
+    QVERIFY(!reminder().isArmed());
+
+    // The first chance to write removes it.
+    busy.unlock();
+    frmMain::unload();
+    QVERIFY(!keptAnything());
+}
+
 QTEST_MAIN(tst_KeptReminder)
+
 #include "tst_keptreminder.moc"

@@ -246,13 +246,16 @@ void tst_optionsColours::swapTwice()
 void tst_optionsColours::focusHighlightMovesWithTab_data()
 {
     QTest::addColumn<QString>("changeColor");
-    QTest::addColumn<QStringList>("boxes"); // the focus, Tab after Tab, from the first box
-    QTest::addColumn<QStringList>("labels"); // the label lit at each step
+    // The focus, Tab after Tab, from the first box: the usable boxes and the swap arrows of
+    // their pair, which light no caption.
+    QTest::addColumn<QStringList>("boxes");
+    QTest::addColumn<QStringList>("labels"); // the labels lit, step by step
     QTest::newRow("colouring off")
-        << "0" << QStringList { "boxFGcolor", "boxBGcolor", "boxDotcolor" }
+        << "0" << QStringList { "boxFGcolor", "boxBGcolor", "lblSwapBGFG", "boxDotcolor" }
         << QStringList { "lblFG", "lblBG", "lblDot" };
     QTest::newRow("colouring on") << "1"
-                                  << QStringList { "boxM2Acolor", "boxA2Mcolor", "boxDotcolor" }
+                                  << QStringList { "boxM2Acolor", "boxA2Mcolor", "lblSwapAM",
+                                         "boxDotcolor" }
                                   << QStringList { "lblM2A", "lblA2M", "lblDot" };
 }
 

@@ -10,4 +10,8 @@ namespace globals {
 qint16 PlayWav(const QString& fileName);
 void StopWav();
 
+// Why a file is not handed to the audio stack (it is missing, no regular file, or its header
+// declares more sound than a reminder needs), or nothing when it can be tried.
+QString whyUnplayable(const QString& fileName);
+
 } // namespace globals

@@ -6,6 +6,8 @@
 #include "shared/settings/settingsstore.h"
 
 #include <QDateTime>
+#include <QFile>
+#include <QFileInfo>
 #include <QLoggingCategory>
 #include <QRegularExpression>
 
@@ -16,6 +18,28 @@ namespace {
 // A wall clock set by less than this, or the few milliseconds between reading the two clocks,
 // is not worth a write.
 constexpr qint64 keptToleranceMs = 1000;
+
+constexpr int forgetAgainMs = 60'000;
+
+#ifndef Q_OS_WIN
+// A time a save of the file never gives it by chance: the due moment of the reminder to the
+// millisecond. Changing a file's time needs no room on the disk, where a save does.
+bool markDone(const QString& file, qint64 dueMs)
+{
+    if (!QFileInfo(file).isFile())
+        return false;
+    QFile settings(file);
+    return settings.open(QIODevice::ReadOnly)
+        && settings.setFileTime(
+            QDateTime::fromMSecsSinceEpoch(dueMs, Qt::UTC), QFileDevice::FileModificationTime);
+}
+
+bool markedDone(const QString& file, qint64 dueMs)
+{
+    const QFileInfo info(file);
+    return info.isFile() && info.lastModified().toMSecsSinceEpoch() == dueMs;
+}
+#endif
 
 } // namespace
 
@@ -71,15 +95,34 @@ KeptReminder::KeptReminder(QuickReminder& reminder, QObject* parent)
         if (!armed)
             forget();
     });
+    m_forgetAgain.setInterval(forgetAgainMs);
+    connect(&m_forgetAgain, &QTimer::timeout, this, &KeptReminder::tryForget);
+}
+
+KeptReminder::~KeptReminder()
+{
+    if (m_forgetAgain.isActive())
+        tryForget();
 }
 
 void KeptReminder::restore()
 {
     const SettingsStore store;
-    const Restart restart
-        = restartFor(store.read(Catalogue::KeptDue), globals::NowWithMsecs().toMSecsSinceEpoch());
+    const QString kept = store.read(Catalogue::KeptDue);
+    const Restart restart = restartFor(kept, globals::NowWithMsecs().toMSecsSinceEpoch());
     if (restart.kind == Restart::Nothing)
         return;
+#ifndef Q_OS_WIN
+    // An earlier run alerted (or cancelled) it and could not remove it: it must not come again.
+    if (const std::optional<qint64> due = parseDue(kept);
+        due && markedDone(store.location(), *due)) {
+        qCWarning(lcKeptReminder) << "the kept reminder due at" << kept
+                                  << "was done with by an earlier run; it is removed now";
+        m_keptDue = *due;
+        tryForget();
+        return;
+    }
+#endif
     // The store already holds this reminder: arming it writes nothing, and it is forgotten as
     // soon as it comes due.
     m_keptMessage = store.read(Catalogue::KeptMessage);
@@ -98,7 +141,15 @@ void KeptReminder::keep()
     SettingsStore store;
     store.write(Catalogue::KeptDue, dueText(due));
     store.write(Catalogue::KeptMessage, message);
-    store.commit();
+    if (!store.commit()) {
+        // Left unkept, so that the next change of the reminder tries again.
+        m_keptDue.reset();
+        m_keptMessage.clear();
+        Q_EMIT storeFailed(Failure::Keep);
+        return;
+    }
+    // What an earlier failure left in the store is now overwritten.
+    m_forgetAgain.stop();
     m_keptDue = due;
     m_keptMessage = message;
 }
@@ -107,10 +158,27 @@ void KeptReminder::forget()
 {
     if (!m_keptDue)
         return;
+    if (tryForget())
+        return;
+#ifndef Q_OS_WIN
+    if (!markDone(SettingsStore().location(), *m_keptDue))
+        qCWarning(lcKeptReminder) << "the reminder kept in" << SettingsStore().location()
+                                  << "can neither be removed nor marked as done with";
+#endif
+    Q_EMIT storeFailed(Failure::Forget);
+}
+
+bool KeptReminder::tryForget()
+{
     SettingsStore store;
     store.remove(Catalogue::KeptDue);
     store.remove(Catalogue::KeptMessage);
-    store.commit();
+    if (!store.commit()) {
+        m_forgetAgain.start();
+        return false;
+    }
+    m_forgetAgain.stop();
     m_keptDue.reset();
     m_keptMessage.clear();
+    return true;
 }

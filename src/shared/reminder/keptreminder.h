@@ -2,6 +2,7 @@
 
 #include <QObject>
 #include <QString>
+#include <QTimer>
 #include <optional>
 
 class QuickReminder;
@@ -24,6 +25,7 @@ public:
 
     // From now on every change of the reminder's state reaches the store.
     explicit KeptReminder(QuickReminder& reminder, QObject* parent = nullptr);
+    ~KeptReminder() override;
 
     // Arms again, for the time it has left, the reminder an earlier run kept; one that came due
     // meanwhile comes due now.
@@ -33,8 +35,21 @@ public:
     // the wall clock was set while it runs.
     void keep();
 
+    enum class Failure { Keep, Forget };
+
+Q_SIGNALS:
+    // The store could not be written: an armed reminder is not kept, or one that came due or
+    // was cancelled is still kept.
+    void storeFailed(KeptReminder::Failure failure);
+
 private:
     void forget();
+    bool tryForget();
+
+    // One that could not be forgotten is tried again every minute and at the end; meanwhile the
+    // settings file's time is set to its due moment, which tells the next start that it is
+    // done with, should the program end before a try succeeds.
+    QTimer m_forgetAgain;
 
     QuickReminder& m_reminder;
     // What this run last put in the store; nothing when it holds no reminder.

@@ -1,6 +1,7 @@
 #include "shared/widgets/updown.h"
 
 #include "shared/settings/numbertext.h"
+#include "shared/widgets/accessibleparts.h"
 
 #include <QAccessible>
 #include <QAccessibleWidget>
@@ -19,7 +20,7 @@ constexpr char buddyOfProperty[] = "_vantor_updown";
 
 // The field with its arrows is one spin box to the user, and so it is to a screen reader: the
 // field carries the role, the number and the range, and keeps its text and caret as a line edit
-// has them. The arrows stay two buttons of their own, for those who click rather than type.
+// has them. The arrows are not listed: the field does all they do.
 class AccessibleSpinField : public QAccessibleWidget,
                             public QAccessibleValueInterface,
                             public QAccessibleTextInterface,
@@ -190,6 +191,9 @@ UpDown::UpDown(QLineEdit* buddy, int minimum, int maximum, QWidget* parent)
     }
     m_up->setAccessibleName(tr("Up"));
     m_down->setAccessibleName(tr("Down"));
+    // The field speaks for the arrows, as a spin box does (its value, its range, stepping):
+    // two unfocusable buttons beside it would only be noise to a screen reader.
+    AccessibleParts::leaveOut(this);
     connect(m_up, &QToolButton::clicked, this, [this] { stepBy(1); });
     connect(m_down, &QToolButton::clicked, this, [this] { stepBy(-1); });
     // The arrow keys in the field step as the arrows do.
