@@ -165,7 +165,8 @@ ms_between() { echo $((($2 - $1) / 1000)) | awk '{printf "%.1f\n", $1 / 1000}'; 
 
 # A settings folder as a first run with these choices would find it: no splash, and the choices
 # that cost the most per tick (seconds shown, time-of-day colours); with CONFIG "default" only
-# the splash is turned off and every other option keeps its default (seconds hidden, colours on).
+# the splash is turned off and every other option keeps its default (seconds hidden, colours on);
+# "still" has fixed colours besides, so that the face changes only with the minute.
 vantor_settings() {
     local dir=$1 config=$2
     shift 2
@@ -173,7 +174,10 @@ vantor_settings() {
     {
         echo "[Options]"
         echo "Splash=0"
-        [ "$config" = default ] || { echo "ShowSeconds=1"; echo "ChangeColor=1"; }
+        case $config in
+            seconds) echo "ShowSeconds=1"; echo "ChangeColor=1" ;;
+            still) echo "ChangeColor=0" ;;
+        esac
         for line in "$@"; do echo "$line"; done
     } >"$dir/Vantor/Vantor.conf"
 }
@@ -262,14 +266,14 @@ if [ "$idlerun" = 1 ]; then
     say "warming the file cache"
     # A fresh home folder's first Qt program may build the font cache first.
     for prog in "${programs[@]}"; do spawn "warm-$prog" "$prog" seconds "$DISPLAY" && AWAIT_SECONDS=120 await "warm-$prog" && stop "warm-$prog"; done
-    # With the default options (seconds hidden): the first painted frame of Vantor's window is
-    # compared with the window a second later, so that a first paint in the wrong fonts (or any
-    # other first frame that is replaced at once) cannot count as the first pixels.
+    # Seconds hidden and fixed colours: the first painted frame of Vantor's window is compared
+    # with the window a second later, so that a first paint in the wrong fonts (or any other
+    # first frame that is replaced at once) cannot count as the first pixels.
     say "start-up: $startups rounds"
     for round in $(seq "$startups"); do
         for prog in "${programs[@]}"; do
             key=start-$prog-$round
-            spawn "$key" "$prog" default "$DISPLAY" snap
+            spawn "$key" "$prog" still "$DISPLAY" snap
             if await "$key"; then
                 sample startup_ms "$prog" "$round" "$(ms_between "${START_NS[$key]}" "${MAP_NS[$key]}")"
                 sample firstpaint_ms "$prog" "$round" "$(ms_between "${START_NS[$key]}" "${PAINT_NS[$key]}")"
@@ -398,7 +402,8 @@ if [ "$idlerun" = 1 ]; then
         pid=${cg_pids[i]}
         kill "$pid" 2>/dev/null || true
         wait "$pid" 2>/dev/null || true
-        ir=$(cat "$WORK/callgrind-$prog"/out.* 2>/dev/null | awk '$1 == "totals:" && $2 > m {m = $2} END {print m + 0}')
+        # The dump at the end of the span; the file written at exit holds the exit's own work.
+        ir=$(cat "$WORK/callgrind-$prog"/out.*.1 2>/dev/null | awk '$1 == "totals:" {n = $2} END {print n + 0}')
         ((ir > 0)) && sample instr_s "$prog" 1 "$(awk -v n="$ir" -v t=$((cg_t1 - cg_t0)) 'BEGIN {printf "%.0f", n / (t / 1e9)}')"
     done
     MACHINE_BUSY=$(awk -v i=$((idle1 - idle0)) -v t=$((total1 - total0)) -v n="$(nproc)" 'BEGIN {printf "%.0f %% of %d cores (%.1f cores)", 100 * (1 - i / t), n, n * (1 - i / t)}')
