@@ -8,6 +8,7 @@
 #include "shared/platform/windowservices.h"
 #include "shared/reminder/quickreminder.h"
 #include "shared/settings/settingscatalogue.h"
+#include "shared/widgets/captionfit.h"
 #include "shared/widgets/formhelpers.h"
 
 #include <QAbstractButton>
@@ -99,6 +100,7 @@ frmAlarm::frmAlarm()
     btnSnooze->setFont(Platform::designFont(tahoma, 8.25, true));
 
     makeSoundBox(Frame1, { 165, 690, 1515, 270 }, tr("Play WAV sound"));
+    CaptionFit::growCheckBox(chkSound, chkSound->x(), Frame1->width() - 8);
     connectShared();
 
     setTabOrder(btnOK, txtHour);

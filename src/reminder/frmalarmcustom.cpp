@@ -5,6 +5,7 @@
 #include "shared/platform/platform.h"
 #include "shared/reminder/quickreminder.h"
 #include "shared/settings/numbertext.h"
+#include "shared/widgets/captionfit.h"
 #include "shared/widgets/fieldrules.h"
 #include "shared/widgets/formhelpers.h"
 
@@ -60,6 +61,8 @@ frmAlarmCustom::frmAlarmCustom()
     btnCancel = new QPushButton(tr("Cancel"), this);
     btnCancel->setObjectName(QStringLiteral("btnCancel"));
     btnCancel->setGeometry(twips(3915, 810, 825, 360));
+    for (QPushButton* button : { btnOK, btnCancel })
+        CaptionFit::growButtonRow({ button }, txtMessage->geometry().right() + 1, width(), 4);
 
     // The designer's "00" and a line break; the first activation settles them to nothing.
     makeInterval(this,
@@ -68,6 +71,7 @@ frmAlarmCustom::frmAlarmCustom()
         { tr("hours"), tr("minutes"), tr("Reminder hours"), tr("Reminder minutes"),
             QStringLiteral("00\r\n") });
     makeSoundBox(this, { 3255, 1440, 1515, 270 }, tr("Play WAV sound"));
+    CaptionFit::growCheckBox(chkSound, Label2->geometry().right() + 9, width() - 4);
     connectShared();
 
     setTabOrder(txtMessage, txtHour);
