@@ -11,6 +11,7 @@
 #include "shared/platform/appicon.h"
 #include "shared/platform/clockchangewatch.h"
 #include "shared/platform/clocks.h"
+#include "shared/platform/modaldialogs.h"
 #include "shared/platform/platform.h"
 #include "shared/platform/windowservices.h"
 #include "shared/reminder/keptreminder.h"
@@ -92,6 +93,9 @@ frmMain::frmMain()
     Timer1 = new SuspendAwareTimer(this);
     Timer1->setObjectName(QStringLiteral("Timer1"));
     connect(Timer1, &SuspendAwareTimer::timeout, this, &frmMain::refreshFace);
+
+    // A click on the clock brings back a modal window the user cannot otherwise reach.
+    new ModalRecall(this);
 
     m_clockWatch = new ClockChangeWatch(this);
     connect(m_clockWatch, &ClockChangeWatch::changed, this, &frmMain::refreshFace);
