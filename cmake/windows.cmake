@@ -71,6 +71,14 @@ function(vantor_windows_program target)
         COMMENT "Drawing the program's icon into vantor.ico"
         VERBATIM)
 
+    # The installer's Welcome and Finish pages show the same drawing.
+    set(wizard ${CMAKE_CURRENT_BINARY_DIR}/vantor-wizard.bmp)
+    add_custom_command(OUTPUT ${wizard}
+        COMMAND ${tool} --wizard ${wizard}
+        DEPENDS vantor_icontool ${tool}
+        COMMENT "Drawing the installer's picture into vantor-wizard.bmp"
+        VERBATIM)
+
     set(VANTOR_ICON_FILE ${ico})
     set(VANTOR_MANIFEST_FILE ${CMAKE_CURRENT_BINARY_DIR}/vantor.manifest)
     configure_file(${PROJECT_SOURCE_DIR}/src/resources/vantor.manifest.in ${VANTOR_MANIFEST_FILE} @ONLY)
@@ -86,15 +94,18 @@ function(vantor_windows_program target)
     # the program looks for them (translations\ beside it).
     set(name ${VANTOR_WINDOWS_PACKAGE_NAME})
     set(zip ${VANTOR_WINDOWS_PACKAGE})
-    set(extras "${PROJECT_SOURCE_DIR}/LICENSE>LICENSE.txt")
+    set(extras "${PROJECT_SOURCE_DIR}/LICENSE>LICENSE.txt"
+               "${PROJECT_SOURCE_DIR}/packaging/windows/README.txt>README.txt")
     file(GLOB licences CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/packaging/windows/licenses/*.txt)
     foreach(licence ${licences})
         get_filename_component(file ${licence} NAME)
         list(APPEND extras "${licence}>licenses/${file}")
     endforeach()
     file(GLOB languages CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/translations/vantor_*.ts)
+    set(installer_languages "")
     foreach(ts ${languages})
         string(REGEX REPLACE "^.*/vantor_(.*)\\.ts$" "\\1" language "${ts}")
+        list(APPEND installer_languages ${language})
         set(qm ${VANTOR_QT_TRANSLATIONS_DIR}/qtbase_${language}.qm)
         if(NOT EXISTS ${qm})
             message(FATAL_ERROR "${qm} does not exist: Qt's own dialogs would stay English in ${language} "
@@ -127,7 +138,20 @@ function(vantor_windows_program target)
         VERBATIM)
     add_custom_target(windows_package ALL DEPENDS ${zip})
 
+    # The installer speaks the program's languages; each has its texts in languages/.
     set(script ${PROJECT_SOURCE_DIR}/packaging/windows/vantor.nsi)
+    set(language_files "")
+    # English is every installer's first language, whatever the program's files are.
+    list(REMOVE_ITEM installer_languages en)
+    foreach(language ${installer_languages})
+        set(nsh ${PROJECT_SOURCE_DIR}/packaging/windows/languages/${language}.nsh)
+        if(NOT EXISTS ${nsh})
+            message(FATAL_ERROR "The program speaks ${language} but its installer does not: "
+                                "packaging/windows/languages/${language}.nsh is missing")
+        endif()
+        list(APPEND language_files ${nsh})
+    endforeach()
+    string(REPLACE ";" "|" language_list "${language_files}")
     add_custom_command(OUTPUT ${VANTOR_WINDOWS_INSTALLER}
         COMMAND ${CMAKE_COMMAND}
             -DPACKAGE_DIR=${CMAKE_BINARY_DIR}/package/${name}
@@ -136,10 +160,14 @@ function(vantor_windows_program target)
             -DMAKENSIS=${VANTOR_MAKENSIS}
             -DVERSION=${PROJECT_VERSION}
             -DICON=${ico}
+            -DWIZARD=${wizard}
+            -DLANGUAGES=${language_list}
             -DPUBLISHER=${VANTOR_AUTHOR}
             -DWORK_DIR=${CMAKE_BINARY_DIR}/installer
             -P ${PROJECT_SOURCE_DIR}/cmake/windows-installer.cmake
-        DEPENDS ${zip} ${ico} ${script} ${PROJECT_SOURCE_DIR}/cmake/windows-installer.cmake
+        DEPENDS ${zip} ${ico} ${wizard} ${script} ${language_files}
+                ${PROJECT_SOURCE_DIR}/packaging/windows/languages/en.nsh
+                ${PROJECT_SOURCE_DIR}/cmake/windows-installer.cmake
         COMMENT "Building the installer ${name}-setup.exe"
         VERBATIM)
     add_custom_target(windows_installer ALL DEPENDS ${VANTOR_WINDOWS_INSTALLER})

@@ -11,12 +11,15 @@ test=(xvfb xauth openbox xdotool x11-utils imagemagick pulseaudio pulseaudio-uti
       desktop-file-utils appstream librsvg2-bin groff-base man-db dpkg-dev weston xwayland
       qt6-wayland dbus-bin clang-format)
 windows=(g++-mingw-w64-x86-64-posix mingw-w64-tools wine wine64 xz-utils zip nsis)
+# The Debian package: built with debhelper, checked by lintian, tried in a system mmdebstrap makes.
+debian=(build-essential debhelper dpkg-dev fakeroot lintian mmdebstrap)
 
 wanted=("${build[@]}")
 for set in "$@"; do
     case "$set" in
         test) wanted+=("${test[@]}") ;;
         windows) wanted+=("${windows[@]}") ;;
+        debian) wanted+=("${debian[@]}") ;;
     esac
 done
 

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Builds everything and runs every test, stage by stage: the formatting of the sources; unit,
-# widget and end-to-end tests in a Debug build; the unit and widget tests again with
-# AddressSanitizer and UndefinedBehaviorSanitizer; the fuzzers for a short run; the Windows build
+# widget and end-to-end tests in a Debug build; the Debian package; the unit and widget tests
+# again with AddressSanitizer and UndefinedBehaviorSanitizer; the fuzzers for a short run; the Windows build
 # under Wine. Every stage runs whatever an earlier one did, so one failure hides nothing else.
 # At the end one line a stage (its tests passed and failed, its time) and the total on the last
 # line; the exit status is non-zero when anything failed. VANTOR_JOBS=N bounds the jobs to N
@@ -67,6 +67,10 @@ debug() {
         ctest --test-dir build --output-on-failure -j "$test_jobs"
 }
 
+# The Debian package: built with debhelper, checked by lintian, then installed, upgraded, removed
+# and purged in a throwaway Debian system.
+debian() { scripts/debian.sh; }
+
 sanitizer() {
     cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DVANTOR_SANITIZE=ON -DVANTOR_WERROR=ON >/dev/null &&
         cmake --build build-asan -j "$build_jobs" &&
@@ -88,6 +92,7 @@ windows() { scripts/windows.sh; }
 
 stage format format
 stage debug debug
+stage debian debian
 stage sanitizer sanitizer
 stage fuzz fuzz
 stage windows windows

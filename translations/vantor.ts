@@ -123,6 +123,10 @@ Every choice is made in the clock&apos;s own menu (right button or double-click)
         <extracomment>The release date, written as dates are where the translation is read.</extracomment>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>by the Vantor developers</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>frmAlarm</name>

@@ -110,6 +110,10 @@ Alle Einstellungen stehen im Menü der Uhr (rechte Maustaste oder Doppelklick).<
         <translation>von %1</translation>
     </message>
     <message>
+        <source>by the Vantor developers</source>
+        <translation>von den Vantor-Entwicklern</translation>
+    </message>
+    <message>
         <source>Go to Vantor Homepage</source>
         <translation>Zur Vantor-Homepage</translation>
     </message>

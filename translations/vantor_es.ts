@@ -110,6 +110,10 @@ Todo se elige en el menú del propio reloj (botón derecho o doble clic).</trans
         <translation>por %1</translation>
     </message>
     <message>
+        <source>by the Vantor developers</source>
+        <translation>por los desarrolladores de Vantor</translation>
+    </message>
+    <message>
         <source>Go to Vantor Homepage</source>
         <translation>Ir a la web de Vantor</translation>
     </message>

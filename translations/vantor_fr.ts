@@ -110,6 +110,10 @@ Tous les réglages se font dans le menu de l&apos;horloge (bouton droit ou doubl
         <translation>par %1</translation>
     </message>
     <message>
+        <source>by the Vantor developers</source>
+        <translation>par les développeurs de Vantor</translation>
+    </message>
+    <message>
         <source>Go to Vantor Homepage</source>
         <translation>Site web de Vantor</translation>
     </message>

@@ -110,6 +110,10 @@ Ogni scelta si fa nel menu dell&apos;orologio stesso (tasto destro o doppio clic
         <translation>di %1</translation>
     </message>
     <message>
+        <source>by the Vantor developers</source>
+        <translation>degli sviluppatori di Vantor</translation>
+    </message>
+    <message>
         <source>Go to Vantor Homepage</source>
         <translation>Vai al sito di Vantor</translation>
     </message>

@@ -108,6 +108,10 @@ Every choice is made in the clock&apos;s own menu (right button or double-click)
         <translation>作者: %1</translation>
     </message>
     <message>
+        <source>by the Vantor developers</source>
+        <translation>作者: Vantor 開発チーム</translation>
+    </message>
+    <message>
         <source>Go to Vantor Homepage</source>
         <translation>Vantor のホームページへ</translation>
     </message>

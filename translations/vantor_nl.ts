@@ -110,6 +110,10 @@ Alles stelt u in via het menu van de klok zelf (rechtermuisknop of dubbelklik).<
         <translation>door %1</translation>
     </message>
     <message>
+        <source>by the Vantor developers</source>
+        <translation>door de ontwikkelaars van Vantor</translation>
+    </message>
+    <message>
         <source>Go to Vantor Homepage</source>
         <translation>Naar de website van Vantor</translation>
     </message>

@@ -112,6 +112,10 @@ Wszystko ustawia się w menu samego zegara (prawy przycisk lub dwukrotne klikni�
         <translation>autor: %1</translation>
     </message>
     <message>
+        <source>by the Vantor developers</source>
+        <translation>autorzy: twórcy programu Vantor</translation>
+    </message>
+    <message>
         <source>Go to Vantor Homepage</source>
         <translation>Strona domowa Vantor</translation>
     </message>

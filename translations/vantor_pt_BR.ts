@@ -110,6 +110,10 @@ Tudo se escolhe no menu do próprio relógio (botão direito ou clique duplo).</
         <translation>por %1</translation>
     </message>
     <message>
+        <source>by the Vantor developers</source>
+        <translation>pelos desenvolvedores do Vantor</translation>
+    </message>
+    <message>
         <source>Go to Vantor Homepage</source>
         <translation>Ir para o site do Vantor</translation>
     </message>

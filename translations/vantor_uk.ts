@@ -112,6 +112,10 @@ Every choice is made in the clock&apos;s own menu (right button or double-click)
         <translation>автор: %1</translation>
     </message>
     <message>
+        <source>by the Vantor developers</source>
+        <translation>автори: розробники Vantor</translation>
+    </message>
+    <message>
         <source>Go to Vantor Homepage</source>
         <translation>Сайт Vantor</translation>
     </message>

@@ -7,6 +7,7 @@
 #include "shared/settings/settingsstore.h"
 #include "shared/version.h"
 #include "shared/widgets/contrast.h"
+#include "shared/widgets/formhelpers.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -18,28 +19,12 @@
 #include <QPainter>
 #include <QPushButton>
 
+using Forms::makeLabel;
+using Forms::placeLabel;
+using Forms::twips;
 using Platform::px;
 
 namespace {
-
-QRect twips(int left, int top, int width, int height)
-{
-    return { px(left), px(top), px(width), px(height) };
-}
-
-QLabel* placeLabel(QLabel* label, const char* name, QRect geometry, Qt::Alignment alignment)
-{
-    label->setObjectName(QLatin1String(name));
-    label->setGeometry(geometry);
-    label->setAlignment(alignment | Qt::AlignTop);
-    return label;
-}
-
-QLabel* makeLabel(QWidget* parent, const char* name, const QString& caption, QRect geometry,
-    Qt::Alignment alignment = Qt::AlignLeft)
-{
-    return placeLabel(new QLabel(caption, parent), name, geometry, alignment);
-}
 
 void makeLink(QLabel* label, const QString& target)
 {
@@ -110,8 +95,8 @@ frmAbout::frmAbout()
     Frame1 = new QGroupBox(this);
     Frame1->setObjectName(QStringLiteral("Frame1"));
     Frame1->setGeometry(twips(75, 750, 2580, 870));
-    Label3 = makeLabel(Frame1, "Label3", tr("by %1").arg(QString::fromUtf8(Version::author)),
-        twips(585, 165, 1425, 195), Qt::AlignHCenter);
+    Label3
+        = makeLabel(Frame1, "Label3", creditLine(), twips(585, 165, 1425, 195), Qt::AlignHCenter);
     auto* homeLink = new LinkLabel(tr("Go to Vantor Homepage"), Frame1);
     auto* mailLink = new LinkLabel(QString::fromUtf8(Version::mailAddress), Frame1);
     Label2 = placeLabel(homeLink, "Label2", twips(405, 390, 1785, 195), Qt::AlignHCenter);
@@ -167,6 +152,16 @@ QString frmAbout::homePageAddress()
 QString frmAbout::mailLink()
 {
     return QStringLiteral("mailto:") + QString::fromUtf8(Version::mailAddress);
+}
+
+// The project's own credit is one sentence to translate ("von den Vantor-Entwicklern"), not
+// "von" and an English name; a build that names another author credits that name.
+QString frmAbout::creditLine()
+{
+    const QString author = QString::fromUtf8(Version::author);
+    if (author == QLatin1String(Version::ownAuthor))
+        return tr("by the Vantor developers");
+    return tr("by %1").arg(author);
 }
 
 // "v" and the three numbers, each followed but the last by the locale's decimal separator.

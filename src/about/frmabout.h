@@ -23,6 +23,7 @@ public:
     static QString homePageAddress();
     static QString mailLink();
     static QString versionText(const QLocale& locale);
+    static QString creditLine();
     // The links' colour on a window of that palette.
     static QColor linkColor(const QPalette& palette);
 

@@ -31,7 +31,6 @@ public:
     // What the other windows may ask of the clock (see ClockWindow).
     void applyCurrentOptions(const std::function<void(ApplyStep)>& beforeStep) override;
     bool SaveSettings() override;
-    QWidget* ownerWindow() override { return this; }
 
     // The session ends (a logout, a signal, the window manager's close, "vantor --quit"): the
     // position is stored as Exit stores it and the program ends, asking nothing; an armed
@@ -129,11 +128,8 @@ private:
     QDateTime m_shownTime;
     CurrentSettings m_shownSettings;
 
-public:
     // Counts the time the computer sleeps, so that the face is right at waking.
     SuspendAwareTimer* Timer1 = nullptr;
-
-private:
     ClockChangeWatch* m_clockWatch = nullptr;
     KeptReminder* m_keptReminder = nullptr;
     bool m_alertQueued = false;

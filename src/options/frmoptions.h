@@ -37,9 +37,9 @@ public:
     void showModal();
 
     // Index 1..4 of the page now shown.
-    qint16 CurrentTab = 1;
+    qint16 currentTab() const { return CurrentTab; }
     // An option control was edited since the dialog was last shown or applied.
-    bool Changed = false;
+    bool changed() const { return Changed; }
 
     // A check box's value as the store and the current settings know it: 0 clear, 1 checked,
     // 2 greyed.
@@ -152,6 +152,9 @@ private:
     void copyToCurrent(const Binding& binding) const;
 
 private:
+    qint16 CurrentTab = 1;
+    bool Changed = false;
+
     // The controls; tests find them by object name.
     TabStrip* TabStrip1 = nullptr;
     std::array<QWidget*, 5> frameOpt {}; // pages 1..4; [0] is unused

@@ -10,6 +10,7 @@
 #include "shared/platform/activation.h"
 #include "shared/platform/platform.h"
 #include "shared/settings/settingscatalogue.h"
+#include "shared/widgets/formhelpers.h"
 #include "shared/widgets/linewidget.h"
 #include "shared/widgets/numberfield.h"
 #include "shared/widgets/updown.h"
@@ -21,25 +22,12 @@
 #include <QPushButton>
 #include <QTabBar>
 
+using Forms::makeLabel;
+using Forms::twips;
 using Platform::px;
 using Platform::SystemColor;
 
 namespace {
-
-QRect twips(int left, int top, int width, int height)
-{
-    return { px(left), px(top), px(width), px(height) };
-}
-
-QLabel* makeLabel(QWidget* parent, const char* name, const QString& caption, QRect geometry,
-    Qt::Alignment alignment = Qt::AlignLeft)
-{
-    auto* label = new QLabel(caption, parent);
-    label->setObjectName(QLatin1String(name));
-    label->setGeometry(geometry);
-    label->setAlignment(alignment | Qt::AlignTop);
-    return label;
-}
 
 // A label the design sizes to its caption: measured in the font this machine really has, so a
 // wider fallback family neither cuts the caption nor leaves it off its anchor.

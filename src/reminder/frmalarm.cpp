@@ -7,6 +7,7 @@
 #include "shared/platform/windowservices.h"
 #include "shared/reminder/quickreminder.h"
 #include "shared/settings/settingscatalogue.h"
+#include "shared/widgets/formhelpers.h"
 
 #include <QAccessible>
 #include <QAccessibleWidget>
@@ -20,14 +21,10 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 
+using Forms::twips;
 using Platform::px;
 
 namespace {
-
-QRect twips(int left, int top, int width, int height)
-{
-    return { px(left), px(top), px(width), px(height) };
-}
 
 // The hourglass for as long as the activation steps run, however they end.
 struct WaitCursor {
@@ -99,10 +96,7 @@ frmAlarm::frmAlarm()
     UpDownHour = new UpDown(txtHour, 0, 99, Frame1);
     UpDownHour->setObjectName(QStringLiteral("UpDownHour"));
     UpDownHour->setGeometry(twips(510, 315, 225, 285));
-    Label1 = new QLabel(tr("hours"), Frame1);
-    Label1->setObjectName(QStringLiteral("Label1"));
-    Label1->move(px(795), px(375));
-    Label1->adjustSize();
+    Label1 = Forms::makeSizedLabel(Frame1, "Label1", tr("hours"), 795, 375);
 
     txtMinute = new QLineEdit(Frame1);
     txtMinute->setObjectName(QStringLiteral("txtMinute"));
@@ -111,10 +105,7 @@ frmAlarm::frmAlarm()
     UpDownMinute = new UpDown(txtMinute, 0, 59, Frame1);
     UpDownMinute->setObjectName(QStringLiteral("UpDownMinute"));
     UpDownMinute->setGeometry(twips(1590, 315, 225, 285));
-    Label2 = new QLabel(tr("minutes"), Frame1);
-    Label2->setObjectName(QStringLiteral("Label2"));
-    Label2->move(px(1860), px(375));
-    Label2->adjustSize();
+    Label2 = Forms::makeSizedLabel(Frame1, "Label2", tr("minutes"), 1860, 375);
 
     btnSnooze = new QPushButton(tr("SNOOZE"), Frame1);
     btnSnooze->setObjectName(QStringLiteral("btnSnooze"));

@@ -6,6 +6,7 @@
 #include "shared/reminder/quickreminder.h"
 #include "shared/settings/numbertext.h"
 #include "shared/widgets/fieldrules.h"
+#include "shared/widgets/formhelpers.h"
 
 #include <QCheckBox>
 #include <QGuiApplication>
@@ -15,23 +16,11 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 
+using Forms::makeSizedLabel;
+using Forms::twips;
 using Platform::px;
 
 namespace {
-
-QRect twips(int left, int top, int width, int height)
-{
-    return { px(left), px(top), px(width), px(height) };
-}
-
-QLabel* makeLabel(QWidget* parent, const char* name, const QString& caption, int left, int top)
-{
-    auto* label = new QLabel(caption, parent);
-    label->setObjectName(QLatin1String(name));
-    label->move(px(left), px(top));
-    label->adjustSize();
-    return label;
-}
 
 // The field's present text as the plain text of its number, and nothing for 0.
 void settle(QLineEdit* field)
@@ -56,7 +45,7 @@ frmAlarmCustom::frmAlarmCustom()
     setFont(Platform::designFont(QStringLiteral("Tahoma"), 8.25));
     setFixedSize(px(4845), px(1800));
 
-    Label3 = makeLabel(this, "Label3", tr("Message to be displayed:"), 60, 105);
+    Label3 = makeSizedLabel(this, "Label3", tr("Message to be displayed:"), 60, 105);
 
     txtMessage = new QPlainTextEdit(this);
     txtMessage->setObjectName(QStringLiteral("txtMessage"));
@@ -87,7 +76,7 @@ frmAlarmCustom::frmAlarmCustom()
     UpDownHour = new UpDown(txtHour, 0, 99, this);
     UpDownHour->setObjectName(QStringLiteral("UpDownHour"));
     UpDownHour->setGeometry(twips(465, 1410, 225, 285));
-    Label1 = makeLabel(this, "Label1", tr("hours"), 750, 1455);
+    Label1 = makeSizedLabel(this, "Label1", tr("hours"), 750, 1455);
 
     txtMinute = new QLineEdit(designerNumber, this);
     txtMinute->setObjectName(QStringLiteral("txtMinute"));
@@ -96,7 +85,7 @@ frmAlarmCustom::frmAlarmCustom()
     UpDownMinute = new UpDown(txtMinute, 0, 59, this);
     UpDownMinute->setObjectName(QStringLiteral("UpDownMinute"));
     UpDownMinute->setGeometry(twips(1545, 1410, 225, 285));
-    Label2 = makeLabel(this, "Label2", tr("minutes"), 1815, 1455);
+    Label2 = makeSizedLabel(this, "Label2", tr("minutes"), 1815, 1455);
 
     chkSound = new QCheckBox(tr("Play WAV sound"), this);
     chkSound->setObjectName(QStringLiteral("chkSound"));

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "shared/settings/settingsfile.h"
+#include "shared/settings/settingsstore.h"
 
 #include <QDir>
 #include <QFile>
@@ -13,13 +13,8 @@
 // reader of another format would share it.
 inline QSettings programSettings()
 {
-#ifdef Q_OS_WIN
-    const QSettings::Format format = QSettings::NativeFormat;
-#else
-    const QSettings::Format format = SettingsFile::format();
-#endif
-    return QSettings(
-        format, QSettings::UserScope, QStringLiteral("Vantor"), QStringLiteral("Vantor"));
+    return QSettings(SettingsStore::format(), QSettings::UserScope, QStringLiteral("Vantor"),
+        QStringLiteral("Vantor"));
 }
 
 // A private settings store for one test: a temporary folder on Linux, the (per-run, fresh)

@@ -208,8 +208,10 @@ void tst_Settings::heldFlagTellsTextFromNumber()
     QVERIFY(!applied.isText());
     QCOMPARE(stored.number(), applied.number());
     QVERIFY(!HeldValue::fromText(QStringLiteral("abc")).number().has_value());
-    QVERIFY(HeldValue::fromText(QStringLiteral("-1")).isOn(false)); // any non-zero number is on
-    QVERIFY(!HeldValue::fromText(QStringLiteral("0")).isOn(true));
+    // Any number but 0 is on, whatever the default; 0 is off.
+    QVERIFY(CurrentSettings::flagOn(HeldValue::fromText(QStringLiteral("-1")), Catalogue::OnTop));
+    QVERIFY(
+        !CurrentSettings::flagOn(HeldValue::fromText(QStringLiteral("0")), Catalogue::ChangeColor));
     QCOMPARE(CurrentSettings::colourValue(QStringLiteral("-1"), Catalogue::BGcolor), -1);
 }
 

@@ -1,4 +1,6 @@
 #include "about/frmabout.h"
+#include "shared/platform/translations.h"
+#include "shared/version.h"
 #include "support/controls.h"
 #include "support/modal.h"
 #include "support/testsettings.h"
@@ -30,6 +32,8 @@ private Q_SLOTS:
     void versionText_data();
     void versionText();
     void loadFillsTheLabels();
+    void creditLineIsTranslatedWhole_data();
+    void creditLineIsTranslatedWhole();
     void checkBoxFollowsTheStore_data();
     void checkBoxFollowsTheStore();
     void boxWritesAtOnceAndAtOK();
@@ -114,6 +118,28 @@ void tst_frmAbout::loadFillsTheLabels()
     QCOMPARE(control<QLabel>(about, "Label2")->cursor().shape(), Qt::PointingHandCursor);
     QCOMPARE(control<QLabel>(about, "Label1")->cursor().shape(), Qt::OpenHandCursor);
     QVERIFY(!control<QPushButton>(about, "Command1")->isDefault());
+}
+
+void tst_frmAbout::creditLineIsTranslatedWhole_data()
+{
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("en_US") << "en_US"
+                           << "by the Vantor developers";
+    QTest::newRow("de_DE") << "de_DE"
+                           << "von den Vantor-Entwicklern";
+}
+
+void tst_frmAbout::creditLineIsTranslatedWhole()
+{
+    QFETCH(QString, locale);
+    QFETCH(QString, expected);
+    if (QLatin1String(Version::author) != QLatin1String(Version::ownAuthor))
+        QSKIP("this build credits an author of its own (VANTOR_AUTHOR)");
+    Translations::install(QLocale(locale));
+    const QString seen = control<QLabel>(frmAbout::instance(), "Label3")->text();
+    Translations::install(QLocale(QStringLiteral("en_US")));
+    QCOMPARE(seen, expected);
 }
 
 void tst_frmAbout::checkBoxFollowsTheStore_data()

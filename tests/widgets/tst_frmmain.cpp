@@ -42,6 +42,14 @@ QuickReminder& reminder()
     return QuickReminder::instance();
 }
 
+// The clock's Timer1, found by its name as any control is.
+SuspendAwareTimer* faceTimer(frmMain& clock)
+{
+    auto* timer = clock.findChild<SuspendAwareTimer*>(QStringLiteral("Timer1"));
+    Q_ASSERT(timer);
+    return timer;
+}
+
 // Lets a due reminder's queued alert open, as the event loop would right after the tick.
 void runQueuedCalls()
 {
@@ -483,22 +491,22 @@ void tst_frmMain::faceWakesAtItsNextChange()
     TestSettings::set(QStringLiteral("Options"), QStringLiteral("ChangeColor"), changeColor);
     m_now.setTime(time);
     frmMain& clock = startClock();
-    QVERIFY(clock.Timer1->isActive());
-    QCOMPARE(clock.Timer1->interval(), ms);
+    QVERIFY(faceTimer(clock)->isActive());
+    QCOMPARE(faceTimer(clock)->interval(), ms);
 }
 
 void tst_frmMain::clockSetShowsAtOnce()
 {
     frmMain& clock = startClock();
     QCOMPARE(dateLabel(clock, 3)->text(), QStringLiteral("05:30 PM"));
-    QCOMPARE(clock.Timer1->interval(), qint64(60'001));
+    QCOMPARE(faceTimer(clock)->interval(), qint64(60'001));
     // Set back to the morning of the day before, in the middle of a minute.
     m_now = QDateTime(QDate(2026, 12, 21), QTime(9, 15, 30, 500));
     Q_EMIT clock.findChild<ClockChangeWatch*>()->changed();
     QCOMPARE(dateLabel(clock, 0)->text() + u' ' + dateLabel(clock, 1)->text() + u' '
             + dateLabel(clock, 3)->text(),
         QStringLiteral("Mon 21 09:15 AM"));
-    QCOMPARE(clock.Timer1->interval(), qint64(29'501));
+    QCOMPARE(faceTimer(clock)->interval(), qint64(29'501));
 }
 
 void tst_frmMain::designFontsNameInstalledFamilies()
@@ -804,7 +812,7 @@ void tst_frmMain::reminderSurvivesASleep()
     // The face's timer counts the time asleep too: due within the minute, it fires at waking,
     // shows the time and delivers every minute that came due, once each.
     m_now = m_now.addSecs(2 * 3600 + 600);
-    Q_EMIT clock.Timer1->timeout();
+    Q_EMIT faceTimer(clock)->timeout();
     QCOMPARE(dateLabel(clock, 3)->text(), QStringLiteral("07:40 PM"));
     runQueuedCalls();
     QCOMPARE(alerts, 1);

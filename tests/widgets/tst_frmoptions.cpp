@@ -98,7 +98,7 @@ void tst_frmOptions::okWithoutEditsStoresWhatIsShown()
     QString shown;
     bool hidden = false;
     QVERIFY(OptionsFixture::whileOpen([&](frmOptions& d) {
-        applyEnabled = control<QPushButton>(d, "btnApply")->isEnabled() || d.Changed;
+        applyEnabled = control<QPushButton>(d, "btnApply")->isEnabled() || d.changed();
         hoursEnabled = control<QLineEdit>(d, "txtMorning")->isEnabled();
         time24Enabled = control<QCheckBox>(d, "chk24")->isEnabled();
         soundEnabled = control<QLineEdit>(d, "txtWAVname")->isEnabled()
@@ -235,7 +235,7 @@ void tst_frmOptions::applyThenCancel()
         QTest::mouseClick(control<QPushButton>(d, "btnApply"), Qt::LeftButton);
         // In effect at once, while the dialog is still open.
         appliedInEffect = !borderLine(clock, 0)->isVisibleTo(&clock) && clock.height() == 72
-            && !control<QPushButton>(d, "btnApply")->isEnabled() && !d.Changed;
+            && !control<QPushButton>(d, "btnApply")->isEnabled() && !d.changed();
         QTest::mouseClick(control<QPushButton>(d, "btnCancel"), Qt::LeftButton);
     }));
     QVERIFY(appliedInEffect);
@@ -381,7 +381,7 @@ void tst_frmOptions::lastTabSurvivesAClose()
     int tab = 0, selected = 0;
     QList<bool> pagesShown;
     QVERIFY(OptionsFixture::whileOpen([&](frmOptions& d) {
-        tab = d.CurrentTab;
+        tab = d.currentTab();
         selected = control<TabStrip>(d, "TabStrip1")->selectedIndex();
         for (int i = 1; i <= 4; ++i)
             pagesShown << control<QWidget>(d, QStringLiteral("frameOpt%1").arg(i))->isVisible();
@@ -429,7 +429,7 @@ void tst_frmOptions::clickingTheShownTabChangesNothing()
         field->setFocus();
         OptionsFixture::clickTab(d, 1);
         focusAfter = QApplication::focusWidget();
-        tab = d.CurrentTab;
+        tab = d.currentTab();
     }));
     QCOMPARE(focusAfter, field);
     QCOMPARE(tab, 1);
@@ -713,7 +713,7 @@ void tst_frmOptions::missingComponent()
             byOK ? control<QPushButton>(d, "btnOK") : control<QPushButton>(d, "btnApply"),
             Qt::LeftButton);
         open = d.isVisible();
-        changedKept = d.Changed && control<QPushButton>(d, "btnApply")->isEnabled();
+        changedKept = d.changed() && control<QPushButton>(d, "btnApply")->isEnabled();
     }));
     QCOMPARE(f.messages.size(), 1);
     QCOMPARE(f.messages[0].title, QStringLiteral("Vantor is missing its component(s)"));

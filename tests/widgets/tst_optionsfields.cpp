@@ -212,7 +212,7 @@ void tst_optionsFields::hourRule()
             edit->paste();
         }
         text = edit->text();
-        apply = control<QPushButton>(d, "btnApply")->isEnabled() && d.Changed;
+        apply = control<QPushButton>(d, "btnApply")->isEnabled() && d.changed();
     }));
     QCOMPARE(text, expected);
     QCOMPARE(f.beeps, beeps);
@@ -399,7 +399,7 @@ void tst_optionsFields::eachBoxEnablesApplyEvenWhenClickedBack()
         QTest::mouseClick(check, Qt::LeftButton);
         QTest::mouseClick(check, Qt::LeftButton);
         after = check->isChecked();
-        applyAfter = control<QPushButton>(d, "btnApply")->isEnabled() && d.Changed;
+        applyAfter = control<QPushButton>(d, "btnApply")->isEnabled() && d.changed();
     }));
     QVERIFY(!applyBefore);
     QCOMPARE(after, before);

@@ -33,7 +33,7 @@ for f in vantor.exe Qt6Core.dll Qt6Gui.dll Qt6Widgets.dll libstdc++-6.dll libgcc
     check "package holds $f" test -f "$pkg/$f"
 done
 # What a user downloads: the program and its DLLs without symbols or debug sections. Qt's own
-# translations for the program's eleven languages take about 1.2 MB of it.
+# translations for the program's twelve languages are half a megabyte of it.
 zip_size=$(stat -c %s "$VANTOR_BIN")
 check "the zip is at most 13 MB ($zip_size bytes)" test "$zip_size" -le $((13 * 1000 * 1000))
 for f in vantor.exe libstdc++-6.dll libgcc_s_seh-1.dll libwinpthread-1.dll Qt6Core.dll; do

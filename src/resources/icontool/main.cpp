@@ -4,6 +4,9 @@
 //
 // vantor-icontool --hicolor FOLDER NAME: writes the icon theme's files of the same drawing,
 // FOLDER/SIZExSIZE/apps/NAME.png for 16 to 256 pixels and FOLDER/scalable/apps/NAME.svg.
+//
+// vantor-icontool --wizard OUTPUT.bmp: the same drawing on the left-hand picture of the Windows
+// installer's Welcome and Finish pages (164 x 314, a 24-bit bitmap, which is what NSIS takes).
 #include "shared/platform/appicon.h"
 
 #include <QBuffer>
@@ -11,6 +14,8 @@
 #include <QDataStream>
 #include <QDir>
 #include <QImage>
+#include <QLinearGradient>
+#include <QPainter>
 #include <QRegularExpression>
 #include <QSaveFile>
 #include <QStringList>
@@ -162,16 +167,39 @@ int writeHicolor(const QString& folder, const QString& name)
     return 0;
 }
 
+int writeWizardPicture(const QString& name)
+{
+    QImage picture(164, 314, QImage::Format_RGB32);
+    QPainter painter(&picture);
+    // The clock's own colours of the day: a night sky brightening towards the morning.
+    QLinearGradient sky(0, 0, 0, picture.height());
+    sky.setColorAt(0, QColor(16, 24, 64));
+    sky.setColorAt(1, QColor(120, 160, 220));
+    painter.fillRect(picture.rect(), sky);
+    const QImage icon = appIconImage(128);
+    painter.drawImage((picture.width() - icon.width()) / 2, 56, icon);
+    painter.end();
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    if (!picture.convertToFormat(QImage::Format_RGB888).save(&buffer, "BMP"))
+        return 1;
+    return writeFile(name, bytes) ? 0 : 1;
+}
+
 } // namespace
 
 int main(int argc, char* argv[])
 {
     if (argc == 4 && qstrcmp(argv[1], "--hicolor") == 0)
         return writeHicolor(QString::fromLocal8Bit(argv[2]), QString::fromLocal8Bit(argv[3]));
+    if (argc == 3 && qstrcmp(argv[1], "--wizard") == 0)
+        return writeWizardPicture(QString::fromLocal8Bit(argv[2]));
     if (argc != 2) {
         std::fprintf(stderr,
             "usage: vantor-icontool OUTPUT.ico\n"
-            "       vantor-icontool --hicolor FOLDER NAME\n");
+            "       vantor-icontool --hicolor FOLDER NAME\n"
+            "       vantor-icontool --wizard OUTPUT.bmp\n");
         return 2;
     }
 

@@ -31,8 +31,6 @@ public:
     virtual void applyCurrentOptions(const std::function<void(ApplyStep)>& beforeStep) = 0;
     // Stores the window's position; false when the store could not be written.
     virtual bool SaveSettings() = 0;
-    // The clock as the owner of the windows that belong to it.
-    virtual QWidget* ownerWindow() = 0;
 
 protected:
     ClockWindow() { s_running = this; }

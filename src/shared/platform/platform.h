@@ -8,8 +8,12 @@
 
 class QWidget;
 
-// The few places where the program asks the user something through a standard dialog, gathered
-// so that tests can answer for the user. Everything else of the platform is Qt itself.
+// The program's adapter to the desktop where Qt alone does not say enough: the standard dialogs
+// (message boxes, the colour and file choosers, the beep), which tests answer through their seams
+// (testseams.h); the placing of a window on first showing and the marking of the program's own
+// windows; twips to pixels; the program's colour values; the design's fonts and the system
+// colours. The rest of the platform's services (sound, clocks, window services) have headers of
+// their own beside this one.
 namespace Platform {
 
 enum class Icon { Critical, Question, Exclamation };

@@ -29,9 +29,3 @@ std::optional<double> HeldValue::number() const
         return strictNumber(*text);
     return double(std::get<qint16>(m_value));
 }
-
-bool HeldValue::isOn(bool fallback) const
-{
-    const std::optional<double> value = number();
-    return value ? *value != 0 : fallback;
-}

@@ -17,8 +17,6 @@ public:
     QString text() const;
     // The numeric value; nothing when held text does not read as a number.
     std::optional<double> number() const;
-    // On when the numeric value is not 0; unreadable text counts as the fallback.
-    bool isOn(bool fallback) const;
 
     bool operator==(const HeldValue&) const = default;
 

@@ -28,15 +28,6 @@ QString path(const QString& section, const QString& key)
     return section + u'/' + key;
 }
 
-QSettings::Format storeFormat()
-{
-#ifdef Q_OS_WIN
-    return QSettings::NativeFormat;
-#else
-    return SettingsFile::format();
-#endif
-}
-
 #ifndef Q_OS_WIN
 // Where QSettings keeps a user's settings of this program in a format of the program's own. The
 // store names the file itself: QSettings given only the program's name would also read the
@@ -184,16 +175,25 @@ std::optional<QString> registryText(const QString& section, const QString& key)
 #endif
 } // namespace
 
+QSettings::Format SettingsStore::format()
+{
+#ifdef Q_OS_WIN
+    return QSettings::NativeFormat;
+#else
+    return SettingsFile::format();
+#endif
+}
+
 SettingsStore::SettingsStore()
 {
 #ifdef Q_OS_WIN
     m_settings.emplace(
-        storeFormat(), QSettings::UserScope, QStringLiteral("Vantor"), QStringLiteral("Vantor"));
+        format(), QSettings::UserScope, QStringLiteral("Vantor"), QStringLiteral("Vantor"));
 #else
     const QString file = settingsFilePath();
     const QString why = refusal(file);
     if (why.isEmpty())
-        m_settings.emplace(file, storeFormat());
+        m_settings.emplace(file, format());
     else
         reportRefusal(file, why);
 #endif

@@ -24,6 +24,10 @@ public:
     SettingsStore(const SettingsStore&) = delete;
     SettingsStore& operator=(const SettingsStore&) = delete;
 
+    // The format the store is kept in: the registry's on Windows, the program's own file format
+    // (settingsfile.h) elsewhere.
+    static QSettings::Format format();
+
     // How long a save waits for another process's lock on the file before it gives up.
     static constexpr int lockWaitMs = 100;
 
