@@ -146,6 +146,7 @@ if mapped=$(alert_mapped_after "${started%.*}" 30); then
     awk -v m="$mapped" -v s="$started" 'BEGIN {printf "INFO: alert mapped %.3f s after the start\n", m - s}'
     # At once: long before the original five minutes could have run again.
     check "alert of a reminder due meanwhile opens at once" within "$mapped" "$started" 0 20
+    sleep 1 # the alert takes no keys in its first moment
     xdotool key Return
     check "alert dismissed" window_gone "$TITLE" 5
 else

@@ -126,6 +126,7 @@ for case in "no server" "missing file"; do
     window_gone '^Vantor Quick Reminder$' 5
     alert=$(wait_window '^Vantor Quick Reminder$' 90) && pass "$case: the alert opens" || fail "$case: no alert"
     check_eq "$case: one log line names the cause" "$(log_lines "$cause")" 1
+    sleep 1 # the alert takes no keys in its first moment
     xdotool key Return
     window_gone '^Vantor Quick Reminder$' 5
     exit_clock "$case"
