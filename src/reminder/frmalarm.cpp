@@ -2,6 +2,7 @@
 
 #include "reminder/reminderfields.h"
 #include "shared/platform/activation.h"
+#include "shared/platform/clocks.h"
 #include "shared/platform/platform.h"
 #include "shared/platform/sound.h"
 #include "shared/platform/windowservices.h"
@@ -9,8 +10,10 @@
 #include "shared/settings/settingscatalogue.h"
 #include "shared/widgets/formhelpers.h"
 
+#include <QAbstractButton>
 #include <QAccessible>
 #include <QAccessibleWidget>
+#include <QApplication>
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QGroupBox>
@@ -20,6 +23,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QSet>
 
 using Forms::twips;
 using Platform::px;
@@ -145,9 +149,76 @@ void frmAlarm::Form_Load()
     btnOK->setFocus();
 }
 
+namespace {
+
+// The alert opens above everything with OK focused, while the user may be typing into another
+// program: a Space or an Enter meant for that program would press OK, and the reminder would be
+// gone unread. For a moment after it opens, keys press none of its buttons (the mouse does), and
+// a key swallowed then stays swallowed until it is let go, auto-repeat and all.
+class KeyGuard : public QObject {
+public:
+    static constexpr qint64 guardMs = 750;
+
+    explicit KeyGuard(QWidget* alert)
+        : m_alert(alert)
+        , m_openedAt(globals::SuspendAwareMsecs())
+    {
+        qApp->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        const QEvent::Type type = event->type();
+        if (type != QEvent::KeyPress && type != QEvent::KeyRelease
+            && type != QEvent::ShortcutOverride)
+            return false;
+        auto* widget = qobject_cast<QWidget*>(watched);
+        if (!widget || (widget != m_alert && !m_alert->isAncestorOf(widget)))
+            return false;
+        const auto* key = static_cast<QKeyEvent*>(event);
+        if (m_held.contains(key->key())) {
+            if (type == QEvent::KeyRelease && !key->isAutoRepeat())
+                m_held.remove(key->key());
+            event->accept();
+            return true;
+        }
+        if (type == QEvent::KeyRelease || !pressesAButton(widget, key)
+            || globals::SuspendAwareMsecs() - m_openedAt >= guardMs)
+            return false;
+        if (type == QEvent::KeyPress)
+            m_held.insert(key->key());
+        event->accept();
+        return true;
+    }
+
+private:
+    static bool pressesAButton(QWidget* widget, const QKeyEvent* key)
+    {
+        switch (key->key()) {
+        case Qt::Key_Return:
+        case Qt::Key_Enter:
+            return true; // the default button, from anywhere in the window
+        case Qt::Key_Space:
+        case Qt::Key_Select:
+            return qobject_cast<QAbstractButton*>(widget) != nullptr;
+        default:
+            // Access keys.
+            return key->modifiers() & Qt::AltModifier;
+        }
+    }
+
+    QWidget* m_alert;
+    qint64 m_openedAt;
+    QSet<int> m_held;
+};
+
+} // namespace
+
 void frmAlarm::showModal()
 {
     Platform::centreOnceOnScreen(this);
+    const KeyGuard guard(this);
     exec();
 }
 

@@ -58,9 +58,7 @@ alert_mapped_after() { mapped_after "Vantor Quick Reminder" "$@"; }
 epoch_of() { date -d "$1" +%s.%N; }
 within() { awk -v a="$1" -v b="$2" -v lo="$3" -v hi="$4" 'BEGIN {d = a - b; exit !(d >= lo && d <= hi)}'; }
 open_menu_entry() {
-    local x y _w _h
-    read -r x y _w _h < <(geometry "$clock")
-    xdotool mousemove $((x + 35)) $((y + 40)) click 3
+    open_clock_menu "$clock"
     menu_pick "$@"
 }
 
@@ -146,6 +144,7 @@ if mapped=$(alert_mapped_after "${started%.*}" 30); then
     awk -v m="$mapped" -v s="$started" 'BEGIN {printf "INFO: alert mapped %.3f s after the start\n", m - s}'
     # At once: long before the original five minutes could have run again.
     check "alert of a reminder due meanwhile opens at once" within "$mapped" "$started" 0 20
+    sleep 1 # the alert takes no keys in its first moment
     xdotool key Return
     check "alert dismissed" window_gone "$TITLE" 5
 else

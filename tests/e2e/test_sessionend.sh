@@ -14,9 +14,7 @@ start_display
 write_conf Options Splash 0 Position Top 1500 Position Left 1500
 
 open_menu_entry() {
-    local x y _w _h
-    read -r x y _w _h < <(geometry "$clock")
-    xdotool mousemove $((x + 35)) $((y + 40)) click 3
+    open_clock_menu "$clock"
     menu_pick "$@"
 }
 # start_clock WHAT: the program, its window in $clock.
@@ -53,6 +51,9 @@ fi
 for _ in $(seq 50); do due=$(conf_get Reminder Due); [ -n "$due" ] && break; sleep 0.1; done
 check "a reminder is armed and kept" test -n "$due"
 dragged "--quit" 120 80
+# Exit asks first, the reminder being armed; --quit comes while it asks, as from an installer.
+open_menu_entry x
+check "Exit with a reminder armed asks first" wait_window '^Confirm$' 10
 env -u DISPLAY "$VANTOR_BIN" --quit >>"$E2E_DIR/quit.log" 2>&1; code=$?
 check_eq "--quit exits 0" "$code" 0
 # --quit returns once the clock has ended: no waiting here.
@@ -107,6 +108,22 @@ check "the stopped clock runs on after the --quit it did not answer in time" kil
 check_eq "one clock on the screen" "$(clock_windows | wc -l)" 1
 check "the socket is still the clock's: --quit reaches it" env -u DISPLAY "$VANTOR_BIN" --quit
 check "and it ends" wait_exit 10
+start_clock "Exit"
+
+# ---- SIGTERM while the start-up About window is open, before the clock shows ----
+kill -TERM "$VANTOR_PID"
+wait_exit 10
+write_conf Options Splash 1
+start_vantor
+if wait_window '^About' 20 >/dev/null; then
+    kill -TERM "$VANTOR_PID"
+    if wait_exit 10; then check_eq "SIGTERM under the start-up About window: ends with 0" "$EXIT_CODE" 0
+    else fail "SIGTERM under the start-up About window: still running"; kill -9 "$VANTOR_PID"; fi
+    check_eq "SIGTERM under the start-up About window: the place is stored" "$(conf_get Position Top),$(conf_get Position Left)" "100,100"
+else
+    fail "no start-up About window"
+fi
+write_conf Options Splash 0
 start_clock "Exit"
 
 # ---- Exit, and a start at once: that start is the clock ----

@@ -21,6 +21,8 @@ private Q_SLOTS:
     void spinControl();
     void selectOnFocus_data();
     void selectOnFocus();
+    void clickSelectsTheWholeText_data();
+    void clickSelectsTheWholeText();
     void changeColorSwitchesTheControls();
 
     void eachBoxEnablesApplyEvenWhenClickedBack_data();
@@ -281,6 +283,45 @@ void tst_optionsFields::selectOnFocus()
     }));
     QVERIFY(!text.isEmpty());
     QCOMPARE(selected, text);
+}
+
+void tst_optionsFields::clickSelectsTheWholeText_data()
+{
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<int>("tab");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("expected");
+    // Typed into the middle of "12" the 5 would be the third character, which is refused.
+    QTest::newRow("hour field") << "txtMidday" << 1 << "5"
+                                << "5";
+    QTest::newRow("WAV name") << "txtWAVname" << 3 << "Z"
+                              << "Z";
+}
+
+// A click into a field takes the focus as Tab does, and selects the whole text as Tab does: the
+// click that brought the focus must not leave a caret instead.
+void tst_optionsFields::clickSelectsTheWholeText()
+{
+    QFETCH(QString, field);
+    QFETCH(int, tab);
+    QFETCH(QString, typed);
+    QFETCH(QString, expected);
+    globals::Current.PlaySound = HeldValue::fromText(QStringLiteral("1"));
+    globals::Current.WAVname = QStringLiteral("abc");
+    QString text;
+    bool focused = false;
+    QVERIFY(OptionsFixture::whileOpen([&](frmOptions& d) {
+        OptionsFixture::clickTab(d, tab);
+        auto* edit = d.findChild<QLineEdit*>(field);
+        d.findChild<QPushButton*>(QStringLiteral("btnOK"))->setFocus(Qt::TabFocusReason);
+        QTest::mouseClick(edit, Qt::LeftButton, {}, QPoint(edit->width() / 2, edit->height() / 2));
+        QTest::qWait(10);
+        focused = edit->hasFocus();
+        QTest::keyClicks(edit, typed);
+        text = edit->text();
+    }));
+    QVERIFY(focused);
+    QCOMPARE(text, expected);
 }
 
 void tst_optionsFields::changeColorSwitchesTheControls()

@@ -137,6 +137,8 @@ private Q_SLOTS:
     void alertEveryShowing();
     void alertSnoozeRearmsWithSameMessage();
     void alertEscapeAndWindowClose();
+    void alertTakesNoKeyInItsFirstMoment_data();
+    void alertTakesNoKeyInItsFirstMoment();
     void alertUntickedSoundSilencesTheNextAlert();
 
     void dueWhileCustomDialogOpen();
@@ -711,6 +713,7 @@ void tst_ReminderWindows::alertEveryShowing()
             alert.windowFlags().testFlag(Qt::WindowStaysOnTopHint) };
         control<QLineEdit>(alert, "txtHour")->setText(QStringLiteral("3"));
         control<QLineEdit>(alert, "txtMinute")->clear();
+        fakeBootMs += 1000; // past the moment the alert takes no keys
         pressKey(Qt::Key_Return);
     });
     alert.showModal();
@@ -769,6 +772,66 @@ void tst_ReminderWindows::alertSnoozeRearmsWithSameMessage()
     QVERIFY(came);
     QCOMPARE(shown, QStringLiteral("Stand up\n"));
     QVERIFY(!reminder().isArmed());
+}
+
+void tst_ReminderWindows::alertTakesNoKeyInItsFirstMoment_data()
+{
+    QTest::addColumn<int>("afterMs"); // since the alert opened
+    QTest::addColumn<QString>("input");
+    QTest::addColumn<bool>("closes");
+    QTest::newRow("Space at 0.1 s") << 100 << "Space" << false;
+    QTest::newRow("Enter at 0.1 s") << 100 << "Enter" << false;
+    QTest::newRow("Enter in the message at 0.1 s") << 100 << "Enter in message" << false;
+    QTest::newRow("Space at 0.7 s") << 700 << "Space" << false;
+    QTest::newRow("Space held from 0.1 s, repeating at 1 s") << 100 << "held Space" << false;
+    QTest::newRow("a click on OK at 0.1 s") << 100 << "click" << true;
+    QTest::newRow("Enter at 1 s") << 1000 << "Enter" << true;
+    QTest::newRow("Space at 1 s") << 1000 << "Space" << true;
+}
+
+// Keys typed into another program as the alert opens must not dismiss it unread.
+void tst_ReminderWindows::alertTakesNoKeyInItsFirstMoment()
+{
+    QFETCH(int, afterMs);
+    QFETCH(QString, input);
+    QFETCH(bool, closes);
+    frmMain::instance();
+    setReminderMessage(QStringLiteral("Tea"));
+    frmAlarm& alert = frmAlarm::instance();
+    QPushButton* ok = control<QPushButton>(alert, "btnOK");
+    bool open = false;
+    bool okFocused = false;
+    whenModal(&alert, [&] {
+        okFocused = ok->hasFocus();
+        fakeBootMs += afterMs;
+        if (input == "Space") {
+            QTest::keyClick(ok, Qt::Key_Space);
+        } else if (input == "Enter") {
+            QTest::keyClick(ok, Qt::Key_Return);
+        } else if (input == "Enter in message") {
+            auto* message = control<QPlainTextEdit>(alert, "txtMessage");
+            message->setFocus();
+            QTest::keyClick(message, Qt::Key_Return);
+        } else if (input == "held Space") {
+            QTest::keyPress(ok, Qt::Key_Space);
+            fakeBootMs += 900;
+            QKeyEvent repeat(
+                QEvent::KeyPress, Qt::Key_Space, Qt::NoModifier, QStringLiteral(" "), true);
+            QApplication::sendEvent(ok, &repeat);
+            QTest::keyRelease(ok, Qt::Key_Space);
+        } else {
+            QTest::mouseClick(ok, Qt::LeftButton);
+        }
+        QApplication::processEvents();
+        open = alert.isVisible();
+        // Opened long enough now: OK leaves it.
+        fakeBootMs += 1000;
+        ok->setFocus();
+        QTest::keyClick(ok, Qt::Key_Return);
+    });
+    alert.showModal();
+    QVERIFY(okFocused);
+    QCOMPARE(open, !closes);
 }
 
 void tst_ReminderWindows::alertEscapeAndWindowClose()

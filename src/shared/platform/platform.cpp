@@ -6,11 +6,14 @@
 #include <QColorDialog>
 #include <QFileDialog>
 #include <QFontDatabase>
+#include <QFontMetrics>
+#include <QGridLayout>
 #include <QHash>
 #include <QMessageBox>
 #include <QPalette>
 #include <QPointer>
 #include <QScreen>
+#include <QSpacerItem>
 #include <QWindow>
 
 #include <algorithm>
@@ -61,6 +64,35 @@ private:
 };
 } // namespace
 
+namespace {
+
+// A message box is only as wide as its text, and the window manager cuts a longer title
+// ("Vantor Quic...inder Alert"). The title bar is drawn by the window manager in a font of its
+// own: the system's title font, bold where the platform names none (as most title bars draw it),
+// and room for the bar's icon, buttons and margins stand in for it.
+int titleBarWidth(const QString& title, const QWidget* box)
+{
+    QFont font = QFontDatabase::systemFont(QFontDatabase::TitleFont);
+#ifndef Q_OS_WIN
+    font.setBold(true);
+#endif
+    const QFontMetrics metrics(font, box);
+    return metrics.horizontalAdvance(title) + 8 * metrics.height();
+}
+
+void widenForTitle(QMessageBox& box)
+{
+    auto* grid = qobject_cast<QGridLayout*>(box.layout());
+    if (!grid)
+        return;
+    const QMargins margins = grid->contentsMargins();
+    const int width = titleBarWidth(box.windowTitle(), &box) - margins.left() - margins.right();
+    grid->addItem(new QSpacerItem(width, 0, QSizePolicy::Minimum, QSizePolicy::Fixed),
+        grid->rowCount(), 0, 1, grid->columnCount());
+}
+
+} // namespace
+
 Answer messageBox(
     QWidget* parent, const QString& text, const QString& title, Icon icon, Buttons buttons)
 {
@@ -87,6 +119,7 @@ Answer messageBox(
     } else {
         box.setStandardButtons(QMessageBox::Ok);
     }
+    widenForTitle(box);
     const int result = box.exec();
     if (buttons == Buttons::YesNo)
         return result == QMessageBox::Yes ? Answer::Yes : Answer::No;
