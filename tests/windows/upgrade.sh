@@ -12,9 +12,13 @@
 SETUP=$VANTOR_BIN
 : "${VANTOR_VERSION:?VANTOR_VERSION must give the version it installs}"
 
+# Only this test's clocks: other runs on the machine stop theirs.
 upgrade_cleanup() {
     local pid
-    for pid in $(pgrep -x vantor.exe); do kill -CONT "$pid" 2>/dev/null; done
+    for pid in $(pgrep -x vantor.exe); do
+        tr '\0' '\n' 2>/dev/null <"/proc/$pid/environ" | grep -qxF "WINEPREFIX=${WINEPREFIX:-none}" &&
+            kill -CONT "$pid" 2>/dev/null
+    done
     wine_end
     e2e_cleanup
 }
