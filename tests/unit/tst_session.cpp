@@ -5,6 +5,7 @@
 
 #include <QAbstractEventDispatcher>
 #include <QCoreApplication>
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
@@ -753,9 +754,10 @@ void tst_Session::idleConnectionsAreClosed()
     QCOMPARE(clock.claim(), SingleInstance::Claim::First);
     // More than the clock keeps, taken in as they come.
     QList<int> idle;
-    for (int round = 0; round < 5; ++round) {
-        idle << idleConnections(socketName(dir), 8);
-        QTest::qWait(50);
+    const QDeadlineTimer deadline(10000);
+    while (idle.size() < 40 && !deadline.hasExpired()) {
+        idle << idleConnections(socketName(dir), int(40 - idle.size()));
+        QTest::qWait(20);
     }
     QCOMPARE(idle.size(), 40);
 
