@@ -2,7 +2,7 @@
 // notice arrives, so that start-up and alert latencies can be measured from outside a program.
 // `xdotool search --sync` polls every half second: far too coarse for that.
 //
-//   bench_mapwatch [--damage] [PROGRAM [ARGUMENTS...]]
+//   bench_mapwatch [--damage [--snap]] [PROGRAM [ARGUMENTS...]]
 //
 // One line per event, flushed at once:
 //   start NS PID                        PROGRAM was started (just before fork)
@@ -11,6 +11,11 @@
 //   exit  NS PID STATUS                 PROGRAM ended
 //   damage NS WINDOW X Y W H            with --damage: pixels of WINDOW were drawn (one line per
 //                                       rectangle, XDamage's raw reports)
+//   firstframe NS WINDOW SAME|DIFFERENT PIXELS
+//                                       with --snap: the window's pixels as its first drawing left
+//                                       them, read at once, against the same a second later; PIXELS
+//                                       counts those that differ (a face drawn first in a font it
+//                                       replaces at once shows here)
 // NS is CLOCK_REALTIME in nanoseconds, the clock of bash's $EPOCHREALTIME, so that a script can
 // set marks of its own beside these. FRAME is the child of the root window (a window manager's
 // frame, or a popup menu, which has none); CLIENT the program's window inside it; PID its
@@ -29,6 +34,7 @@
 #include <unistd.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <ctime>
 #include <map>
@@ -123,6 +129,40 @@ Client describe(Display* dpy, Window top)
     return client;
 }
 
+// The pixels of a window, row after row; empty when it cannot be read.
+std::vector<unsigned long> windowPixels(Display* dpy, Window w)
+{
+    XWindowAttributes attributes {};
+    if (!XGetWindowAttributes(dpy, w, &attributes) || attributes.map_state != IsViewable)
+        return {};
+    XImage* image = XGetImage(
+        dpy, w, 0, 0, unsigned(attributes.width), unsigned(attributes.height), AllPlanes, ZPixmap);
+    if (!image)
+        return {};
+    std::vector<unsigned long> pixels;
+    pixels.reserve(size_t(attributes.width) * size_t(attributes.height));
+    for (int y = 0; y < attributes.height; ++y)
+        for (int x = 0; x < attributes.width; ++x)
+            pixels.push_back(XGetPixel(image, x, y));
+    XDestroyImage(image);
+    return pixels;
+}
+
+void writeImage(const std::string& path, const std::vector<unsigned long>& pixels)
+{
+    if (FILE* f = std::fopen(path.c_str(), "w")) {
+        for (unsigned long p : pixels)
+            std::fprintf(f, "%06lx\n", p & 0xffffff);
+        std::fclose(f);
+    }
+}
+
+struct Snap {
+    std::vector<unsigned long> first;
+    long long compareAt = 0;
+    bool done = false;
+};
+
 std::string oneLine(std::string text)
 {
     for (char& c : text) {
@@ -155,6 +195,13 @@ int main(int argc, char* argv[])
         --argc;
         ++argv;
     }
+    bool snap = false;
+    if (damage && argc > 1 && std::strcmp(argv[1], "--snap") == 0) {
+        snap = true;
+        --argc;
+        ++argv;
+    }
+    std::map<Window, Snap> snaps;
     XSync(dpy, False);
 
     pid_t child = 0;
@@ -186,6 +233,16 @@ int main(int argc, char* argv[])
                 const auto* d = reinterpret_cast<const XDamageNotifyEvent*>(&event);
                 std::printf("damage %lld 0x%lx %d %d %d %d\n", at, d->drawable, d->area.x,
                     d->area.y, d->area.width, d->area.height);
+                Client drawn;
+                if (snap && !snaps.count(d->drawable) && child > 0
+                    && describeOne(dpy, d->drawable, drawn) && drawn.pid == child) {
+                    Snap& shot = snaps[d->drawable];
+                    shot.first = windowPixels(dpy, d->drawable);
+                    shot.compareAt = nowNs() + 1000000000LL;
+                    shot.done = shot.first.empty();
+                    if (const char* dir = std::getenv("BENCH_SNAP_DIR"); dir && !shot.done)
+                        writeImage(std::string(dir) + "/first.txt", shot.first);
+                }
             } else if (damage && event.type == CreateNotify && event.xcreatewindow.parent == root) {
                 XDamageCreate(dpy, event.xcreatewindow.window, XDamageReportRawRectangles);
             } else if (event.type == MapNotify && event.xmap.event == root) {
@@ -201,6 +258,19 @@ int main(int argc, char* argv[])
             } else if (event.type == DestroyNotify) {
                 seen.erase(event.xdestroywindow.window);
             }
+            std::fflush(stdout);
+        }
+        for (auto& [window, shot] : snaps) {
+            if (shot.done || nowNs() < shot.compareAt)
+                continue;
+            shot.done = true;
+            const std::vector<unsigned long> later = windowPixels(dpy, window);
+            size_t differing = later.size() == shot.first.size() ? 0 : shot.first.size();
+            if (later.size() == shot.first.size())
+                for (size_t i = 0; i < later.size(); ++i)
+                    differing += later[i] != shot.first[i];
+            std::printf("firstframe %lld 0x%lx %s %zu\n", nowNs(), window,
+                differing == 0 ? "SAME" : "DIFFERENT", differing);
             std::fflush(stdout);
         }
         if (child > 0) {

@@ -26,6 +26,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 ROOT=$PWD
 
+CALLGRIND_STEADY=${CALLGRIND_STEADY:-30} CALLGRIND_SPAN=${CALLGRIND_SPAN:-60}
 runs=10 idle=60 steady=10 idlerun=1 reminder=1 write=0 vantor= reminders=5
 args=("$@")
 usage() { sed -n '11,22p' "$0" | sed 's/^# \{0,1\}//'; }
@@ -48,6 +49,8 @@ done
 
 if [ -z "${VANTOR_BENCH_SESSION:-}" ]; then
     scripts/deps.sh test
+    # The instruction counts; the benchmark's own need, not the tests'.
+    command -v valgrind >/dev/null || DEBIAN_FRONTEND=noninteractive apt-get install -y --no-install-recommends valgrind >/dev/null
     cmake -S . -B build-bench -G Ninja -DCMAKE_BUILD_TYPE=Release -DVANTOR_BUILD_TESTS=OFF \
         -DVANTOR_BUILD_BENCH=ON >/dev/null
     cmake --build build-bench -j "$(nproc)" >/dev/null
@@ -162,7 +165,8 @@ ms_between() { echo $((($2 - $1) / 1000)) | awk '{printf "%.1f\n", $1 / 1000}'; 
 
 # A settings folder as a first run with these choices would find it: no splash, and the choices
 # that cost the most per tick (seconds shown, time-of-day colours); with CONFIG "default" only
-# the splash is turned off and every other option keeps its default (seconds hidden, colours on).
+# the splash is turned off and every other option keeps its default (seconds hidden, colours on);
+# "still" has fixed colours besides, so that the face changes only with the minute.
 vantor_settings() {
     local dir=$1 config=$2
     shift 2
@@ -170,7 +174,10 @@ vantor_settings() {
     {
         echo "[Options]"
         echo "Splash=0"
-        [ "$config" = default ] || { echo "ShowSeconds=1"; echo "ChangeColor=1"; }
+        case $config in
+            seconds) echo "ShowSeconds=1"; echo "ChangeColor=1" ;;
+            still) echo "ChangeColor=0" ;;
+        esac
         for line in "$@"; do echo "$line"; done
     } >"$dir/Vantor/Vantor.conf"
 }
@@ -185,12 +192,13 @@ command_of() {
 
 # ---- Start-up, memory, idle CPU, audio stack ----
 
-# spawn KEY PROGRAM CONFIG DISPLAY [paints]: starts PROGRAM with a fresh settings folder under the
-# window watcher (damage reports on), without waiting; with "paints" a Qt program also counts its
-# label paints. The run's files are under $WORK/KEY.
+# spawn KEY PROGRAM CONFIG DISPLAY [paints|snap]: starts PROGRAM with a fresh settings folder under
+# the window watcher (damage reports on), without waiting; with "paints" a Qt program also counts
+# its label paints, with "snap" the watcher compares the first painted frame with the window a
+# second later. The run's files are under $WORK/KEY.
 declare -A PID WATCHER START_NS MAP_NS CLIENT PAINT_NS XOF PROG
 spawn() {
-    local key=$1 prog=$2 config=$3 display=$4 dir=$WORK/$1 pre=()
+    local key=$1 prog=$2 config=$3 display=$4 dir=$WORK/$1 pre=() watch=(--damage)
     mkdir -p "$dir"
     vantor_settings "$dir/config" "$config"
     : >"$dir/events.log"
@@ -198,6 +206,7 @@ spawn() {
         head -c 8 /dev/zero >"$dir/paints"
         pre=(env LD_PRELOAD="$PAINTCOUNT" BENCH_PAINTS_FILE="$dir/paints")
     fi
+    [ "${5:-}" = snap ] && watch=(--damage --snap)
     # Each clock is the clock of a session of its own: only one runs per runtime folder, and
     # two configurations run side by side in the idle rounds.
     if [ "$prog" = vantor ]; then
@@ -205,7 +214,7 @@ spawn() {
         pre=(env XDG_RUNTIME_DIR="$dir/run" PULSE_SERVER="unix:$XDG_RUNTIME_DIR/pulse/native" "${pre[@]:1}")
     fi
     # shellcheck disable=SC2046
-    DISPLAY=$display XDG_CONFIG_HOME=$dir/config "$WATCH" --damage "${pre[@]}" $(command_of "$prog") \
+    DISPLAY=$display XDG_CONFIG_HOME=$dir/config "$WATCH" "${watch[@]}" "${pre[@]}" $(command_of "$prog") \
         >"$dir/events.log" 2>"$dir/program.log" &
     WATCHER[$key]=$!
     PROG[$key]=$prog
@@ -257,14 +266,29 @@ if [ "$idlerun" = 1 ]; then
     say "warming the file cache"
     # A fresh home folder's first Qt program may build the font cache first.
     for prog in "${programs[@]}"; do spawn "warm-$prog" "$prog" seconds "$DISPLAY" && AWAIT_SECONDS=120 await "warm-$prog" && stop "warm-$prog"; done
+    # Seconds hidden and fixed colours: the first painted frame of Vantor's window is compared
+    # with the window a second later, so that a first paint in the wrong fonts (or any other
+    # first frame that is replaced at once) cannot count as the first pixels.
     say "start-up: $startups rounds"
     for round in $(seq "$startups"); do
         for prog in "${programs[@]}"; do
             key=start-$prog-$round
-            spawn "$key" "$prog" seconds "$DISPLAY"
+            spawn "$key" "$prog" still "$DISPLAY" snap
             if await "$key"; then
                 sample startup_ms "$prog" "$round" "$(ms_between "${START_NS[$key]}" "${MAP_NS[$key]}")"
                 sample firstpaint_ms "$prog" "$round" "$(ms_between "${START_NS[$key]}" "${PAINT_NS[$key]}")"
+                if [ "$prog" = vantor ]; then
+                    frame=
+                    for _ in $(seq 150); do
+                        frame=$(awk -v w="${CLIENT[$key]}" '$1 == "firstframe" && $3 == w {print $4; exit}' "$WORK/$key/events.log")
+                        [ -n "$frame" ] && break
+                        sleep 0.02
+                    done
+                    # A minute that turned in that second changes the face: not judged.
+                    if [ -n "$frame" ] && [ "$(date +%S)" -gt 2 ]; then
+                        sample firstframe_same vantor "$round" "$([ "$frame" = SAME ] && echo 1 || echo 0)"
+                    fi
+                fi
                 stop "$key"
             fi
         done
@@ -349,6 +373,39 @@ if [ "$idlerun" = 1 ]; then
         for key in "${ok[@]}"; do stop "$key"; done
     done
     read -r idle1 total1 < <(cpu_line)
+
+    # Instructions per idle second, counted by callgrind: what the machine's load cannot change.
+    # Vantor with seconds shown and the Qt floor at once, each on its own server, each counted
+    # over the same span once its steady delay has passed (instrumentation starts only then, so
+    # that the programs start at nearly their own speed).
+    say "instructions per idle second (callgrind), ${CALLGRIND_SPAN} s after ${CALLGRIND_STEADY} s"
+    cg_pids=()
+    for i in 0 1; do
+        prog=(vantor qtfloor); prog=${prog[i]}
+        dir=$WORK/callgrind-$prog
+        mkdir -p "$dir" && vantor_settings "$dir/config" seconds
+        env=(DISPLAY="${DISPLAYS[idle$i]}" XDG_CONFIG_HOME="$dir/config")
+        [ "$prog" = vantor ] && { mkdir -p -m 700 "$dir/run"; env+=(XDG_RUNTIME_DIR="$dir/run"); }
+        env "${env[@]}" valgrind --tool=callgrind --instr-atstart=no --callgrind-out-file="$dir/out.%p" \
+            $(command_of "$prog") >"$dir/log" 2>&1 &
+        cg_pids+=($!)
+        PIDS+=($!)
+    done
+    sleep "$CALLGRIND_STEADY"
+    for pid in "${cg_pids[@]}"; do callgrind_control -i on "$pid" >/dev/null; done
+    cg_t0=$(now_ns)
+    sleep "$CALLGRIND_SPAN"
+    for pid in "${cg_pids[@]}"; do callgrind_control -d "$pid" >/dev/null; done
+    cg_t1=$(now_ns)
+    for i in 0 1; do
+        prog=(vantor qtfloor); prog=${prog[i]}
+        pid=${cg_pids[i]}
+        kill "$pid" 2>/dev/null || true
+        wait "$pid" 2>/dev/null || true
+        # The dump at the end of the span; the file written at exit holds the exit's own work.
+        ir=$(cat "$WORK/callgrind-$prog"/out.*.1 2>/dev/null | awk '$1 == "totals:" {n = $2} END {print n + 0}')
+        ((ir > 0)) && sample instr_s "$prog" 1 "$(awk -v n="$ir" -v t=$((cg_t1 - cg_t0)) 'BEGIN {printf "%.0f", n / (t / 1e9)}')"
+    done
     MACHINE_BUSY=$(awk -v i=$((idle1 - idle0)) -v t=$((total1 - total0)) -v n="$(nproc)" 'BEGIN {printf "%.0f %% of %d cores (%.1f cores)", 100 * (1 - i / t), n, n * (1 - i / t)}')
 fi
 

@@ -115,8 +115,9 @@ END {
         }
     print "| Figure | Runs | Vantor | Qt floor | xclock | Vantor / Qt floor | Vantor / xclock | Target | Met |"
     print "|---|---|---|---|---|---|---|---|---|"
-    row_ratio("cpu_pct", "Idle CPU, seconds shown, colours on: % of one core", 4, 0.5)
-    row_ratio("cpu_pct_default", "Idle CPU, default options (seconds hidden, colours on): % of one core", 4, 0.1)
+    row_ratio("cpu_pct", "Idle CPU, seconds shown, colours on: % of one core", 4, 0.30)
+    row_ratio("cpu_pct_default", "Idle CPU, default options (seconds hidden, colours on): % of one core", 4, 0.03)
+    row_ratio("instr_s", "Instructions per idle second, seconds shown (callgrind)", 0, 0.45)
     row_ratio("cpu_ms", "CPU time a " idle " s idle span, seconds shown, ms", 2, 0)
     row_ratio("cpu_ms_default", "CPU time a " idle " s idle span, default options, ms", 2, 0)
     row_abs("runs_s", "Main-thread runs a second, seconds shown", 2, 2)
@@ -134,9 +135,15 @@ END {
             printf "| Changes of the face with the default options (minute, colour) after their second, ms: median / 99th percentile / maximum | %d changes | %s | - | - | - | - | every change <= 20 | %s |\n",
                 flipcount, v, flipmax <= 20 ? "yes" : "**no**"
     }
-    row_ratio("startup_ms", "Start-up to the first mapped window, ms", 1, 1.0)
-    row_ratio("firstpaint_ms", "Start-up to the first painted pixels, ms", 1, 1.05)
-    row_ratio("peak_mib", "Peak resident memory (VmHWM), MiB", 2, 1.05)
+    row_ratio("startup_ms", "Start-up to the first mapped window, ms", 1, 0.95)
+    row_ratio("firstpaint_ms", "Start-up to the first painted pixels, ms", 1, 1.0)
+    if (("firstframe_same", "vantor") in any) {
+        k = count("firstframe_same", "vantor")
+        split(k, kn, " of ")
+        printf "| First painted frame identical to the window a second later (right fonts at once) | %d | %s | - | - | - | - | in every run | %s |\n",
+            runs("firstframe_same", "vantor"), k, kn[1] == kn[2] ? "yes" : "**no**"
+    }
+    row_ratio("peak_mib", "Peak resident memory (VmHWM), MiB", 2, 1.0)
     row_ratio("steady_mib", "Resident memory after " steady " s (VmRSS), MiB", 2, 0)
     row_ratio("libs", "Shared libraries mapped", 0, 0)
     if (("multimedia", "vantor") in any) {

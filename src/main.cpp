@@ -114,7 +114,7 @@ int main(int argc, char* argv[])
     // Shows the start-up About window first, when it is asked for.
     frmMain& clock = frmMain::instance();
     if (!clock.isEnding()) {
-        clock.show();
+        clock.showWhileFontsAreFound();
         app.exec();
     }
     session.stopListening();

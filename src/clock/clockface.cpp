@@ -32,28 +32,45 @@ QString timeSeparator(const QLocale& locale)
     return QStringLiteral(":");
 }
 
-QString twoDigits(int value)
+// Built by hand: this runs every second, and a formatted argument costs several times more.
+void appendTwoDigits(QString& text, int value)
 {
-    return QStringLiteral("%1").arg(value, 2, 10, QLatin1Char('0'));
+    text += QChar(u'0' + value / 10);
+    text += QChar(u'0' + value % 10);
 }
 
-} // namespace
-
-QString timeText(const QTime& time, const QLocale& locale, bool showSeconds, bool hour24)
+QString timeText(const QTime& time, const QString& separator, const QString& am, const QString& pm,
+    bool showSeconds, bool hour24)
 {
-    const QString separator = timeSeparator(locale);
     int hour = time.hour();
     if (!hour24) {
         hour %= 12;
         if (hour == 0)
             hour = 12;
     }
-    QString text = twoDigits(hour) + separator + twoDigits(time.minute());
-    if (showSeconds)
-        text += separator + twoDigits(time.second());
-    if (!hour24)
-        text += u' ' + (time.hour() < 12 ? locale.amText() : locale.pmText());
+    const QString& designator = time.hour() < 12 ? am : pm;
+    QString text;
+    text.reserve(8 + 2 * separator.size() + 1 + designator.size());
+    appendTwoDigits(text, hour);
+    text += separator;
+    appendTwoDigits(text, time.minute());
+    if (showSeconds) {
+        text += separator;
+        appendTwoDigits(text, time.second());
+    }
+    if (!hour24) {
+        text += u' ';
+        text += designator;
+    }
     return text;
+}
+
+} // namespace
+
+QString timeText(const QTime& time, const QLocale& locale, bool showSeconds, bool hour24)
+{
+    return timeText(
+        time, timeSeparator(locale), locale.amText(), locale.pmText(), showSeconds, hour24);
 }
 
 FaceTexts faceTexts(const QDateTime& now, const QLocale& locale, const FaceOptions& options)
@@ -66,6 +83,29 @@ FaceTexts faceTexts(const QDateTime& now, const QLocale& locale, const FaceOptio
     if (options.showTime)
         face.time = timeText(now.time(), locale, options.showSeconds, options.hour24);
     return face;
+}
+
+const FaceTexts& FaceTextMaker::at(
+    const QDateTime& now, const QLocale& locale, const FaceOptions& options)
+{
+    const QDate date = now.date();
+    const bool sameLocale = m_made && locale == m_locale;
+    if (!sameLocale) {
+        m_separator = timeSeparator(locale);
+        m_am = locale.amText();
+        m_pm = locale.pmText();
+    }
+    if (!sameLocale || date != m_date || !(options == m_options)) {
+        m_texts = faceTexts(now, locale, options);
+        m_date = date;
+        m_locale = locale;
+        m_options = options;
+        m_made = true;
+    } else if (options.showTime) {
+        m_texts.time
+            = timeText(now.time(), m_separator, m_am, m_pm, options.showSeconds, options.hour24);
+    }
+    return m_texts;
 }
 
 qint64 msUntilFaceCanChange(

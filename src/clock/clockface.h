@@ -19,6 +19,8 @@ struct FaceOptions {
     bool showTime = true;
     bool showSeconds = false;
     bool hour24 = false;
+
+    bool operator==(const FaceOptions&) const = default;
 };
 
 FaceTexts faceTexts(const QDateTime& now, const QLocale& locale, const FaceOptions& options);
@@ -26,6 +28,24 @@ FaceTexts faceTexts(const QDateTime& now, const QLocale& locale, const FaceOptio
 // The time row alone: "hh:mm" or "hh:mm:ss", with the locale's separator, and the locale's
 // designator after a blank unless the 24-hour form is asked for.
 QString timeText(const QTime& time, const QLocale& locale, bool showSeconds, bool hour24);
+
+// The face's texts tick after tick, as faceTexts() gives them, remade only where they can have
+// changed: the date's three when the date, the locale or the options change, the time's from the
+// locale's separator and designators found once per locale.
+class FaceTextMaker {
+public:
+    const FaceTexts& at(const QDateTime& now, const QLocale& locale, const FaceOptions& options);
+
+private:
+    FaceTexts m_texts;
+    QDate m_date;
+    QLocale m_locale;
+    FaceOptions m_options;
+    bool m_made = false;
+    QString m_separator;
+    QString m_am;
+    QString m_pm;
+};
 
 // How long after `now` the face can first look different, plus the margin by which a wake
 // should follow that instant: the next whole second while seconds show; otherwise the next whole

@@ -3,6 +3,7 @@
 #include "about/frmabout.h"
 #include "clock/clockface.h"
 #include "clock/daycolors.h"
+#include "clock/facelabel.h"
 #include "clock/placement.h"
 #include "clock/reminderdue.h"
 #include "options/frmoptions.h"
@@ -46,14 +47,14 @@ bool on(const HeldValue& value, const SettingKey& key)
     return CurrentSettings::flagOn(value, key);
 }
 
-QLabel* makeLabel(
-    QWidget* parent, const char* name, const QString& caption, QRect twips, const QFont& font)
+FaceLabel* makeLabel(QWidget* parent, const char* name, const QString& caption, QRect twips)
 {
-    auto* label = new QLabel(caption, parent);
+    auto* label = new FaceLabel(caption, parent);
     label->setObjectName(QLatin1String(name));
     label->setGeometry(px(twips.x()), px(twips.y()), px(twips.width()), px(twips.height()));
     label->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-    label->setFont(font);
+    // Never rich text: it spares a look for markup at every new text.
+    label->setTextFormat(Qt::PlainText);
     return label;
 }
 
@@ -82,13 +83,11 @@ frmMain::frmMain()
     // window manager must not end it just because the clock is a tool window.
     QApplication::setQuitOnLastWindowClosed(false);
 
-    setFont(Platform::designFont(QStringLiteral("Tahoma"), 8.25));
     setCursor(Qt::OpenHandCursor);
     setAutoFillBackground(true);
     resize(px(designWidthTwips), px(designHeightTwips));
     setFixedWidth(px(designWidthTwips));
     createControls();
-    createMenu();
 
     Timer1 = new SuspendAwareTimer(this);
     Timer1->setObjectName(QStringLiteral("Timer1"));
@@ -127,20 +126,15 @@ frmMain::~frmMain() = default;
 
 void frmMain::createControls()
 {
-    const QString tahoma = QStringLiteral("Tahoma");
-    lblDate[0] = makeLabel(this, "lblDate0", QStringLiteral("Wed"), { 45, 60, 960, 270 },
-        Platform::designFont(tahoma, 12, true));
-    lblDate[1] = makeLabel(this, "lblDate1", QStringLiteral("31"), { 210, 255, 675, 570 },
-        Platform::designFont(QStringLiteral("Verdana"), 23.25, true));
-    lblDate[2] = makeLabel(this, "lblDate2", QStringLiteral("December"), { 45, 750, 960, 240 },
-        Platform::designFont(tahoma, 8.25, false, true));
-    lblDate[3]
-        = makeLabel(this, "lblDate3", QStringLiteral("00:00PM"), { 60, 960, 945, 195 }, font());
+    lblDate[0] = makeLabel(this, "lblDate0", QStringLiteral("Wed"), { 45, 60, 960, 270 });
+    lblDate[1] = makeLabel(this, "lblDate1", QStringLiteral("31"), { 210, 255, 675, 570 });
+    lblDate[2] = makeLabel(this, "lblDate2", QStringLiteral("December"), { 45, 750, 960, 240 });
+    lblDate[3] = makeLabel(this, "lblDate3", QStringLiteral("00:00PM"), { 60, 960, 945, 195 });
     // The month's box reaches 2 pixels into the time's. Filling its own background (the
     // window's colour, inherited) makes the time label opaque, so the toolkit leaves out the
     // month label, which lies below it, when only the time changes: one paint a second, not two.
     lblDate[3]->setAutoFillBackground(true);
-    lblAlarm = makeLabel(this, "lblAlarm", QStringLiteral("\u2022"), { 870, 90, 90, 195 }, font());
+    lblAlarm = makeLabel(this, "lblAlarm", QStringLiteral("\u2022"), { 870, 90, 90, 195 });
     lblAlarm->setAccessibleName(tr("Quick Reminder armed"));
     // The design's red, which is also the dot colour's default.
     setForeColor(lblAlarm, qint32(Catalogue::DotColor.defaultValue));
@@ -155,6 +149,47 @@ void frmMain::createControls()
         const QLine& l = lines[i];
         lineBorder[i]->setPoints({ px(l.x1()), px(l.y1()) }, { px(l.x2()), px(l.y2()) });
     }
+}
+
+// Finding a design family among the installed ones starts fontconfig and reads the whole font
+// list, about 8 ms: the first paint needs the fonts, the mapping of the window does not.
+void frmMain::applyDesignFonts()
+{
+    m_fontsApplied = true;
+    const QString tahoma = QStringLiteral("Tahoma");
+    setFont(Platform::designFont(tahoma, 8.25));
+    lblDate[0]->setFont(Platform::designFont(tahoma, 12, true));
+    lblDate[1]->setFont(Platform::designFont(QStringLiteral("Verdana"), 23.25, true));
+    lblDate[2]->setFont(Platform::designFont(tahoma, 8.25, false, true));
+    lblDate[3]->setFont(font());
+    lblAlarm->setFont(font());
+}
+
+void frmMain::showWhileFontsAreFound()
+{
+    m_fontsLater = true;
+    show();
+    m_fontsLater = false;
+    // The map request leaves now, so that the X server and the window manager map the window
+    // while the fonts are looked up; nothing is painted before the window is exposed.
+    QGuiApplication::sync();
+    if (!m_fontsApplied)
+        applyDesignFonts();
+}
+
+void frmMain::showEvent(QShowEvent* event)
+{
+    if (!m_fontsApplied && !m_fontsLater)
+        applyDesignFonts();
+    QWidget::showEvent(event);
+}
+
+// The menu is made at its first showing: most runs of a clock never open it.
+QMenu* frmMain::menu()
+{
+    if (!mnuMain)
+        createMenu();
+    return mnuMain;
 }
 
 void frmMain::createMenu()
@@ -188,7 +223,7 @@ void frmMain::createMenu()
     mnuReminder->addSeparator();
     mnuCancelReminder = add(mnuReminder, "mnuCancelReminder", tr("Canc&el Reminder"),
         &frmMain::mnuCancelReminder_Click);
-    mnuCancelReminder->setEnabled(false);
+    mnuCancelReminder->setEnabled(QuickReminder::instance().isArmed());
     mnuMain->addSeparator();
     mnuOptions = add(mnuMain, "mnuOptions", tr("&Options..."), &frmMain::mnuOptions_Click);
     mnuSavePosition = add(
@@ -266,16 +301,20 @@ void frmMain::scheduleTick()
     // The face shows whole seconds, minutes and a colour that follows the time of day: the wake
     // is due at the next instant one of them changes, which while the seconds show is the next
     // second of the wall clock, so that they flip with the true second.
+    // The tick has just read the options (see Timer1_Timer), but for the first schedule.
     const CurrentSettings& s = globals::Current;
+    const bool read = m_shownTime.isValid();
+    const bool seconds = read
+        ? m_faceOptions.showTime && m_faceOptions.showSeconds
+        : on(s.ShowTime, Catalogue::ShowTime) && on(s.ShowSeconds, Catalogue::ShowSeconds);
     std::function<qint64(double)> coloursAt;
-    if (on(s.ChangeColor, Catalogue::ChangeColor)) {
-        coloursAt = [hours = dayHours(s), dayText = s.M2A, nightText = s.A2M](double at) {
+    if (!seconds && (read ? m_changeColor : on(s.ChangeColor, Catalogue::ChangeColor))) {
+        coloursAt = [hours = read ? m_dayHours : dayHours(s), dayText = s.M2A, nightText = s.A2M](
+                        double at) {
             const DayColors colours = dayColors(at, hours, dayText, nightText);
             return qint64(colours.background) * (qint64(1) << 32) + quint32(colours.text);
         };
     }
-    const bool seconds
-        = on(s.ShowTime, Catalogue::ShowTime) && on(s.ShowSeconds, Catalogue::ShowSeconds);
     Timer1->start(msUntilFaceCanChange(globals::NowWithMsecs().time(), seconds, coloursAt));
 }
 
@@ -290,7 +329,16 @@ void frmMain::Timer1_Timer()
     // The face shows whole seconds: three ticks in four find the same second and the same
     // options, and would only write again the texts and colours already shown.
     const QDateTime now = globals::Now();
-    if (!m_shownTime.isValid() || now != m_shownTime || !(globals::Current == m_shownSettings)) {
+    const bool newSettings = !m_shownTime.isValid() || !(globals::Current == m_shownSettings);
+    if (newSettings) {
+        const CurrentSettings& s = globals::Current;
+        m_faceOptions.showTime = on(s.ShowTime, Catalogue::ShowTime);
+        m_faceOptions.showSeconds = on(s.ShowSeconds, Catalogue::ShowSeconds);
+        m_faceOptions.hour24 = on(s.Hour24, Catalogue::Hour24);
+        m_changeColor = on(s.ChangeColor, Catalogue::ChangeColor);
+        m_dayHours = dayHours(s);
+    }
+    if (newSettings || now != m_shownTime) {
         UpdateClock(now);
         m_shownTime = now;
         m_shownSettings = globals::Current;
@@ -303,19 +351,14 @@ void frmMain::Timer1_Timer()
 
 void frmMain::UpdateClock(const QDateTime& now)
 {
-    const CurrentSettings& s = globals::Current;
-    FaceOptions options;
-    options.showTime = on(s.ShowTime, Catalogue::ShowTime);
-    options.showSeconds = on(s.ShowSeconds, Catalogue::ShowSeconds);
-    options.hour24 = on(s.Hour24, Catalogue::Hour24);
     // One reading of the clock for all four labels and the colours, so that a tick at midnight
     // cannot show the new weekday beside the old day.
-    const FaceTexts face = faceTexts(now, QLocale(), options);
-    lblDate[0]->setText(face.weekday);
-    lblDate[1]->setText(face.day);
-    lblDate[2]->setText(face.month);
-    lblDate[3]->setText(face.time);
-    if (on(s.ChangeColor, Catalogue::ChangeColor))
+    const FaceTexts& face = m_faceTexts.at(now, QLocale(), m_faceOptions);
+    lblDate[0]->setFaceText(face.weekday);
+    lblDate[1]->setFaceText(face.day);
+    lblDate[2]->setFaceText(face.month);
+    lblDate[3]->setFaceText(face.time);
+    if (m_changeColor)
         UpdateColors(now.time());
 }
 
@@ -323,7 +366,7 @@ void frmMain::UpdateColors(const QTime& time)
 {
     const CurrentSettings& s = globals::Current;
     const double hours = time.hour() + time.minute() / 60.0 + time.second() / 3600.0;
-    const DayColors colours = dayColors(hours, dayHours(s), s.M2A, s.A2M);
+    const DayColors colours = dayColors(hours, m_dayHours, s.M2A, s.A2M);
     setBackColor(colours.background);
     QPalette dot = lblAlarm->palette();
     if (dot.color(QPalette::Window) != palette().color(QPalette::Window)) {
@@ -417,7 +460,8 @@ void frmMain::reportUnsavedPosition()
 
 void frmMain::showReminderArmed(bool armed)
 {
-    mnuCancelReminder->setEnabled(armed);
+    if (mnuCancelReminder)
+        mnuCancelReminder->setEnabled(armed);
     lblAlarm->setVisible(armed);
     showReminderDue();
 }
@@ -576,7 +620,7 @@ void frmMain::popUpMenu()
 
 void frmMain::popUpMenu(const QPoint& at)
 {
-    mnuMain->exec(at);
+    menu()->exec(at);
 }
 
 // The keys every desktop gives a context menu: they open the menu at the clock, wherever the

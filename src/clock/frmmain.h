@@ -1,5 +1,7 @@
 #pragma once
 
+#include "clock/clockface.h"
+#include "clock/daycolors.h"
 #include "shared/platform/clockwindow.h"
 #include "shared/platform/forminstance.h"
 #include "shared/reminder/keptreminder.h"
@@ -11,6 +13,7 @@
 #include <array>
 #include <optional>
 
+class FaceLabel;
 class LineWidget;
 class QAction;
 class QLabel;
@@ -27,6 +30,10 @@ public:
     ~frmMain() override;
 
     void Form_Load();
+    // Shows the clock for the first time, mapping its window before its fonts are looked up.
+    void showWhileFontsAreFound();
+    // The pop-up menu, made when first asked for.
+    Q_INVOKABLE QMenu* menu();
 
     // What the other windows may ask of the clock (see ClockWindow).
     void applyCurrentOptions(const std::function<void(ApplyStep)>& beforeStep) override;
@@ -59,6 +66,7 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void moveEvent(QMoveEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
 private:
     // Handlers of the mouse and the menu.
@@ -78,7 +86,7 @@ private:
     void mnuAbout_Click();
     void mnuExit_Click();
 
-    std::array<QLabel*, 4> lblDate {};
+    std::array<FaceLabel*, 4> lblDate {};
     QLabel* lblAlarm = nullptr;
     std::array<LineWidget*, 4> lineBorder {};
 
@@ -102,6 +110,7 @@ private:
 
     void createControls();
     void createMenu();
+    void applyDesignFonts();
     void LoadSettings();
     void UpdateClock(const QDateTime& now);
     void UpdateColors(const QTime& time);
@@ -118,6 +127,8 @@ private:
     // Whether anyone but start-up has moved the window, and how often start-up's place was
     // insisted on (see moveEvent).
     bool m_movedByUser = false;
+    bool m_fontsApplied = false;
+    bool m_fontsLater = false;
     bool m_ending = false;
     int m_placeReasserted = 0;
 
@@ -126,6 +137,11 @@ private:
 
     // What the face was last computed from; see Timer1_Timer.
     QDateTime m_shownTime;
+    FaceTextMaker m_faceTexts;
+    // The options of m_shownSettings that every tick reads, read from their texts once.
+    FaceOptions m_faceOptions;
+    bool m_changeColor = false;
+    DayHours m_dayHours;
     CurrentSettings m_shownSettings;
 
     // Counts the time the computer sleeps, so that the face is right at waking.

@@ -317,6 +317,13 @@ popup_menus() {
 menu_shown() { [ "$(popup_menus)" -ge 1 ]; }
 no_menu_shown() { [ "$(popup_menus)" -eq 0 ]; }
 menus_other_than() { [ "$(popup_menus)" != "$1" ]; }
+# open_clock_menu CLOCK-ID: the clock's pop-up menu, as a right-click on its face opens it,
+# wherever the clock stands now.
+open_clock_menu() {
+    local x y _w _h
+    read -r x y _w _h < <(geometry "$1")
+    xdotool mousemove $((x + 35)) $((y + 40)) click 3
+}
 # menu_pick KEYS...: once the pop-up menu is open, types the access keys of the entries, each
 # when the last has taken effect: a submenu opened (one menu more) or an entry ran (all closed).
 menu_pick() {

@@ -50,9 +50,7 @@ description_of() { tree | awk -F'\t' -v role="$1" -v name="$2" '$2 == role && $3
 selected_tab() { tree | awk -F'\t' '$2 == "page tab list" { print $3; exit }'; }
 # open_menu CLOCK-ID: the clock's pop-up menu, as a right-click opens it.
 open_menu() {
-    local x y w h
-    read -r x y w h < <(geometry "$1")
-    xdotool mousemove $((x + w / 2)) $((y + h / 2)) click 3
+    open_clock_menu "$1"
     sleep 0.5
 }
 

@@ -26,11 +26,6 @@ centred() {
     done
     check "$1 is centred by its frame (off by $offset)" test "${dx#-}" -le 1 -a "${dy#-}" -le 1
 }
-right_click_clock() {
-    local x y w h
-    read -r x y w h < <(geometry "$clock")
-    xdotool mousemove $((x + 35)) $((y + 40)) click 3
-}
 
 write_conf Options Splash 0
 start_vantor '@2026-12-22 10:00:00 x10'
@@ -39,7 +34,7 @@ clock=$(wait_window '^Vantor$' 20) || { fail "clock not shown"; e2e_finish; }
 framed() { xprop -id "$1" _NET_FRAME_EXTENTS 2>/dev/null | grep -q ' = '; }
 
 section "the options dialog"
-right_click_clock
+open_clock_menu "$clock"
 menu_pick o
 if options=$(wait_window '^Vantor Options$'); then
     check "the options dialog has a frame" wait_until 10 framed "$options"
@@ -51,7 +46,7 @@ else
 fi
 
 section "the custom reminder dialog"
-right_click_clock
+open_clock_menu "$clock"
 # Each key once the last has taken effect: the submenu takes its time to open on a busy machine.
 menu_pick r c
 if dialog=$(wait_window "$TITLE"); then

@@ -10,10 +10,9 @@ TITLE='^Vantor Quick Reminder'
 write_conf Options Splash 0
 start_vantor
 clock=$(wait_window '^Vantor$' 20) || { fail "clock not shown"; e2e_finish; }
-read -r x y _ _ < <(geometry "$clock")
 
 # "&5 minutes..." leaves the focus on OK; Esc closes the dialog and empties its fields.
-xdotool mousemove $((x + 35)) $((y + 40)) click 3
+open_clock_menu "$clock"
 menu_pick r 5
 if wait_window "$TITLE\$" >/dev/null; then
     sleep 0.5
@@ -29,7 +28,7 @@ else
 fi
 
 # Nothing armed: Exit asks nothing and ends the program.
-xdotool mousemove $((x + 35)) $((y + 40)) click 3
+open_clock_menu "$clock"
 menu_pick x
 if wait_exit 10; then check_eq "Exit ends the program at once, nothing armed" "$EXIT_CODE" "0"; else fail "program still running after Exit"; fi
 

@@ -58,9 +58,7 @@ alert_mapped_after() { mapped_after "Vantor Quick Reminder" "$@"; }
 epoch_of() { date -d "$1" +%s.%N; }
 within() { awk -v a="$1" -v b="$2" -v lo="$3" -v hi="$4" 'BEGIN {d = a - b; exit !(d >= lo && d <= hi)}'; }
 open_menu_entry() {
-    local x y _w _h
-    read -r x y _w _h < <(geometry "$clock")
-    xdotool mousemove $((x + 35)) $((y + 40)) click 3
+    open_clock_menu "$clock"
     menu_pick "$@"
 }
 

@@ -6,9 +6,7 @@ start_display
 
 # open_options CLOCK-ID: the dialog from the pop-up menu, as the user opens it; prints its id.
 open_options() {
-    local x y w h
-    read -r x y w h < <(geometry "$1")
-    xdotool mousemove $((x + w / 2)) $((y + h / 2)) click 3
+    open_clock_menu "$1"
     menu_pick o
     local id
     id=$(wait_window '^Vantor Options$') && wait_focus "$id" >&2 && echo "$id"

@@ -37,9 +37,7 @@ click_in() {
 }
 # open_custom: right-click on the clock, "Quick &Reminder", "&Custom..."; prints the dialog's id.
 open_custom() {
-    local x y w h
-    read -r x y w h < <(geometry "$clock")
-    xdotool mousemove $((x + 35)) $((y + 40)) click 3
+    open_clock_menu "$clock"
     menu_pick r c
     wait_window "$TITLE"
 }

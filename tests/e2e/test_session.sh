@@ -46,9 +46,7 @@ second_exit() {
     return 1
 }
 exit_clock() {
-    local x y w h
-    read -r x y w h < <(geometry "$1")
-    xdotool mousemove $((x + 35)) $((y + 35)) click 3
+    open_clock_menu "$1"
     menu_pick x
 }
 
@@ -73,6 +71,40 @@ for form in "-platform=offscreen" "--platform offscreen"; do
     check_eq "'vantor $form': exit code" "${EXIT_CODE:-}" 0
 done
 
+# Without a runtime folder the socket is in a private folder of the temporary one, wherever the
+# start is made from; with a runtime folder others may write to, a socket planted there by
+# someone else is not asked.
+export TMPDIR=$E2E_DIR/tmp
+mkdir -p "$TMPDIR" "$E2E_DIR/elsewhere"
+(cd "$HOME" && exec env -u XDG_RUNTIME_DIR "$VANTOR_BIN") >"$E2E_DIR/noruntime.log" 2>&1 &
+VANTOR_PID=$!
+E2E_PIDS+=($VANTOR_PID)
+check "without XDG_RUNTIME_DIR the clock shows" wait_window '^Vantor$' 20
+(cd "$E2E_DIR/elsewhere" && env -u XDG_RUNTIME_DIR "$VANTOR_BIN") >>"$E2E_DIR/noruntime.log" 2>&1
+check_eq "without XDG_RUNTIME_DIR a start from another folder finds it and exits 0" "$?" 0
+check_eq "one clock on the screen" "$(clock_windows | wc -l)" 1
+check_eq "its folder is private" "$(stat -c %a "$TMPDIR/vantor-$(id -u)")" 700
+env -u XDG_RUNTIME_DIR "$VANTOR_BIN" --quit
+check "and --quit ends it" wait_exit 10
+mkdir -m 1777 "$E2E_DIR/shared"
+/usr/bin/python3 -c '
+import os, socket, sys
+s = socket.socket(socket.AF_UNIX)
+s.bind(sys.argv[1]); s.listen(8)
+open(sys.argv[2], "w").close()
+while True:
+    c, _ = s.accept(); c.recv(64); c.close()
+' "$E2E_DIR/shared/vantor-clock" "$E2E_DIR/planted" &
+E2E_PIDS+=($!)
+wait_until 10 test -e "$E2E_DIR/planted"
+XDG_RUNTIME_DIR=$E2E_DIR/shared "$VANTOR_BIN" >"$E2E_DIR/shared.log" 2>&1 &
+VANTOR_PID=$!
+E2E_PIDS+=($VANTOR_PID)
+check "a socket planted in a shared runtime folder does not stop the clock" wait_window '^Vantor$' 20
+XDG_RUNTIME_DIR=$E2E_DIR/shared "$VANTOR_BIN" --quit
+check "and --quit reaches that clock, not the planted socket" wait_exit 10
+unset TMPDIR
+
 # A clock killed during a save left an empty lock and a half-written temporary beside the
 # settings; a user keeps copies there too, two days old.
 write_conf Options Splash 0 Options OnTop 0
@@ -91,8 +123,7 @@ check "the temporary left by a killed save is gone" test ! -e "$CONF.aQbRcS"
 for copy in backup 241224 Backup OLD001; do
     check "the user's copy $copy is kept" test -e "$CONF.$copy"
 done
-read -r x y w h < <(geometry "$clock")
-xdotool mousemove $((x + 35)) $((y + 35)) click 3
+open_clock_menu "$clock"
 menu_pick s
 # Qt would have waited 30 seconds for the empty lock before this save; a busy machine may take
 # a moment.

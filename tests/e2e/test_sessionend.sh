@@ -14,9 +14,7 @@ start_display
 write_conf Options Splash 0 Position Top 1500 Position Left 1500
 
 open_menu_entry() {
-    local x y _w _h
-    read -r x y _w _h < <(geometry "$clock")
-    xdotool mousemove $((x + 35)) $((y + 40)) click 3
+    open_clock_menu "$clock"
     menu_pick "$@"
 }
 # start_clock WHAT: the program, its window in $clock.

@@ -26,11 +26,6 @@ log_lines() {
     sleep 0.5
     grep -cE "$1" "$E2E_DIR/vantor.log"
 }
-right_click_clock() {
-    local x y w h
-    read -r x y w h < <(geometry "$clock")
-    xdotool mousemove $((x + 35)) $((y + 40)) click 3
-}
 # play_in_options: on the options dialog's Quick Reminder page, Play with the WAV field's name.
 # (The check box's access key ticks it off and on again and takes the focus; Play is two tabs on.)
 play_in_options() {
@@ -43,7 +38,7 @@ play_in_options() {
 }
 # exit_clock: the menu's Exit, while whatever plays goes on playing.
 exit_clock() {
-    right_click_clock
+    open_clock_menu "$clock"
     menu_pick x
     if wait_exit 15; then check_eq "$1: Exit ends the program with 0" "$EXIT_CODE" "0"
     else fail "$1: program still running 15 s after Exit"; kill -9 "$VANTOR_PID"; fi
@@ -54,7 +49,7 @@ open_options_with() {
     write_conf Options Splash 0 Options PlaySound 1 Options WAVname "$1"
     start_vantor
     clock=$(wait_window '^Vantor$' 20) || { fail "clock not shown"; e2e_finish; }
-    right_click_clock
+    open_clock_menu "$clock"
     menu_pick o
     options=$(wait_window "$OPTIONS") && pass "options dialog opened with $(basename "$1")" || fail "no options dialog"
 }
@@ -118,7 +113,7 @@ for case in "no server" "missing file"; do
     write_conf Options Splash 0 Options PlaySound 1 Options WAVname "$wav"
     start_vantor '@2026-12-22 10:00:00 x10'
     clock=$(wait_window '^Vantor$' 20) || { fail "$case: clock not shown"; e2e_finish; }
-    right_click_clock
+    open_clock_menu "$clock"
     menu_pick r c
     dialog=$(wait_window '^Vantor Quick Reminder$') || fail "$case: no custom dialog"
     xdotool type 1

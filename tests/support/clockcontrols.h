@@ -46,14 +46,21 @@ inline QLabel* reminderDot(const QWidget& clock)
     return named<QLabel>(clock, QStringLiteral("lblAlarm"));
 }
 
+// The clock makes its menu when it first pops up; a test asks for it as a right-click would.
 inline QMenu* mainMenu(const QWidget& clock)
 {
-    return named<QMenu>(clock, QStringLiteral("mnuMain"));
+    QMenu* menu = nullptr;
+    QMetaObject::invokeMethod(
+        const_cast<QWidget*>(&clock), "menu", Qt::DirectConnection, Q_RETURN_ARG(QMenu*, menu));
+    if (!menu)
+        qFatal("the clock window has no menu");
+    return menu;
 }
 
 // A menu entry, such as "mnuExit" or "mnuReminder5"; trigger() runs it as a click would.
 inline QAction* menuEntry(const QWidget& clock, const char* name)
 {
+    mainMenu(clock);
     return named<QAction>(clock, QLatin1String(name));
 }
 

@@ -5,6 +5,7 @@
 
 #include <QAbstractEventDispatcher>
 #include <QCoreApplication>
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
@@ -249,7 +250,12 @@ void tst_Session::leftoversOfAKilledSave_data()
     QTest::addColumn<int>("ageSeconds"); // before the clock started; negative: after
     QTest::addColumn<bool>("removed");
 
+#ifdef Q_OS_WIN
+    // QLockFile names the computer by COMPUTERNAME on Windows, not by its host name.
+    const QByteArray host = qEnvironmentVariable("COMPUTERNAME").toUtf8();
+#else
     const QByteArray host = QSysInfo::machineHostName().toUtf8();
+#endif
     const QByteArray me = QByteArray::number(QCoreApplication::applicationPid()) + '\n'
         + QCoreApplication::applicationName().toUtf8() + '\n' + host + '\n';
     QTest::newRow("empty lock, just written") << "Vantor.conf.lock" << QByteArray() << 1 << false;
@@ -748,9 +754,10 @@ void tst_Session::idleConnectionsAreClosed()
     QCOMPARE(clock.claim(), SingleInstance::Claim::First);
     // More than the clock keeps, taken in as they come.
     QList<int> idle;
-    for (int round = 0; round < 5; ++round) {
-        idle << idleConnections(socketName(dir), 8);
-        QTest::qWait(50);
+    const QDeadlineTimer deadline(10000);
+    while (idle.size() < 40 && !deadline.hasExpired()) {
+        idle << idleConnections(socketName(dir), int(40 - idle.size()));
+        QTest::qWait(20);
     }
     QCOMPARE(idle.size(), 40);
 

@@ -1,6 +1,7 @@
 #include "about/frmabout.h"
 #include "clock/frmmain.h"
 #include "reminder/frmalarm.h"
+#include "shared/platform/appicon.h"
 #include "shared/platform/clockchangewatch.h"
 #include "shared/platform/clocks.h"
 #include "shared/platform/platform.h"
@@ -100,6 +101,8 @@ private Q_SLOTS:
     void init();
     void cleanup();
 
+    void windowIconIsTheDrawing();
+
     void positionRule_data();
     void positionRule();
     void unmovedWindowStoresItsTwipsBack();
@@ -149,6 +152,19 @@ private:
     QStringList m_questions;
     Platform::Answer m_answer = Platform::Answer::Yes;
 };
+
+// The window icon is made at build time from the drawing: each of its sizes is that drawing.
+void tst_frmMain::windowIconIsTheDrawing()
+{
+    const QIcon icon = appIcon();
+    for (int size : { 16, 24, 32, 48, 64 }) {
+        const QImage shown = icon.pixmap(QSize(size, size), 1.0)
+                                 .toImage()
+                                 .convertToFormat(QImage::Format_ARGB32_Premultiplied);
+        QCOMPARE(shown.size(), QSize(size, size));
+        QVERIFY2(shown == appIconImage(size), qPrintable(QString::number(size)));
+    }
+}
 
 void tst_frmMain::init()
 {

@@ -570,7 +570,7 @@ void tst_ReminderWindows::customPresets()
     QFETCH(QString, shown);
     QFETCH(int, armed);
     frmMain& clock = frmMain::instance();
-    QAction* action = clock.findChild<QAction*>(entry);
+    QAction* action = clock.menu()->findChild<QAction*>(entry);
     QVERIFY(action);
 
     for (int round = 1; round <= 2; ++round) {

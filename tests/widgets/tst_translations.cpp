@@ -129,7 +129,7 @@ void tst_translations::textsFollowTheLanguage()
 
     // The menus as they pop up: entries in order, separators left out.
     frmMain& clock = frmMain::instance();
-    auto* main = clock.findChild<QMenu*>(QStringLiteral("mnuMain"));
+    auto* main = clock.menu();
     auto* reminder = clock.findChild<QMenu*>(QStringLiteral("mnuReminder"));
     QVERIFY(main && reminder);
     QStringList menuSeen;

@@ -7,6 +7,9 @@
 //
 // vantor-icontool --wizard OUTPUT.bmp: the same drawing on the left-hand picture of the Windows
 // installer's Welcome and Finish pages (164 x 314, a 24-bit bitmap, which is what NSIS takes).
+//
+// vantor-icontool --window-icon OUTPUT.cpp: the window icon's sizes as image data in C++, the
+// definition of appIcon(): the program then shows its icon without drawing it at every start.
 #include "shared/platform/appicon.h"
 
 #include <QBuffer>
@@ -189,8 +192,43 @@ int writeWizardPicture(const QString& name)
 
 } // namespace
 
+// Title bars, task lists and window switchers use 16 to 64 pixels; a larger icon is scaled
+// (X11 sends every size to the server, and 128 and 256 would be nine tenths of the data).
+int writeWindowIcon(const QString& path)
+{
+    constexpr int windowIconSizes[] = { 16, 24, 32, 48, 64 };
+    QByteArray text
+        = "// Made by vantor-icontool --window-icon from appIconImage(); not edited by hand.\n"
+          "#include \"shared/platform/appicon.h\"\n\n"
+          "#include <QImage>\n#include <QPixmap>\n\n#include <cstdint>\n\n"
+          "namespace {\n\n";
+    for (int size : windowIconSizes) {
+        const QImage image
+            = appIconImage(size).convertToFormat(QImage::Format_ARGB32_Premultiplied);
+        text += "const std::uint32_t icon" + QByteArray::number(size) + "[] = {";
+        for (int y = 0; y < size; ++y) {
+            const auto* line = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+            for (int x = 0; x < size; ++x) {
+                text += ((y * size + x) % 8 == 0 ? "\n    " : " ");
+                text += "0x" + QByteArray::number(line[x], 16).rightJustified(8, '0') + ",";
+            }
+        }
+        text += "\n};\n\n";
+    }
+    text += "} // namespace\n\nQIcon appIcon()\n{\n    QIcon icon;\n";
+    for (int size : windowIconSizes) {
+        const QByteArray n = QByteArray::number(size);
+        text += "    icon.addPixmap(QPixmap::fromImage(QImage(reinterpret_cast<const uchar*>(icon"
+            + n + "), " + n + ", " + n + ", QImage::Format_ARGB32_Premultiplied)));\n";
+    }
+    text += "    return icon;\n}\n";
+    return writeFile(path, text) ? 0 : 1;
+}
+
 int main(int argc, char* argv[])
 {
+    if (argc == 3 && qstrcmp(argv[1], "--window-icon") == 0)
+        return writeWindowIcon(QString::fromLocal8Bit(argv[2]));
     if (argc == 4 && qstrcmp(argv[1], "--hicolor") == 0)
         return writeHicolor(QString::fromLocal8Bit(argv[2]), QString::fromLocal8Bit(argv[3]));
     if (argc == 3 && qstrcmp(argv[1], "--wizard") == 0)
@@ -199,7 +237,8 @@ int main(int argc, char* argv[])
         std::fprintf(stderr,
             "usage: vantor-icontool OUTPUT.ico\n"
             "       vantor-icontool --hicolor FOLDER NAME\n"
-            "       vantor-icontool --wizard OUTPUT.bmp\n");
+            "       vantor-icontool --wizard OUTPUT.bmp\n"
+            "       vantor-icontool --window-icon OUTPUT.cpp\n");
         return 2;
     }
 

@@ -58,14 +58,3 @@ QImage appIconImage(int size)
     }
     return image;
 }
-
-// The window icon, drawn at start-up before the clock can show: title bars, task lists and
-// window switchers use 16 to 64 pixels. 128 and 256 took nine tenths of the drawing and of the
-// icon's memory (about 320 kB), and X11 sends every size to the server; a larger icon is scaled.
-QIcon appIcon()
-{
-    QIcon icon;
-    for (int size : { 16, 24, 32, 48, 64 })
-        icon.addPixmap(QPixmap::fromImage(appIconImage(size)));
-    return icon;
-}

@@ -19,4 +19,7 @@ struct AppIconShape {
     QBrush brush;
 };
 std::vector<AppIconShape> appIconShapes(qreal size);
+
+// The window icon in the sizes title bars and task lists use, made from appIconImage() at build
+// time (vantor-icontool --window-icon), so that no start draws it.
 QIcon appIcon();

@@ -60,8 +60,12 @@ void SuspendAwareTimer::start(qint64 ms)
         qCCritical(lcTimer) << "could not start a timer:" << strerror(errno);
 }
 
+// Stopping a timer that is not running is asked for on every tick of the face (by the reminder,
+// mostly unarmed): it costs nothing, as no expiry can be pending then.
 void SuspendAwareTimer::stop()
 {
+    if (!m_active)
+        return;
     m_active = false;
     if (m_fd < 0)
         return;
@@ -119,6 +123,8 @@ void SuspendAwareTimer::start(qint64 ms)
 
 void SuspendAwareTimer::stop()
 {
+    if (!m_active)
+        return;
     m_active = false;
     if (m_handle)
         CancelWaitableTimer(m_handle);
