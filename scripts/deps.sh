@@ -9,7 +9,7 @@ build=(cmake ninja-build g++ qt6-base-dev qt6-base-dev-tools qt6-multimedia-dev 
 test=(xvfb xauth openbox xdotool x11-utils imagemagick pulseaudio pulseaudio-utils sox faketime
       dbus-x11 time locales x11-apps python3 python3-pyatspi at-spi2-core clang libclang-rt-14-dev
       desktop-file-utils appstream librsvg2-bin groff-base man-db dpkg-dev weston xwayland
-      qt6-wayland dbus-bin clang-format)
+      qt6-wayland dbus-bin clang-format fonts-wqy-microhei)
 windows=(g++-mingw-w64-x86-64-posix mingw-w64-tools wine wine64 xz-utils zip nsis)
 # The Debian package: built with debhelper, checked by lintian, tried in a system mmdebstrap makes.
 debian=(build-essential debhelper dpkg-dev fakeroot lintian mmdebstrap)

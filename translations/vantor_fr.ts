@@ -155,7 +155,7 @@ Tous les réglages se font dans le menu de l&apos;horloge (bouton droit ou doubl
     </message>
     <message>
         <source>hours</source>
-        <translation>heures</translation>
+        <translation>h</translation>
     </message>
     <message>
         <source>Snooze minutes</source>
@@ -163,7 +163,7 @@ Tous les réglages se font dans le menu de l&apos;horloge (bouton droit ou doubl
     </message>
     <message>
         <source>minutes</source>
-        <translation>minutes</translation>
+        <translation>min</translation>
     </message>
     <message>
         <source>SNOOZE</source>
@@ -218,7 +218,7 @@ Tous les réglages se font dans le menu de l&apos;horloge (bouton droit ou doubl
     </message>
     <message>
         <source>hours</source>
-        <translation>heures</translation>
+        <translation>h</translation>
     </message>
     <message>
         <source>Reminder minutes</source>
@@ -226,7 +226,7 @@ Tous les réglages se font dans le menu de l&apos;horloge (bouton droit ou doubl
     </message>
     <message>
         <source>minutes</source>
-        <translation>minutes</translation>
+        <translation>min</translation>
     </message>
     <message>
         <source>Play WAV sound</source>
@@ -569,7 +569,7 @@ Elles restent en vigueur jusqu&apos;à la fermeture de Vantor. Vérifiez que ce 
     <name>main</name>
     <message>
         <source>vantor: a clock is already running in this session, but it does not answer</source>
-        <translation>vantor : une horloge tourne déjà dans cette session, mais elle ne répond pas</translation>
+        <translation>vantor: une horloge tourne déjà dans cette session, mais elle ne répond pas</translation>
     </message>
 </context>
 </TS>

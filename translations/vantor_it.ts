@@ -404,7 +404,7 @@ Scatterà finché Vantor è in esecuzione, ma andrà perso se Vantor termina pri
     </message>
     <message>
         <source>Midday is</source>
-        <translation>Mezzogiorno:</translation>
+        <translation>Mezzodì:</translation>
     </message>
     <message>
         <source>Afternoon is</source>

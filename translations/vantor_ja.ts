@@ -366,7 +366,7 @@ Vantor の実行中は予定どおり通知されますが、その前に Vantor
     </message>
     <message>
         <source>&amp;Quick Reminder</source>
-        <translation>クイックリマインダー(&amp;Q)</translation>
+        <translation>リマインダー(&amp;Q)</translation>
     </message>
     <message>
         <source>Co&amp;lors</source>

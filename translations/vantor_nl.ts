@@ -123,7 +123,7 @@ Alles stelt u in via het menu van de klok zelf (rechtermuisknop of dubbelklik).<
     </message>
     <message>
         <source>&amp;Show at startup</source>
-        <translation>&amp;Tonen bij opstarten</translation>
+        <translation>&amp;Tonen bij start</translation>
     </message>
     <message>
         <source>13-Jan-1998</source>
@@ -416,7 +416,7 @@ Ze gaat af zolang Vantor draait, maar gaat verloren als Vantor eerder stopt. Zor
     </message>
     <message>
         <source>o&apos;clock (24-hour)</source>
-        <translation>uur (24-uurs)</translation>
+        <translation>uur (24&#xa0;u)</translation>
     </message>
     <message>
         <source>&amp;Make Vantor always on top</source>

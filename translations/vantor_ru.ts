@@ -125,7 +125,7 @@ Every choice is made in the clock&apos;s own menu (right button or double-click)
     </message>
     <message>
         <source>&amp;Show at startup</source>
-        <translation>&amp;Показывать при запуске</translation>
+        <translation>&amp;При запуске</translation>
     </message>
     <message>
         <source>13-Jan-1998</source>
@@ -370,7 +370,7 @@ It comes due while Vantor runs, but is lost if Vantor ends before. Make sure tha
     </message>
     <message>
         <source>&amp;Quick Reminder</source>
-        <translation>&amp;Быстрое напоминание</translation>
+        <translation>&amp;Напоминание</translation>
     </message>
     <message>
         <source>Co&amp;lors</source>
@@ -410,7 +410,7 @@ It comes due while Vantor runs, but is lost if Vantor ends before. Make sure tha
     </message>
     <message>
         <source>Afternoon is</source>
-        <translation>После полудня:</translation>
+        <translation>Пополудни:</translation>
     </message>
     <message>
         <source>Night is</source>
@@ -418,7 +418,7 @@ It comes due while Vantor runs, but is lost if Vantor ends before. Make sure tha
     </message>
     <message>
         <source>o&apos;clock (24-hour)</source>
-        <translation>ч (формат 24&#xa0;ч)</translation>
+        <translation>ч (24&#xa0;ч)</translation>
     </message>
     <message>
         <source>&amp;Make Vantor always on top</source>

@@ -125,7 +125,7 @@ Every choice is made in the clock&apos;s own menu (right button or double-click)
     </message>
     <message>
         <source>&amp;Show at startup</source>
-        <translation>&amp;Показувати під час запуску</translation>
+        <translation>&amp;Під час запуску</translation>
     </message>
     <message>
         <source>13-Jan-1998</source>
@@ -418,7 +418,7 @@ It comes due while Vantor runs, but is lost if Vantor ends before. Make sure tha
     </message>
     <message>
         <source>o&apos;clock (24-hour)</source>
-        <translation>год (формат 24&#xa0;год)</translation>
+        <translation>год (24&#xa0;год)</translation>
     </message>
     <message>
         <source>&amp;Make Vantor always on top</source>

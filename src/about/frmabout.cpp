@@ -6,6 +6,7 @@
 #include "shared/settings/settingscatalogue.h"
 #include "shared/settings/settingsstore.h"
 #include "shared/version.h"
+#include "shared/widgets/captionfit.h"
 #include "shared/widgets/contrast.h"
 #include "shared/widgets/formhelpers.h"
 
@@ -131,10 +132,8 @@ frmAbout::frmAbout()
     chkShowAtStart->setObjectName(QStringLiteral("chkShowAtStart"));
     chkShowAtStart->setGeometry(twips(1155, 1755, 1515, 225));
     // A caption longer than the design's (a wider font, another language) may use the rest of
-    // the window rather than be cut off.
-    chkShowAtStart->resize(std::clamp(chkShowAtStart->sizeHint().width(), chkShowAtStart->width(),
-                               width() - chkShowAtStart->x() - 2),
-        chkShowAtStart->height());
+    // the window, and the room beside OK, rather than be cut off.
+    CaptionFit::growCheckBox(chkShowAtStart, Command1->geometry().right() + 9, width() - 2);
     chkShowAtStart->setChecked(true);
     connect(chkShowAtStart, &QCheckBox::stateChanged, this, &frmAbout::chkShowAtStart_Click);
 

@@ -10,6 +10,7 @@
 #include "shared/platform/activation.h"
 #include "shared/platform/platform.h"
 #include "shared/settings/settingscatalogue.h"
+#include "shared/widgets/captionfit.h"
 #include "shared/widgets/formhelpers.h"
 #include "shared/widgets/linewidget.h"
 #include "shared/widgets/numberfield.h"
@@ -106,6 +107,8 @@ frmOptions::frmOptions()
     btnApply = makeButton("btnApply", tr("&Apply"), twips(2370, 3090, 975, 375));
     btnDefault = makeButton("btnDefault", tr("Use &Default"), twips(3705, 3090, 1035, 375));
     btnDefault->setToolTip(tr("Use program default for all settings"));
+    CaptionFit::growButtonRow({ btnOK, btnCancel, btnApply, btnDefault }, TabStrip1->x(),
+        TabStrip1->geometry().right() + 1, 4);
     btnApply->setEnabled(false);
     connect(btnOK, &QPushButton::clicked, this, &frmOptions::btnOK_Click);
     connect(btnCancel, &QPushButton::clicked, this, &frmOptions::btnCancel_Click);
@@ -216,6 +219,7 @@ void frmOptions::createGeneralPage(QWidget* page)
     Label2 = makeLabel(
         page, "Label2", tr("o'clock (24-hour)"), twips(2325, 945, 750, 480), Qt::AlignHCenter);
     Label2->setWordWrap(true);
+    CaptionFit::widenWrappedLabel(Label2, page->width() - 4);
 
     chkAlwaysOnTop = makeCheckBox(page, "chkAlwaysOnTop", tr("&Make Vantor always on top"),
         twips(120, 1695, 2325, 240), &frmOptions::chkAlwaysOnTop_Click);

@@ -8,6 +8,7 @@
 #include "shared/platform/windowservices.h"
 #include "shared/reminder/quickreminder.h"
 #include "shared/settings/settingscatalogue.h"
+#include "shared/widgets/captionfit.h"
 #include "shared/widgets/formhelpers.h"
 
 #include <QAbstractButton>
@@ -119,6 +120,7 @@ frmAlarm::frmAlarm()
     chkSound = new QCheckBox(tr("Play WAV sound"), Frame1);
     chkSound->setObjectName(QStringLiteral("chkSound"));
     chkSound->setGeometry(twips(165, 690, 1515, 270));
+    CaptionFit::growCheckBox(chkSound, chkSound->x(), Frame1->width() - 8);
 
     ReminderFields::setUpNumberField(txtHour);
     ReminderFields::setUpNumberField(txtMinute);

@@ -5,6 +5,7 @@
 #include "shared/platform/platform.h"
 #include "shared/reminder/quickreminder.h"
 #include "shared/settings/numbertext.h"
+#include "shared/widgets/captionfit.h"
 #include "shared/widgets/fieldrules.h"
 #include "shared/widgets/formhelpers.h"
 
@@ -66,6 +67,8 @@ frmAlarmCustom::frmAlarmCustom()
     btnCancel = new QPushButton(tr("Cancel"), this);
     btnCancel->setObjectName(QStringLiteral("btnCancel"));
     btnCancel->setGeometry(twips(3915, 810, 825, 360));
+    for (QPushButton* button : { btnOK, btnCancel })
+        CaptionFit::growButtonRow({ button }, txtMessage->geometry().right() + 1, width(), 4);
 
     // The designer's "00" and a line break; the first activation settles them to nothing.
     const QString designerNumber = QStringLiteral("00\r\n");
@@ -90,6 +93,7 @@ frmAlarmCustom::frmAlarmCustom()
     chkSound = new QCheckBox(tr("Play WAV sound"), this);
     chkSound->setObjectName(QStringLiteral("chkSound"));
     chkSound->setGeometry(twips(3255, 1440, 1515, 270));
+    CaptionFit::growCheckBox(chkSound, Label2->geometry().right() + 9, width() - 4);
 
     ReminderFields::setUpNumberField(txtHour);
     ReminderFields::setUpNumberField(txtMinute);
