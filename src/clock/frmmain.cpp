@@ -167,8 +167,8 @@ void frmMain::showWhileFontsAreFound()
     show();
     m_fontsLater = false;
     // The map request leaves now, so that the X server and the window manager map the window
-    // while the fonts are looked up; nothing is painted before the window is exposed.
-    QGuiApplication::sync();
+    // while the fonts are looked up; nothing is painted before the event loop runs.
+    Platform::sendWindowRequests();
     if (!m_fontsApplied)
         applyDesignFonts();
 }
