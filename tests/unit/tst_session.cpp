@@ -251,7 +251,12 @@ void tst_Session::leftoversOfAKilledSave_data()
     QTest::addColumn<int>("ageSeconds"); // before the clock started; negative: after
     QTest::addColumn<bool>("removed");
 
+#ifdef Q_OS_WIN
+    // QLockFile names the computer by COMPUTERNAME on Windows, not by its host name.
+    const QByteArray host = qEnvironmentVariable("COMPUTERNAME").toUtf8();
+#else
     const QByteArray host = QSysInfo::machineHostName().toUtf8();
+#endif
     const QByteArray me = QByteArray::number(QCoreApplication::applicationPid()) + '\n'
         + QCoreApplication::applicationName().toUtf8() + '\n' + host + '\n';
     QTest::newRow("empty lock, just written") << "Vantor.conf.lock" << QByteArray() << 1 << false;
