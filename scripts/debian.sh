@@ -44,7 +44,8 @@ if grep -q '^[EW]:' "$out/lintian.log"; then
 fi
 echo "lintian: no errors, no warnings"
 
-previous=$(ls "$out"/previous/vantor_*_"$arch".deb 2>/dev/null | tail -1)
+# None after a first build (a fresh clone): ls then fails, which must not end the script.
+previous=$(ls "$out"/previous/vantor_*_"$arch".deb 2>/dev/null | tail -1 || true)
 # Making a Debian system to install into takes root, as installing packages does.
 sudo=""
 [ "$(id -u)" -eq 0 ] || sudo=sudo

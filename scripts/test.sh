@@ -27,12 +27,17 @@ total_failed=0
 # stage NAME FUNCTION: runs FUNCTION with its output shown and kept; the stage's counts are
 # the sum of the "N tests failed out of M" lines of its ctest runs (and of the "N passed, M
 # failed" lines of other checks). A stage that fails without a count of its own (a build that
-# breaks) counts as one failure.
+# breaks) counts as one failure. A stage that hangs is stopped after stage_limit seconds, with
+# everything it started, so that the stages after it still run and CI still gets the report.
+stage_limit=1800
 stage() {
     local name=$1 fn=$2 began=$SECONDS status passed failed
     echo "==== $name"
-    "$fn" 2>&1 | tee "$logs/$name.log"
+    timeout -k 30 "$stage_limit" bash -c "$fn" 2>&1 | tee "$logs/$name.log"
     status=${PIPESTATUS[0]}
+    if ((status == 124 || status == 137)); then
+        echo "stage $name did not end within $((stage_limit / 60)) minutes: stopped" | tee -a "$logs/$name.log"
+    fi
     read -r passed failed < <(awk '
         / tests failed out of / {p += $NF - $(NF - 5); f += $(NF - 5)}
         /^No tests were found/ {f++}
@@ -89,6 +94,10 @@ fuzz() {
 
 # The Windows program and its tests, cross-built and run under Wine.
 windows() { scripts/windows.sh; }
+
+# The stages run in a shell of their own (under timeout), which needs these.
+export -f format debug debian sanitizer fuzz windows
+export build_jobs test_jobs
 
 stage format format
 stage debug debug

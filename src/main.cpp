@@ -113,10 +113,12 @@ int main(int argc, char* argv[])
 #endif
     // Shows the start-up About window first, when it is asked for.
     frmMain& clock = frmMain::instance();
-    if (!clock.isEnding()) {
+    if (!clock.isEnding())
         clock.showWhileFontsAreFound();
+    // Showing it runs the events that have come (a request to end among them): the loop would
+    // otherwise start after the end was asked for, and run on.
+    if (!clock.isEnding())
         app.exec();
-    }
     session.stopListening();
     frmMain::unloadAll();
     return 0;

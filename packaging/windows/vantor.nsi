@@ -69,13 +69,19 @@ VIAddVersionKey /LANG=1033 "LegalCopyright" "Copyright (c) 2026 the Vantor devel
 
 ; 1 once this run has ended a running clock: it is started again at the end, or on a cancel.
 Var ClockEnded
-; 1 when some file of the package is held by a program.
+; 1 when some file of the package is held by a program (or, after the uninstaller's deletes,
+; is still there).
 Var InUse
+; "left" to ask only whether the files are still there.
+Var CheckMode
 
 ; VANTOR_CHECK_FILE NAME: sets InUse when the installed file NAME exists and cannot be opened for
 ; writing, which is what Windows refuses for the files of a running program.
 !macro VANTOR_CHECK_FILE name
     ${If} ${FileExists} "$INSTDIR\${name}"
+    ${AndIf} $CheckMode == "left"
+        StrCpy $InUse 1
+    ${ElseIf} ${FileExists} "$INSTDIR\${name}"
         ClearErrors
         FileOpen $1 "$INSTDIR\${name}" a
         ${If} ${Errors}
@@ -163,6 +169,12 @@ Function un.onInit
     StrCpy $ClockEnded 0
 FunctionEnd
 
+Function un.FilesLeft
+    StrCpy $CheckMode "left"
+    Call un.CheckFiles
+    StrCpy $CheckMode ""
+FunctionEnd
+
 ; The clock that this run started again needs no second start from the Finish page.
 Function FinishShow
     ${If} $ClockEnded == 2
@@ -217,10 +229,20 @@ Section "un.Vantor" SectionUninstallProgram
     Push "$(InUseUninstall)"
     Call un.FreeFiles
 
-    DeleteRegValue HKCU "${RUN_KEY}" "Vantor"
-    Delete "$SMPROGRAMS\Vantor.lnk"
     ; Only what was installed: anything else the user put in the folder stays, and so does it.
     !include "${UNINSTALL_FILES}"
+    ; A file that still could not go (another program may hold it without keeping it from being
+    ; written) keeps Vantor in Apps & features, with its uninstaller, to be removed again later:
+    ; never a success with files left behind.
+    Call un.FilesLeft
+    ${If} $InUse == 1
+        MessageBox MB_OK|MB_ICONEXCLAMATION "$(FilesLeft)" /SD IDOK
+        DetailPrint "$(FilesLeft)"
+        SetErrorLevel 2
+        Abort
+    ${EndIf}
+    DeleteRegValue HKCU "${RUN_KEY}" "Vantor"
+    Delete "$SMPROGRAMS\Vantor.lnk"
     Delete "$INSTDIR\uninstall.exe"
     RMDir "$INSTDIR"
     DeleteRegKey HKCU "${UNINSTALL_KEY}"

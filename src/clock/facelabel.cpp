@@ -77,7 +77,6 @@ QList<QGlyphRun> FaceLabel::layOut(const QString& text) const
 // digit, leaves all glyphs where they stand with zeros.
 bool FaceLabel::learnShape(const QString& shape)
 {
-    m_shape = shape;
     m_shapeRuns = layOut(shape);
     qsizetype digits = 0;
     for (QChar c : shape)
@@ -126,9 +125,16 @@ bool FaceLabel::learnShape(const QString& shape)
 
 QList<QGlyphRun> FaceLabel::glyphsOf(const QString& text)
 {
+    // A shape is learnt at its second text, not at the first paint, which has enough to do.
     const QString shape = withDigits(text, u'0');
-    if (shape != m_shape)
+    if (shape != m_shape) {
+        m_shape = shape;
+        m_shapeLearnt = false;
+        m_digitsSwap = false;
+    } else if (!m_shapeLearnt) {
+        m_shapeLearnt = true;
         m_digitsSwap = learnShape(shape);
+    }
     if (!m_digitsSwap)
         return layOut(text);
     QList<QGlyphRun> runs = m_shapeRuns;
@@ -164,6 +170,13 @@ void FaceLabel::setFaceText(const QString& text)
 {
     if (text == this->text() && m_layoutValid)
         return;
+    // Not shown yet: laid out at the first paint. Laying text out needs the font database, whose
+    // start (fontconfig and the list of every font) must not come before the window is mapped.
+    if (!isVisible() || !m_layoutValid) {
+        m_layoutValid = false;
+        setText(text);
+        return;
+    }
     const QList<QGlyphRun> runs = glyphsOf(text);
     QRegion changed;
     auto addAll = [this, &changed](const QGlyphRun& run) {

@@ -44,6 +44,7 @@ private:
     QList<QGlyphRun> m_shapeRuns;
     std::array<quint32, 10> m_digitGlyph {};
     bool m_digitsSwap = false;
+    bool m_shapeLearnt = false;
 
     // The outlines' bounds of the glyphs drawn, in the font they were last asked for in.
     QRawFont m_inkFont;

@@ -12,6 +12,7 @@
 #include "shared/platform/appicon.h"
 #include "shared/platform/clockchangewatch.h"
 #include "shared/platform/clocks.h"
+#include "shared/platform/modaldialogs.h"
 #include "shared/platform/platform.h"
 #include "shared/platform/windowservices.h"
 #include "shared/reminder/keptreminder.h"
@@ -92,6 +93,9 @@ frmMain::frmMain()
     Timer1->setObjectName(QStringLiteral("Timer1"));
     connect(Timer1, &SuspendAwareTimer::timeout, this, &frmMain::refreshFace);
 
+    // A click on the clock brings back a modal window the user cannot otherwise reach.
+    new ModalRecall(this);
+
     m_clockWatch = new ClockChangeWatch(this);
     connect(m_clockWatch, &ClockChangeWatch::changed, this, &frmMain::refreshFace);
     connect(m_clockWatch, &ClockChangeWatch::changed, this, &frmMain::showReminderDue);
@@ -167,8 +171,8 @@ void frmMain::showWhileFontsAreFound()
     show();
     m_fontsLater = false;
     // The map request leaves now, so that the X server and the window manager map the window
-    // while the fonts are looked up; nothing is painted before the window is exposed.
-    QGuiApplication::sync();
+    // while the fonts are looked up; nothing is painted before the event loop runs.
+    Platform::sendWindowRequests();
     if (!m_fontsApplied)
         applyDesignFonts();
 }

@@ -8,6 +8,7 @@
 #include "options/swapbutton.h"
 #include "options/tabstrip.h"
 #include "shared/platform/activation.h"
+#include "shared/platform/modaldialogs.h"
 #include "shared/platform/platform.h"
 #include "shared/settings/settingscatalogue.h"
 #include "shared/widgets/captionfit.h"
@@ -69,6 +70,7 @@ frmOptions::frmOptions()
 {
     setObjectName(QStringLiteral("frmOptions"));
     setWindowTitle(tr("Vantor Options"));
+    globals::AskForNoWindowFunctions(this);
     setFont(Platform::designFont(QStringLiteral("Tahoma"), 8.25));
 
     TabStrip1 = new TabStrip(this);

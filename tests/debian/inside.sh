@@ -99,6 +99,10 @@ for _ in $(seq 100); do
     sleep 0.1
 done
 kill "$pid" 2>/dev/null
+# Ended for good within seconds either way: a program that goes on after the signal must not
+# hang the test.
+for _ in $(seq 100); do kill -0 "$pid" 2>/dev/null || break; sleep 0.1; done
+kill -9 "$pid" 2>/dev/null
 wait "$pid" 2>/dev/null
 check_eq "the installed program loads its installed sound plugin ($(tr '\n' ' ' <"$home/vantor.log"))" "$loaded" yes
 rm -rf "$home"

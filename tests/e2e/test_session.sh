@@ -61,13 +61,24 @@ for form in "-display $DISPLAY" "-display=$DISPLAY" "--display $DISPLAY"; do
     env -u DISPLAY "$VANTOR_BIN" --quit
     check "and ends at --quit" wait_exit 10
 done
+# quit_once_up: --quit as soon as the clock listens (3 until then); succeeds when it ended the clock.
+quit_once_up() {
+    local code
+    for _ in $(seq 100); do
+        env -u DISPLAY "$VANTOR_BIN" --quit
+        code=$?
+        [ "$code" != 3 ] && return "$code"
+        sleep 0.2
+    done
+    return 3
+}
 for form in "-platform=offscreen" "--platform offscreen"; do
     # shellcheck disable=SC2086
     env -u DISPLAY "$VANTOR_BIN" $form >"$E2E_DIR/platform.log" 2>&1 &
     VANTOR_PID=$!
     E2E_PIDS+=($VANTOR_PID)
-    check "'vantor $form' without DISPLAY runs" wait_until 20 env -u DISPLAY "$VANTOR_BIN" --quit
-    check "and ends at --quit with 0" wait_exit 10
+    check "'vantor $form' without DISPLAY runs, and --quit ends it" quit_once_up
+    check "and it has ended" wait_exit 10
     check_eq "'vantor $form': exit code" "${EXIT_CODE:-}" 0
 done
 

@@ -83,32 +83,39 @@ xdotool windowactivate --sync "$clock" 2>/dev/null || true
 keys_to "$clock" alt+F4
 ended_storing "Alt+F4"
 
-# ---- A clock that does not answer (stopped): --quit gives up after 10 s with 1 and leaves it be,
-# and starts that find its queue full do not take its socket ----
+# ---- A clock that does not answer (stopped, or too busy to take its connections), played by a
+# socket that is listened on and never served: --quit gives up after 10 s with 1, and starts that
+# find its queue full do not take its socket. (A real clock is not stopped here: one stopped while
+# it writes the font cache holds a lock that every other program on the machine then waits for.)
 clock_windows() { xdotool search --all --onlyvisible --name '^Vantor$' 2>/dev/null; }
-kill -STOP "$VANTOR_PID"
+SILENT=$E2E_DIR/silent
+mkdir -m 700 "$SILENT"
+/usr/bin/python3 -c '
+import signal, socket, sys
+s = socket.socket(socket.AF_UNIX)
+s.bind(sys.argv[1]); s.listen(8)
+open(sys.argv[2], "w").close()
+signal.pause()
+' "$SILENT/vantor-clock" "$E2E_DIR/silent-ready" &
+E2E_PIDS+=($!)
+wait_until 10 test -e "$E2E_DIR/silent-ready"
 started=$EPOCHREALTIME
-env -u DISPLAY "$VANTOR_BIN" --quit >>"$E2E_DIR/quit.log" 2>&1; code=$?
-check_eq "--quit to a stopped clock exits 1" "$code" 1
-check "--quit to a stopped clock waits no more than 12 s" \
+XDG_RUNTIME_DIR=$SILENT "$VANTOR_BIN" --quit >>"$E2E_DIR/quit.log" 2>&1; code=$?
+check_eq "--quit to a clock that does not answer exits 1" "$code" 1
+check "--quit to a clock that does not answer waits no more than 12 s" \
     awk -v a="$started" -v b="$EPOCHREALTIME" 'BEGIN {exit !(b - a < 12)}'
 waiting=()
 for _ in $(seq 10); do
-    "$VANTOR_BIN" >>"$E2E_DIR/waiting.log" 2>&1 &
+    XDG_RUNTIME_DIR=$SILENT "$VANTOR_BIN" >>"$E2E_DIR/waiting.log" 2>&1 &
     waiting+=($!)
     E2E_PIDS+=($!)
 done
 for pid in "${waiting[@]}"; do wait "$pid"; done
-"$VANTOR_BIN" >"$E2E_DIR/second.log" 2>&1; code=$?
-check_eq "a start finding the stopped clock's queue full exits 1" "$code" 1
+XDG_RUNTIME_DIR=$SILENT "$VANTOR_BIN" >"$E2E_DIR/second.log" 2>&1; code=$?
+check_eq "a start finding the queue full exits 1" "$code" 1
 check "and says why" grep -q "does not answer" "$E2E_DIR/second.log"
-kill -CONT "$VANTOR_PID"
-sleep 2
-check "the stopped clock runs on after the --quit it did not answer in time" kill -0 "$VANTOR_PID"
-check_eq "one clock on the screen" "$(clock_windows | wc -l)" 1
-check "the socket is still the clock's: --quit reaches it" env -u DISPLAY "$VANTOR_BIN" --quit
-check "and it ends" wait_exit 10
-start_clock "Exit"
+check "the socket is left where it was" test -S "$SILENT/vantor-clock"
+check_eq "no clock of its own on the screen" "$(clock_windows | wc -l)" 1
 
 # ---- SIGTERM while the start-up About window is open, before the clock shows ----
 kill -TERM "$VANTOR_PID"
@@ -139,7 +146,7 @@ for _ in $(seq 100); do
     kill -0 "$next" 2>/dev/null || break
     sleep 0.1
 done
-check "a start right after Exit shows a clock of its own" test -n "$found"
+check "a start right after Exit shows a clock of its own" test -n "$found" || { echo "INFO: the start after Exit: $(ps -o stat=,wchan= -p "$next" 2>/dev/null)"; cat /proc/$next/stack 2>/dev/null | head -5; }
 VANTOR_PID=$next
 kill -TERM "$VANTOR_PID"
 check "that clock ends too" wait_exit 10

@@ -50,6 +50,7 @@ private Q_SLOTS:
     void aSocketLeftByAKilledClockIsTakenOver();
     void garbageOnTheSocketActivatesNothing();
     void quitRequest();
+    void quitWhoseAskerGaveUpIsNotCarriedOut();
     void quitWithoutAClock_data();
     void quitWithoutAClock();
     void relativeNameReachesTheSameClock();
@@ -250,7 +251,12 @@ void tst_Session::leftoversOfAKilledSave_data()
     QTest::addColumn<int>("ageSeconds"); // before the clock started; negative: after
     QTest::addColumn<bool>("removed");
 
+#ifdef Q_OS_WIN
+    // QLockFile names the computer by COMPUTERNAME on Windows, not by its host name.
+    const QByteArray host = qEnvironmentVariable("COMPUTERNAME").toUtf8();
+#else
     const QByteArray host = QSysInfo::machineHostName().toUtf8();
+#endif
     const QByteArray me = QByteArray::number(QCoreApplication::applicationPid()) + '\n'
         + QCoreApplication::applicationName().toUtf8() + '\n' + host + '\n';
     QTest::newRow("empty lock, just written") << "Vantor.conf.lock" << QByteArray() << 1 << false;
@@ -461,6 +467,31 @@ void tst_Session::quitRequest()
     QTRY_COMPARE(activated.count(), 1);
     start.join();
     QCOMPARE(second, SingleInstance::Claim::AlreadyRunning);
+}
+
+// A clock that was stopped reads the request of a --quit that has since given up (and told its
+// caller that the clock did not end): ending then would surprise whoever was told so.
+void tst_Session::quitWhoseAskerGaveUpIsNotCarriedOut()
+{
+#ifdef Q_OS_WIN
+    QSKIP("the Unix socket's requests");
+#else
+    QTemporaryDir dir;
+    SingleInstance clock(socketName(dir));
+    QSignalSpy quit(&clock, &SingleInstance::quitRequested);
+    QCOMPARE(clock.claim(), SingleInstance::Claim::First);
+    // No event loop runs while the request is made and given up: the clock is as if stopped.
+    const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    sockaddr_un address {};
+    address.sun_family = AF_UNIX;
+    qstrncpy(
+        address.sun_path, QFile::encodeName(socketName(dir)).constData(), sizeof address.sun_path);
+    QCOMPARE(::connect(fd, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
+    QCOMPARE(::send(fd, "quit\n", 5, MSG_NOSIGNAL), ssize_t(5));
+    ::close(fd);
+    QTest::qWait(500);
+    QCOMPARE(quit.count(), 0);
+#endif
 }
 
 void tst_Session::quitWithoutAClock_data()

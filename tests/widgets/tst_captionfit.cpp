@@ -365,6 +365,8 @@ void tst_captionFit::theFaceFits()
     QLocale::setDefault(QLocale(locale));
     Translations::install(QLocale(locale));
     frmMain& clock = frmMain::instance();
+    // The face takes its fonts when it is first shown.
+    clock.show();
     std::array<QLabel*, 4> face {};
     for (int i = 0; i < 4; ++i) {
         face[i] = clock.findChild<QLabel*>(QStringLiteral("lblDate%1").arg(i));

@@ -462,6 +462,9 @@ void tst_KeptReminder::reminderThatCannotBeKeptIsTold()
         told << request.text;
         return Platform::Answer::Ok;
     };
+#ifdef Q_OS_WIN
+    QSKIP("the registry has no lock file that another process could hold");
+#endif
     startClock();
     QLockFile busy(m_settings->filePath() + QStringLiteral(".lock"));
     QVERIFY(busy.tryLock(0));
@@ -489,6 +492,9 @@ void tst_KeptReminder::reminderThatCannotBeForgottenAlertsOnce()
         told << request.text;
         return Platform::Answer::Ok;
     };
+#ifdef Q_OS_WIN
+    QSKIP("the registry has no lock file that another process could hold");
+#endif
     startClock();
     QVERIFY(reminder().SetAlarm(1, QStringLiteral("Stand up")));
     QVERIFY(keptAnything());

@@ -22,6 +22,7 @@ start_pulse
 wine_new_prefix "$E2E_DIR/prefix" "${VANTOR_WINE_TEMPLATE:-}" || { fail "no Wine prefix"; e2e_finish; }
 VANTOR_KEY='HKCU\Software\Vantor\Vantor'
 
+section "the package"
 # The zip holds one folder; everything the program loads must be in it.
 mkdir -p "$E2E_DIR/unpacked"
 (cd "$E2E_DIR/unpacked" && cmake -E tar xf "$VANTOR_BIN") || fail "cannot unpack $VANTOR_BIN"
@@ -45,6 +46,7 @@ check_eq "package has no Qt Multimedia" \
 check_eq "package has no test platforms" \
     "$(cd "$pkg" && find . -iname 'qoffscreen*' -o -iname 'qminimal*' | head -1)" ""
 
+section "first run"
 check_eq "registry empty in a fresh prefix" "$(reg_values "$VANTOR_KEY")" ""
 wine reg add "$VANTOR_KEY\\Options" /v Splash /t REG_SZ /d 0 /f >/dev/null 2>&1
 
@@ -90,6 +92,7 @@ check_eq "Left stored as text in Position" "$(reg_get "$VANTOR_KEY\\Position" Le
 check_eq "Splash left as it was" "$(reg_get "$VANTOR_KEY\\Options" Splash)" "REG_SZ 0"
 check_eq "every value is REG_SZ" "$(reg_values "$VANTOR_KEY" | awk '$2 != "REG_SZ"')" ""
 
+section "second run"
 # Second run: the stored position comes back, and an unmoved window stores it back unchanged.
 run_vantor
 if clock=$(clock_window); then
@@ -105,6 +108,7 @@ fi
 check_eq "unmoved position stored back exactly" \
     "$(reg_get "$VANTOR_KEY\\Position" Top),$(reg_get "$VANTOR_KEY\\Position" Left)" "REG_SZ ${moved_top:-},REG_SZ ${moved_left:-}"
 
+section "the session's end asked from outside"
 # The session's end asked from outside, as the installer asks it: vantor.exe --quit stores the
 # place the clock was dragged to, ends it and waits for it; with no clock it exits 3.
 no_clock_process() { ! wine_process vantor.exe >/dev/null; }
@@ -126,6 +130,7 @@ fi
 (cd "$pkg" && wine_cmd "$pkg/vantor.exe" --quit) >>"$E2E_DIR/quit.log" 2>&1
 check_eq "--quit with no clock running exits 3" "$?" 3
 
+section "sound"
 # Sound: PlayWav and StopWav as the program calls them, heard on the null sink's monitor. A short
 # recording latency keeps the end of the sound in the file when the recorder is stopped.
 cp "$VANTOR_PLAYWAV" "$pkg/"
@@ -201,6 +206,7 @@ for name in 'C:\no\such\folder\chime.wav' "$(winpath "$E2E_DIR/text.wav")" ''; d
         test "$rc" = 0 -a "${out#PlayWav returned }" != "$out"
 done
 
+section "the dialogs' frames"
 # The dialogs' frames as Windows draws them (Qt's test library comes from the Qt folder).
 cp "$VANTOR_WINFRAMES" "$pkg/"
 wine_dll_path "$VANTOR_QT_DLLS"
@@ -208,6 +214,7 @@ wine_dll_path "$VANTOR_QT_DLLS"
 rc=$?
 check "the dialogs have fixed frames on Windows ($(grep -a '^Totals' "$E2E_DIR/winframes.log" | tr -d '\r'))" test "$rc" = 0
 
+section "Qt's own texts in German"
 # Qt's own texts in German come from the package's translations folder: the translation test,
 # run from there, finds Qt's German and asks for it (its buttons "&Ja" and "&Nein").
 cp "$VANTOR_TRANSLATIONS_TEST" "$pkg/"

@@ -12,9 +12,13 @@
 SETUP=$VANTOR_BIN
 : "${VANTOR_VERSION:?VANTOR_VERSION must give the version it installs}"
 
+# Only this test's clocks: other runs on the machine stop theirs.
 upgrade_cleanup() {
     local pid
-    for pid in $(pgrep -x vantor.exe); do kill -CONT "$pid" 2>/dev/null; done
+    for pid in $(pgrep -x vantor.exe); do
+        tr '\0' '\n' 2>/dev/null <"/proc/$pid/environ" | grep -qxF "WINEPREFIX=${WINEPREFIX:-none}" &&
+            kill -CONT "$pid" 2>/dev/null
+    done
     wine_end
     e2e_cleanup
 }
@@ -79,6 +83,7 @@ check_removed() {
 clock_pid() {
     local pid
     for pid in $(pgrep -x vantor.exe); do
+        gone "$pid" && continue
         tr '\0' '\n' 2>/dev/null <"/proc/$pid/environ" | grep -qxF "WINEPREFIX=$WINEPREFIX" || continue
         tr '\0' ' ' 2>/dev/null <"/proc/$pid/cmdline" | grep -q -- '--quit' && continue
         echo "$pid"
@@ -86,6 +91,9 @@ clock_pid() {
     done
     return 1
 }
+# gone PID: the process has ended (a Wine process that ended may stay a zombie until its parent
+# reaps it).
+gone() { [ ! -e "/proc/$1" ] || grep -q '^State:[[:space:]]*Z' "/proc/$1/status" 2>/dev/null; }
 clock_shown() { xdotool search --onlyvisible --name '^Vantor$' >/dev/null 2>&1; }
 no_clock() { ! clock_pid >/dev/null; }
 # start_clock: the installed clock, shown; CLOCK is its process.
@@ -119,14 +127,31 @@ uninstall_in_place() {
 
 # ---- Interactive runs ----
 
+# finish_setup: waits up to 30 s for the interactive installer to end (and ends it after that,
+# when a failure left it waiting for a key); SETUP_CODE is its exit code.
+finish_setup() {
+    local _
+    for _ in $(seq 300); do
+        kill -0 "$SETUP_PID" 2>/dev/null || break
+        sleep 0.1
+    done
+    kill -0 "$SETUP_PID" 2>/dev/null && { fail "the installer ends"; kill "$SETUP_PID"; }
+    wait "$SETUP_PID" 2>/dev/null
+    SETUP_CODE=$?
+}
+
 # wizard TITLE: the id of the installer's (or uninstaller's) window, once it shows.
 WIZARD=""
 wizard_shown() { WIZARD=$(xdotool search --onlyvisible --name "$1" 2>/dev/null | head -1); [ -n "$WIZARD" ]; }
 windows_named() { xdotool search --onlyvisible --name "$1" 2>/dev/null | wc -l; }
 more_windows() { [ "$(windows_named "$1")" -gt "$2" ]; }
-# press KEY: a key, as a user presses it, to the window that has the focus (the wizard, or its
-# message box above it); then the time a page needs to change.
+# press KEY: a key, as a user presses it, to the wizard's window titled TITLE (brought to the
+# front first: the clock may have taken the focus), or to its message box, which then is the one
+# titled exactly so; then the time a page needs to change.
 press() {
+    local id
+    id=$(xdotool search --onlyvisible --name "$TITLE\$" 2>/dev/null | tail -1)
+    [ -n "$id" ] && timeout 5 xdotool windowactivate --sync "$id" >/dev/null 2>&1
     xdotool key "$1"
     sleep 1.5
 }
@@ -134,7 +159,7 @@ press() {
 # blank).
 message_shown() { more_windows "$1" 1; }
 
-# ---- A fresh install, silent ----
+section "a fresh install, silent"
 setup /S
 check_eq "a fresh silent install ends with 0" "$SETUP_CODE" 0
 FILES=$(installed_files)
@@ -145,7 +170,7 @@ size=$(reg_get "$UNINSTALL" EstimatedSize | awk '{print $2}')
 check "Apps & features gives the size ($size)" test "$((size))" -gt 1000
 wine reg add "$VANTOR_KEY\\Options" /v Splash /t REG_SZ /d 0 /f >/dev/null 2>&1
 
-# ---- A hung clock: nothing can be replaced or removed, and nothing is ----
+section "a hung clock: nothing can be replaced or removed, and nothing is"
 start_clock || fail "the installed clock shows: $(cat "$E2E_DIR/vantor.log")"
 kill -STOP "$CLOCK"
 date_back
@@ -157,8 +182,7 @@ uninstall_in_place /S
 check_eq "silent uninstall of a hung clock fails with 2" "$SETUP_CODE" 2
 check_whole "silent uninstall of a hung clock"
 
-# Interactive, in German: the installer speaks it, and says why it cannot go on. Cancel keeps
-# everything.
+section "interactive, in German: the installer speaks it, says why it cannot go on, and Cancel keeps everything"
 TITLE='^Installation von Vantor'
 LANG=de_DE.UTF-8 LC_ALL=de_DE.UTF-8 wine "$(winpath "$SETUP")" >>"$E2E_DIR/setup.log" 2>&1 &
 SETUP_PID=$!
@@ -178,18 +202,17 @@ if wait_until 60 wizard_shown "$TITLE"; then
     else
         fail "interactive upgrade over a hung clock asks to retry or cancel"
     fi
-    wait_until 30 eval '! kill -0 "$SETUP_PID" 2>/dev/null'
-    wait "$SETUP_PID" 2>/dev/null
-    code=$?
-    check "interactive upgrade cancelled ends with an error code ($code)" test "$code" -ne 0
+    finish_setup
+    check "interactive upgrade cancelled ends with an error code ($SETUP_CODE)" test "$SETUP_CODE" -ne 0
 else
     fail "the installer speaks German in a German session"
 fi
 check_whole "interactive upgrade over a hung clock, cancelled"
-check "the hung clock still runs" kill -0 "$CLOCK"
+check "the hung clock still runs" eval '! gone "$CLOCK"'
 
-# Interactive again: this time the clock comes to life while the message shows, and Retry goes
-# on: the clock is asked again, ends, the files are replaced, and it runs again.
+# This time the clock comes to life while the message shows, and Retry goes on: the clock is
+# asked again, ends, the files are replaced, and it runs again.
+section "interactive: Retry once the clock answers"
 TITLE='^Vantor Setup'
 wine "$(winpath "$SETUP")" >>"$E2E_DIR/setup.log" 2>&1 &
 SETUP_PID=$!
@@ -204,8 +227,8 @@ if wait_until 60 wizard_shown "$TITLE"; then
         kill -CONT "$CLOCK"
         move_clock 400 300
         press Return # Retry
-        wait_until 40 eval '! kill -0 "$CLOCK" 2>/dev/null'
-        check "Retry asks the clock again and it ends" eval '! kill -0 "$CLOCK" 2>/dev/null'
+        wait_until 40 gone "$CLOCK"
+        check "Retry asks the clock again and it ends" gone "$CLOCK"
 
         wait_until 60 clock_shown
         press Return # Finish
@@ -213,9 +236,8 @@ if wait_until 60 wizard_shown "$TITLE"; then
         fail "interactive upgrade over a hung clock asks to retry or cancel (English)"
         kill -CONT "$CLOCK"
     fi
-    wait_until 30 eval '! kill -0 "$SETUP_PID" 2>/dev/null'
-    wait "$SETUP_PID" 2>/dev/null
-    check_eq "interactive upgrade after Retry ends with 0" "$?" 0
+    finish_setup
+    check_eq "interactive upgrade after Retry ends with 0" "$SETUP_CODE" 0
 else
     fail "the interactive installer shows"
     kill -CONT "$CLOCK"
@@ -225,30 +247,51 @@ check_eq "the clock stored its position as it ended" "$(reg_get "$VANTOR_KEY\\Po
 wait_until 60 clock_shown
 check "the clock runs again after the upgrade" clock_shown
 
-# ---- A clock that ends when asked: silent upgrade ----
+section "silent upgrade over a clock that ends when asked"
 CLOCK=$(clock_pid)
 move_clock 300 200
 date_back
 setup /S
 check_eq "silent upgrade over a running clock ends with 0" "$SETUP_CODE" 0
 check_replaced "silent upgrade over a running clock"
-check "the clock that ran has ended" test ! -e "/proc/$CLOCK"
+check "the clock that ran has ended" gone "$CLOCK"
 check_eq "it stored its position as it ended" "$(reg_get "$VANTOR_KEY\\Position" Left)" "REG_SZ 4500"
 wait_until 60 clock_shown
 again=$(clock_pid)
 check "the clock runs again after the upgrade (${again:-none})" test -n "$again" -a "$again" != "$CLOCK"
 
-# ---- Silent uninstall with the clock running ----
+section "silent uninstall with the clock running"
 move_clock 200 150
 wine "$(winpath "$programs/uninstall.exe")" /S >>"$E2E_DIR/setup.log" 2>&1
 check_eq "the silent uninstall starts" "$?" 0
-wineserver -w
+timeout 60 wineserver -w
 check_removed "silent uninstall with the clock running"
 check "the clock has ended" no_clock
 check_eq "it stored its position as it ended" "$(reg_get "$VANTOR_KEY\\Position" Left)" "REG_SZ 3000"
 check_eq "the settings are kept" "$(reg_get "$VANTOR_KEY\\Options" Splash)" "REG_SZ 0"
 
-# ---- Interactive uninstall with the clock running ----
+section "a file that another program holds, so that it can be written but not deleted"
+setup /S
+check_eq "installed again" "$SETUP_CODE" 0
+if [ -n "${VANTOR_HOLDFILE:-}" ]; then
+    wine "$(winpath "$VANTOR_HOLDFILE")" "$programs_win\\README.txt" 60 >>"$E2E_DIR/setup.log" 2>&1 &
+    HOLDER=$!
+    E2E_PIDS+=("$HOLDER")
+    sleep 3
+    uninstall_in_place /S
+    check_eq "silent uninstall that cannot remove a file fails with 2" "$SETUP_CODE" 2
+    check "the file it could not remove is there" test -f "$programs/README.txt"
+    check_eq "Apps & features still lists Vantor, to remove it again" \
+        "$(reg_get "$UNINSTALL" DisplayVersion)" "REG_SZ $VANTOR_VERSION"
+    check "and its uninstaller is still there" test -f "$programs/uninstall.exe"
+    kill "$HOLDER" 2>/dev/null
+    wait "$HOLDER" 2>/dev/null
+    timeout 60 wineserver -w
+else
+    fail "VANTOR_HOLDFILE names the program that holds a file"
+fi
+
+section "interactive uninstall with the clock running"
 setup /S
 check_eq "installed again" "$SETUP_CODE" 0
 start_clock || fail "the installed clock shows again"
@@ -266,7 +309,7 @@ if wait_until 60 wizard_shown "$TITLE"; then
 else
     fail "the interactive uninstaller shows"
 fi
-wineserver -w
+timeout 60 wineserver -w
 check_removed "interactive uninstall with the clock running"
 check "the clock has ended" no_clock
 

@@ -5,3 +5,4 @@ LangString SectionRemoveSettings ${LANG_ITALIAN} "Rimuovi le mie impostazioni di
 LangString ShortcutComment ${LANG_ITALIAN} "Orologio da scrivania Vantor"
 LangString InUseInstall ${LANG_ITALIAN} "Vantor è ancora in esecuzione, quindi i suoi file non possono essere sostituiti.$\r$\n$\r$\nChiudi Vantor (clic destro sull'orologio, poi «Esci») e scegli «Riprova». «Annulla» lascia Vantor installato com'era."
 LangString InUseUninstall ${LANG_ITALIAN} "Vantor è ancora in esecuzione, quindi non può essere rimosso.$\r$\n$\r$\nChiudi Vantor (clic destro sull'orologio, poi «Esci») e scegli «Riprova». «Annulla» lascia Vantor installato com'era."
+LangString FilesLeft ${LANG_ITALIAN} "Alcuni file di Vantor non sono stati rimossi, quindi Vantor resta in «App e funzionalità». Chiudi i programmi che potrebbero usarli e disinstalla di nuovo Vantor."

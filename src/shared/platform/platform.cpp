@@ -18,6 +18,14 @@
 
 #include <algorithm>
 
+#if defined(VANTOR_HAS_XCB)
+#include <QtGui/qtguiglobal.h>
+#if QT_CONFIG(xcb)
+#define VANTOR_X11_FLUSH
+#include <xcb/xcb.h>
+#endif
+#endif
+
 namespace Platform {
 
 namespace {
@@ -223,6 +231,17 @@ void centreOnceOnScreen(QWidget* window)
             new FrameCentring(window);
     }
     window->setProperty(placedProperty, true);
+}
+
+void sendWindowRequests()
+{
+#if defined(VANTOR_X11_FLUSH)
+    // Only the requests leave: QGuiApplication::sync() would also handle the events waiting,
+    // and paint a window exposed meanwhile.
+    if (auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+        x11 && x11->connection())
+        xcb_flush(x11->connection());
+#endif
 }
 
 void markAsForm(QWidget* window)

@@ -56,6 +56,10 @@ void centreOnceOnScreen(QWidget* window);
 // The program's own windows (clock, options, reminders, About), as against message boxes and
 // choosers: only a return from one of these counts as an activation of another.
 void markAsForm(QWidget* window);
+
+// Sends the requests to the window system that the program has made so far (on X11 they wait in
+// a buffer until the event loop runs), without handling any event.
+void sendWindowRequests();
 bool isForm(const QWidget* window);
 
 // Twips to the logical pixels Qt works in (15 twips a pixel at 96 dots per inch).

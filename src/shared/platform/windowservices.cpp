@@ -1,5 +1,7 @@
 #include "shared/platform/windowservices.h"
 
+#include "shared/platform/modaldialogs.h"
+
 #include <QDesktopServices>
 #include <QUrl>
 #include <QWidget>
@@ -19,6 +21,8 @@ void SetTopMost(QWidget* window, qint16 topMost)
         // re-create it, which would also end a modal window's exec().
         window->overrideWindowFlags(flags);
         handle->setFlags(flags);
+        // Qt has written its own window manager hints with the flags.
+        RenewWindowFunctions(window);
     } else {
         window->setWindowFlags(flags);
     }
