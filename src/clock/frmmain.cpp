@@ -433,10 +433,10 @@ void frmMain::applyCurrentOptions(const std::function<void(ApplyStep)>& beforeSt
     UpdateMyHeight();
 
     beforeStep(ApplyStep::TopMost);
-    globals::SetTopMost(this, s.OnTop.number() != 0.0 ? -1 : -2);
+    globals::SetTopMost(this, on(s.OnTop, Catalogue::OnTop) ? -1 : -2);
 
     beforeStep(ApplyStep::Colours);
-    if (s.ChangeColor.number() == 0.0) {
+    if (!on(s.ChangeColor, Catalogue::ChangeColor)) {
         setBackColor(s.BGcolor);
         setForeColor(lblAlarm, s.DotColor);
         for (QLabel* label : lblDate)

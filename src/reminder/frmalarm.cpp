@@ -51,13 +51,8 @@ QAccessibleInterface* alertAccessible(const QString& className, QObject* object)
 
 } // namespace
 
+// OK and SNOOZE are the ways out.
 frmAlarm::frmAlarm()
-    // Windows draws it a fixed single border, not a frame the user could size (the dialog is laid
-    // out for one size; the hint means nothing to other window systems).
-    // A title bar without buttons: OK and SNOOZE are the ways out.
-    : QDialog(nullptr,
-        Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint
-            | Qt::MSWindowsFixedSizeDialogHint)
 {
     setObjectName(QStringLiteral("frmAlarm"));
     QAccessible::installFactory(alertAccessible);
@@ -96,39 +91,19 @@ frmAlarm::frmAlarm()
     // The caption's dots and z's are a picture of sleep; read aloud they are noise.
     Frame1->setAccessibleName(tr("Snooze"));
 
-    txtHour = new QLineEdit(Frame1);
-    txtHour->setObjectName(QStringLiteral("txtHour"));
-    txtHour->setGeometry(twips(165, 315, 315, 285));
-    txtHour->setAccessibleName(tr("Snooze hours"));
-    UpDownHour = new UpDown(txtHour, 0, 99, Frame1);
-    UpDownHour->setObjectName(QStringLiteral("UpDownHour"));
-    UpDownHour->setGeometry(twips(510, 315, 225, 285));
-    Label1 = Forms::makeSizedLabel(Frame1, "Label1", tr("hours"), 795, 375);
-
-    txtMinute = new QLineEdit(Frame1);
-    txtMinute->setObjectName(QStringLiteral("txtMinute"));
-    txtMinute->setGeometry(twips(1245, 330, 315, 285));
-    txtMinute->setAccessibleName(tr("Snooze minutes"));
-    UpDownMinute = new UpDown(txtMinute, 0, 59, Frame1);
-    UpDownMinute->setObjectName(QStringLiteral("UpDownMinute"));
-    UpDownMinute->setGeometry(twips(1590, 315, 225, 285));
-    Label2 = Forms::makeSizedLabel(Frame1, "Label2", tr("minutes"), 1860, 375);
+    makeInterval(Frame1,
+        { { 165, 315, 315, 285 }, { 510, 315, 225, 285 }, { 795, 375 }, { 1245, 330, 315, 285 },
+            { 1590, 315, 225, 285 }, { 1860, 375 } },
+        { tr("hours"), tr("minutes"), tr("Snooze hours"), tr("Snooze minutes"), QString() });
 
     btnSnooze = new QPushButton(tr("SNOOZE"), Frame1);
     btnSnooze->setObjectName(QStringLiteral("btnSnooze"));
     btnSnooze->setGeometry(twips(2535, 285, 1095, 405));
     btnSnooze->setFont(Platform::designFont(tahoma, 8.25, true));
 
-    chkSound = new QCheckBox(tr("Play WAV sound"), Frame1);
-    chkSound->setObjectName(QStringLiteral("chkSound"));
-    chkSound->setGeometry(twips(165, 690, 1515, 270));
+    makeSoundBox(Frame1, { 165, 690, 1515, 270 }, tr("Play WAV sound"));
     CaptionFit::growCheckBox(chkSound, chkSound->x(), Frame1->width() - 8);
-
-    ReminderFields::setUpNumberField(txtHour);
-    ReminderFields::setUpNumberField(txtMinute);
-    ReminderFields::onGotFocus(txtHour, [this] { txtHour_GotFocus(); });
-    ReminderFields::onGotFocus(txtMinute, [this] { txtMinute_GotFocus(); });
-    ReminderFields::onGotFocus(txtMessage, [this] { txtMessage_GotFocus(); });
+    connectShared();
 
     setTabOrder(btnOK, txtHour);
     setTabOrder(txtHour, txtMinute);
@@ -138,10 +113,6 @@ frmAlarm::frmAlarm()
 
     connect(btnOK, &QPushButton::clicked, this, &frmAlarm::btnOK_Click);
     connect(btnSnooze, &QPushButton::clicked, this, &frmAlarm::btnSnooze_Click);
-    connect(chkSound, &QCheckBox::stateChanged, this, &frmAlarm::chkSound_Click);
-    // textChanged, not textEdited: the program's own writes must pass the rule too.
-    connect(txtHour, &QLineEdit::textChanged, this, &frmAlarm::txtHour_Change);
-    connect(txtMinute, &QLineEdit::textChanged, this, &frmAlarm::txtMinute_Change);
 
     new Activation(this, [this] { Form_Activate(); });
 }
@@ -263,36 +234,6 @@ void frmAlarm::btnSnooze_Click()
     }
     QuickReminder::instance().SetAlarm(*interval, ReminderFields::messageText(txtMessage));
     hide();
-}
-
-void frmAlarm::chkSound_Click()
-{
-    ReminderFields::takeSoundBox(chkSound);
-}
-
-void frmAlarm::txtHour_Change()
-{
-    ReminderFields::applyFieldRule(txtHour, UpDownHour->maximum());
-}
-
-void frmAlarm::txtMinute_Change()
-{
-    ReminderFields::applyFieldRule(txtMinute, UpDownMinute->maximum());
-}
-
-void frmAlarm::txtHour_GotFocus()
-{
-    ReminderFields::selectWholeText(txtHour);
-}
-
-void frmAlarm::txtMinute_GotFocus()
-{
-    ReminderFields::selectWholeText(txtMinute);
-}
-
-void frmAlarm::txtMessage_GotFocus()
-{
-    ReminderFields::selectWholeText(txtMessage);
 }
 
 void frmAlarm::PlayAlarmSound()

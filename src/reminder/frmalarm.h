@@ -1,9 +1,7 @@
 #pragma once
 
+#include "reminder/reminderform.h"
 #include "shared/platform/forminstance.h"
-#include "shared/widgets/updown.h"
-
-#include <QDialog>
 
 class QCheckBox;
 class QGroupBox;
@@ -13,7 +11,7 @@ class QPlainTextEdit;
 class QPushButton;
 
 // The alert of a due Quick Reminder.
-class frmAlarm : public QDialog, public FormInstance<frmAlarm> {
+class frmAlarm : public ReminderForm, public FormInstance<frmAlarm> {
     Q_OBJECT
 
 public:
@@ -25,12 +23,6 @@ public:
     void Form_Activate();
     void btnOK_Click();
     void btnSnooze_Click();
-    void chkSound_Click();
-    void txtHour_Change();
-    void txtMinute_Change();
-    void txtHour_GotFocus();
-    void txtMinute_GotFocus();
-    void txtMessage_GotFocus();
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
@@ -40,16 +32,8 @@ private:
     void PlayAlarmSound();
 
 private:
-    // The controls; tests find them by object name.
-    QPlainTextEdit* txtMessage = nullptr;
+    // The controls beside the shared ones; tests find them by object name.
     QPushButton* btnOK = nullptr;
     QGroupBox* Frame1 = nullptr;
-    QLineEdit* txtHour = nullptr;
-    UpDown* UpDownHour = nullptr;
-    QLabel* Label1 = nullptr;
-    QLineEdit* txtMinute = nullptr;
-    UpDown* UpDownMinute = nullptr;
-    QLabel* Label2 = nullptr;
     QPushButton* btnSnooze = nullptr;
-    QCheckBox* chkSound = nullptr;
 };

@@ -35,12 +35,6 @@ void settle(QLineEdit* field)
 } // namespace
 
 frmAlarmCustom::frmAlarmCustom()
-    // Windows draws it a fixed single border, not a frame the user could size (the dialog is laid
-    // out for one size; the hint means nothing to other window systems).
-    // A title bar without buttons.
-    : QDialog(nullptr,
-        Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint
-            | Qt::MSWindowsFixedSizeDialogHint)
 {
     setObjectName(QStringLiteral("frmAlarmCustom"));
     setWindowTitle(tr("Vantor Quick Reminder"));
@@ -73,35 +67,14 @@ frmAlarmCustom::frmAlarmCustom()
         CaptionFit::growButtonRow({ button }, txtMessage->geometry().right() + 1, width(), 4);
 
     // The designer's "00" and a line break; the first activation settles them to nothing.
-    const QString designerNumber = QStringLiteral("00\r\n");
-    txtHour = new QLineEdit(designerNumber, this);
-    txtHour->setObjectName(QStringLiteral("txtHour"));
-    txtHour->setGeometry(twips(120, 1395, 315, 285));
-    txtHour->setAccessibleName(tr("Reminder hours"));
-    UpDownHour = new UpDown(txtHour, 0, 99, this);
-    UpDownHour->setObjectName(QStringLiteral("UpDownHour"));
-    UpDownHour->setGeometry(twips(465, 1410, 225, 285));
-    Label1 = makeSizedLabel(this, "Label1", tr("hours"), 750, 1455);
-
-    txtMinute = new QLineEdit(designerNumber, this);
-    txtMinute->setObjectName(QStringLiteral("txtMinute"));
-    txtMinute->setGeometry(twips(1200, 1395, 315, 285));
-    txtMinute->setAccessibleName(tr("Reminder minutes"));
-    UpDownMinute = new UpDown(txtMinute, 0, 59, this);
-    UpDownMinute->setObjectName(QStringLiteral("UpDownMinute"));
-    UpDownMinute->setGeometry(twips(1545, 1410, 225, 285));
-    Label2 = makeSizedLabel(this, "Label2", tr("minutes"), 1815, 1455);
-
-    chkSound = new QCheckBox(tr("Play WAV sound"), this);
-    chkSound->setObjectName(QStringLiteral("chkSound"));
-    chkSound->setGeometry(twips(3255, 1440, 1515, 270));
+    makeInterval(this,
+        { { 120, 1395, 315, 285 }, { 465, 1410, 225, 285 }, { 750, 1455 }, { 1200, 1395, 315, 285 },
+            { 1545, 1410, 225, 285 }, { 1815, 1455 } },
+        { tr("hours"), tr("minutes"), tr("Reminder hours"), tr("Reminder minutes"),
+            QStringLiteral("00\r\n") });
+    makeSoundBox(this, { 3255, 1440, 1515, 270 }, tr("Play WAV sound"));
     CaptionFit::growCheckBox(chkSound, Label2->geometry().right() + 9, width() - 4);
-
-    ReminderFields::setUpNumberField(txtHour);
-    ReminderFields::setUpNumberField(txtMinute);
-    ReminderFields::onGotFocus(txtHour, [this] { txtHour_GotFocus(); });
-    ReminderFields::onGotFocus(txtMinute, [this] { txtMinute_GotFocus(); });
-    ReminderFields::onGotFocus(txtMessage, [this] { txtMessage_GotFocus(); });
+    connectShared();
 
     setTabOrder(txtMessage, txtHour);
     setTabOrder(txtHour, txtMinute);
@@ -111,10 +84,6 @@ frmAlarmCustom::frmAlarmCustom()
 
     connect(btnOK, &QPushButton::clicked, this, &frmAlarmCustom::btnOK_Click);
     connect(btnCancel, &QPushButton::clicked, this, &frmAlarmCustom::btnCancel_Click);
-    connect(chkSound, &QCheckBox::stateChanged, this, &frmAlarmCustom::chkSound_Click);
-    // textChanged, not textEdited: the presets and the program's own writes pass the rule too.
-    connect(txtHour, &QLineEdit::textChanged, this, &frmAlarmCustom::txtHour_Change);
-    connect(txtMinute, &QLineEdit::textChanged, this, &frmAlarmCustom::txtMinute_Change);
 
     new Activation(this, [this] { Form_Activate(); });
 }
@@ -178,36 +147,6 @@ void frmAlarmCustom::btnCancel_Click()
 void frmAlarmCustom::reject()
 {
     btnCancel_Click();
-}
-
-void frmAlarmCustom::chkSound_Click()
-{
-    ReminderFields::takeSoundBox(chkSound);
-}
-
-void frmAlarmCustom::txtHour_Change()
-{
-    ReminderFields::applyFieldRule(txtHour, UpDownHour->maximum());
-}
-
-void frmAlarmCustom::txtMinute_Change()
-{
-    ReminderFields::applyFieldRule(txtMinute, UpDownMinute->maximum());
-}
-
-void frmAlarmCustom::txtHour_GotFocus()
-{
-    ReminderFields::selectWholeText(txtHour);
-}
-
-void frmAlarmCustom::txtMinute_GotFocus()
-{
-    ReminderFields::selectWholeText(txtMinute);
-}
-
-void frmAlarmCustom::txtMessage_GotFocus()
-{
-    ReminderFields::selectWholeText(txtMessage);
 }
 
 bool frmAlarmCustom::eventFilter(QObject* watched, QEvent* event)

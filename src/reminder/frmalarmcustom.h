@@ -1,9 +1,7 @@
 #pragma once
 
+#include "reminder/reminderform.h"
 #include "shared/platform/forminstance.h"
-#include "shared/widgets/updown.h"
-
-#include <QDialog>
 
 class QCheckBox;
 class QLabel;
@@ -12,7 +10,7 @@ class QPlainTextEdit;
 class QPushButton;
 
 // The dialog that arms a Quick Reminder.
-class frmAlarmCustom : public QDialog, public FormInstance<frmAlarmCustom> {
+class frmAlarmCustom : public ReminderForm, public FormInstance<frmAlarmCustom> {
     Q_OBJECT
 
 public:
@@ -29,12 +27,6 @@ public:
     void Form_Activate();
     void btnOK_Click();
     void btnCancel_Click();
-    void chkSound_Click();
-    void txtHour_Change();
-    void txtMinute_Change();
-    void txtHour_GotFocus();
-    void txtMinute_GotFocus();
-    void txtMessage_GotFocus();
 
     // Esc and a close from the window manager are Cancel.
     void reject() override;
@@ -43,16 +35,8 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    // The controls; tests find them by object name.
+    // The controls beside the shared ones; tests find them by object name.
     QLabel* Label3 = nullptr;
-    QPlainTextEdit* txtMessage = nullptr;
     QPushButton* btnOK = nullptr;
     QPushButton* btnCancel = nullptr;
-    QLineEdit* txtHour = nullptr;
-    UpDown* UpDownHour = nullptr;
-    QLabel* Label1 = nullptr;
-    QLineEdit* txtMinute = nullptr;
-    UpDown* UpDownMinute = nullptr;
-    QLabel* Label2 = nullptr;
-    QCheckBox* chkSound = nullptr;
 };

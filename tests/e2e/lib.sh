@@ -13,13 +13,27 @@ export HOME=$E2E_DIR/home XDG_CONFIG_HOME=$E2E_DIR/config XDG_RUNTIME_DIR=$E2E_D
 # machine would otherwise write the same files. (The fonts' cache is the system's, made by
 # scripts/deps.sh.)
 export XDG_CACHE_HOME=$E2E_DIR/cache
-mkdir -p "$HOME" "$XDG_CONFIG_HOME/Vantor" "$XDG_RUNTIME_DIR" "$XDG_CACHE_HOME"
+mkdir -p "$HOME" "$XDG_CONFIG_HOME/Vantor" "$XDG_RUNTIME_DIR" "$XDG_CACHE_HOME/fontconfig"
+# Fontconfig writes a font folder's cache into the first cache folder it may write to, holding a
+# lock on it that every other program wanting that cache waits for; run as root, that is the
+# system's /var/cache/fontconfig. A program a test stops (kill -STOP) while it writes one would
+# then hang every program on the machine that starts meanwhile, other tests' too. So a cache this
+# test's programs write goes into its own folder; the system's caches are still read.
+cat >"$E2E_DIR/fonts.conf" <<FONTS
+<?xml version="1.0"?>
+<!DOCTYPE fontconfig SYSTEM "urn:fontconfig:fonts.dtd">
+<fontconfig>
+  <cachedir>$XDG_CACHE_HOME/fontconfig</cachedir>
+  <include ignore_missing="yes">/etc/fonts/fonts.conf</include>
+</fontconfig>
+FONTS
+export FONTCONFIG_FILE=$E2E_DIR/fonts.conf
 chmod 700 "$XDG_RUNTIME_DIR"
 # Services the test's session bus starts on demand (the accessibility bus above all) take its
 # environment, not the test's: without this they put their sockets under the caller's home,
 # shared with every other test run on the machine, and one run's bus replaces another's.
 if [ -n "${DBUS_SESSION_BUS_ADDRESS:-}" ]; then
-    dbus-update-activation-environment HOME XDG_RUNTIME_DIR XDG_CONFIG_HOME XDG_CACHE_HOME 2>/dev/null || true
+    dbus-update-activation-environment HOME XDG_RUNTIME_DIR XDG_CONFIG_HOME XDG_CACHE_HOME FONTCONFIG_FILE 2>/dev/null || true
 fi
 export TZ=UTC LC_ALL=en_US.UTF-8 LANG=en_US.UTF-8
 locale -a 2>/dev/null | grep -qi '^en_US.utf8$' || { echo "en_US.UTF-8 locale missing: run scripts/deps.sh test"; exit 1; }

@@ -29,12 +29,9 @@ int edits = 0;
 
 QMap<QString, QString> everyKey()
 {
-    using namespace Catalogue;
     QMap<QString, QString> keys;
     const SettingsStore store;
-    for (const SettingKey& key :
-        { Top, Left, OnTop, BGcolor, FGcolor, DotColor, ChangeColor, ThinBorder, ShowTime, Hour24,
-            ShowSeconds, Morning, Midday, Afternoon, Night, PlaySound, WAVname, M2A, A2M, Splash })
+    for (const SettingKey& key : Catalogue::all)
         keys.insert(QString::fromLatin1(key.key),
             store.read(QString::fromLatin1(key.section), QString::fromLatin1(key.key),
                 QStringLiteral("\x01absent")));
