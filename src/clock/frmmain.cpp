@@ -25,12 +25,15 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QDir>
+#include <QFontMetrics>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLoggingCategory>
 #include <QMenu>
 #include <QMouseEvent>
 #include <QScreen>
+
+#include <algorithm>
 
 Q_LOGGING_CATEGORY(lcClock, "vantor.clock")
 
@@ -162,6 +165,33 @@ void frmMain::applyDesignFonts()
     lblDate[2]->setFont(Platform::designFont(tahoma, 8.25, false, true));
     lblDate[3]->setFont(font());
     lblAlarm->setFont(font());
+    fitTimeFont();
+}
+
+// Some languages' signs for before and after noon ("p. m.", "午後") make a 12-hour time with
+// seconds wider than the face: the time then takes a smaller size of the same font rather than
+// lose its ends. Measured at a change of the options, never at a tick.
+void frmMain::fitTimeFont()
+{
+    if (!m_fontsApplied)
+        return;
+    const FaceOptions options { true, m_faceOptions.showSeconds, m_faceOptions.hour24 };
+    const QLocale locale;
+    auto widest = [&](const QFont& font) {
+        const QFontMetrics metrics(font);
+        int width = 0;
+        for (int hour : { 0, 12, 23 }) {
+            const QDateTime at(QDate(2026, 1, 1), QTime(hour, 58, 58));
+            width = std::max(width, metrics.horizontalAdvance(faceTexts(at, locale, options).time));
+        }
+        return width;
+    };
+    QFont fitted = font();
+    const int room = lblDate[3]->contentsRect().width();
+    while (room > 0 && fitted.pointSizeF() > 5 && widest(fitted) > room)
+        fitted.setPointSizeF(fitted.pointSizeF() - 0.25);
+    if (lblDate[3]->font() != fitted)
+        lblDate[3]->setFont(fitted);
 }
 
 void frmMain::showWhileFontsAreFound()
@@ -336,6 +366,7 @@ void frmMain::Timer1_Timer()
         m_faceOptions.hour24 = on(s.Hour24, Catalogue::Hour24);
         m_changeColor = on(s.ChangeColor, Catalogue::ChangeColor);
         m_dayHours = dayHours(s);
+        fitTimeFont();
     }
     if (newSettings || now != m_shownTime) {
         UpdateClock(now);

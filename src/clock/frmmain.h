@@ -111,6 +111,7 @@ private:
     void createControls();
     void createMenu();
     void applyDesignFonts();
+    void fitTimeFont();
     void LoadSettings();
     void UpdateClock(const QDateTime& now);
     void UpdateColors(const QTime& time);

@@ -364,6 +364,11 @@ void tst_captionFit::theFaceFits()
     QFETCH(bool, hour24);
     QLocale::setDefault(QLocale(locale));
     Translations::install(QLocale(locale));
+    // The clock sizes its time for the options it shows it with.
+    const auto flag = [](bool on) { return on ? QStringLiteral("1") : QStringLiteral("0"); };
+    TestSettings::set(QStringLiteral("Options"), QStringLiteral("ShowTime"), flag(true));
+    TestSettings::set(QStringLiteral("Options"), QStringLiteral("ShowSeconds"), flag(seconds));
+    TestSettings::set(QStringLiteral("Options"), QStringLiteral("24hour"), flag(hour24));
     frmMain& clock = frmMain::instance();
     // The face takes its fonts when it is first shown.
     clock.show();
@@ -387,11 +392,6 @@ void tst_captionFit::theFaceFits()
             if (!findings.contains(finding))
                 findings << finding;
     }
-    // The locale's own afternoon sign after a 12-hour time with seconds is wider than the
-    // face's time row in these languages; the face is 70 pixels wide and has no room to give.
-    for (const char* tag : { "es_ES 12-hour seconds", "nl_NL 12-hour seconds",
-             "ja_JP 12-hour seconds", "zh_CN 12-hour seconds" })
-        QEXPECT_FAIL(tag, "the 12-hour time with seconds is wider than the face", Continue);
     QVERIFY2(findings.isEmpty(), qPrintable(findings.join(u'\n')));
 }
 
