@@ -128,12 +128,27 @@ Function ${un}CheckFiles
     !include "${CHECK_FILES}"
 FunctionEnd
 
+; A program that has just ended can hold its files a moment longer (Wine's server, a virus
+; scanner): they are looked at again for up to 3 s before they count as held.
+Function ${un}CheckFilesAWhile
+    Call ${un}CheckFiles
+    StrCpy $3 0
+    ${While} $InUse == 1
+        ${If} $3 >= 12
+            ${ExitWhile}
+        ${EndIf}
+        Sleep 250
+        IntOp $3 $3 + 1
+        Call ${un}CheckFiles
+    ${EndWhile}
+FunctionEnd
+
 ; Ends the clock and makes sure no file is held, asking the user to retry while one is. A cancel
 ; (or a silent run, which cannot ask) starts again the clock it ended and aborts with exit code 2.
 Function ${un}FreeFiles
     Exch $2 ; the message that says what is kept on Cancel
     Call ${un}QuitClock
-    Call ${un}CheckFiles
+    Call ${un}CheckFilesAWhile
     ${While} $InUse == 1
         MessageBox MB_RETRYCANCEL|MB_ICONEXCLAMATION $2 /SD IDCANCEL IDRETRY retry
         DetailPrint $2
@@ -143,7 +158,7 @@ Function ${un}FreeFiles
         Abort
     retry:
         Call ${un}QuitClock
-        Call ${un}CheckFiles
+        Call ${un}CheckFilesAWhile
     ${EndWhile}
     Pop $2
 FunctionEnd
