@@ -1,13 +1,11 @@
 #include "options/swapbutton.h"
 
 #include "shared/widgets/accessiblepressable.h"
+#include "shared/widgets/focusframe.h"
 
 #include <QAccessible>
 #include <QKeyEvent>
 #include <QMouseEvent>
-#include <QPainter>
-#include <QStyle>
-#include <QStyleOptionFocusRect>
 
 namespace {
 
@@ -62,11 +60,5 @@ void SwapButton::keyPressEvent(QKeyEvent* event)
 void SwapButton::paintEvent(QPaintEvent* event)
 {
     QLabel::paintEvent(event);
-    if (!hasFocus())
-        return;
-    QPainter painter(this);
-    QStyleOptionFocusRect option;
-    option.initFrom(this);
-    option.backgroundColor = palette().color(backgroundRole());
-    style()->drawPrimitive(QStyle::PE_FrameFocusRect, &option, &painter, this);
+    paintFocusFrame(this);
 }
