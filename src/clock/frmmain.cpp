@@ -8,7 +8,6 @@
 #include "options/frmoptions.h"
 #include "reminder/frmalarm.h"
 #include "reminder/frmalarmcustom.h"
-#include "shared/platform/appicon.h"
 #include "shared/platform/clockchangewatch.h"
 #include "shared/platform/clocks.h"
 #include "shared/platform/modaldialogs.h"
@@ -78,8 +77,7 @@ frmMain::frmMain()
     setObjectName(QStringLiteral("frmMain"));
     setWindowTitle(tr("Vantor"));
     setAccessibleName(tr("Vantor clock"));
-    setWindowIcon(appIcon());
-    QApplication::setWindowIcon(windowIcon());
+    Platform::setAppIconAfterFirstPaint();
     Platform::markAsForm(this);
     // Only Exit, or the window being closed, ends the program; a reminder window closed by the
     // window manager must not end it just because the clock is a tool window.

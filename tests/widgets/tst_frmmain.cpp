@@ -102,6 +102,7 @@ private Q_SLOTS:
     void cleanup();
 
     void windowIconIsTheDrawing();
+    void windowIconComesWithTheFirstPaint();
 
     void positionRule_data();
     void positionRule();
@@ -163,6 +164,22 @@ void tst_frmMain::windowIconIsTheDrawing()
                                  .convertToFormat(QImage::Format_ARGB32_Premultiplied);
         QCOMPARE(shown.size(), QSize(size, size));
         QVERIFY2(shown == appIconImage(size), qPrintable(QString::number(size)));
+    }
+}
+
+// The icon is given once the first window has been painted, and then to every window.
+void tst_frmMain::windowIconComesWithTheFirstPaint()
+{
+    QApplication::setWindowIcon(QIcon());
+    frmMain& clock = frmMain::instance();
+    clock.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&clock));
+    QTRY_VERIFY(!QApplication::windowIcon().isNull());
+    for (const QIcon& icon : { QApplication::windowIcon(), clock.windowIcon() }) {
+        const QImage shown = icon.pixmap(QSize(32, 32), 1.0)
+                                 .toImage()
+                                 .convertToFormat(QImage::Format_ARGB32_Premultiplied);
+        QCOMPARE(shown, appIconImage(32));
     }
 }
 

@@ -1,5 +1,6 @@
 #include "shared/platform/platform.h"
 
+#include "shared/platform/appicon.h"
 #include "shared/platform/testseams.h"
 
 #include <QApplication>
@@ -242,6 +243,34 @@ void sendWindowRequests()
         x11 && x11->connection())
         xcb_flush(x11->connection());
 #endif
+}
+
+namespace {
+
+class FirstPaintWatch : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint && watched->isWidgetType()) {
+            qApp->removeEventFilter(this);
+            // Queued: the paint reaches the screen first.
+            QMetaObject::invokeMethod(
+                qApp, [] { QApplication::setWindowIcon(appIcon()); }, Qt::QueuedConnection);
+            deleteLater();
+        }
+        return false;
+    }
+};
+
+} // namespace
+
+void setAppIconAfterFirstPaint()
+{
+    if (qApp)
+        qApp->installEventFilter(new FirstPaintWatch(qApp));
 }
 
 void markAsForm(QWidget* window)

@@ -62,6 +62,11 @@ void markAsForm(QWidget* window);
 void sendWindowRequests();
 bool isForm(const QWidget* window);
 
+// Gives the program's windows its icon right after the first of them has been painted: the
+// icon's pixels (33 kB in five sizes) would otherwise be converted and sent, and read by the
+// window manager, before the first window is mapped, and no icon is seen before that window.
+void setAppIconAfterFirstPaint();
+
 // Twips to the logical pixels Qt works in (15 twips a pixel at 96 dots per inch).
 constexpr int px(double twips)
 {
