@@ -29,11 +29,15 @@ namespace {
 
 void makeLink(QLabel* label, const QString& target)
 {
+    label->setCursor(Qt::PointingHandCursor);
+    label->setAccessibleDescription(target);
+}
+
+void underline(QLabel* label)
+{
     QFont font = label->font();
     font.setUnderline(true);
     label->setFont(font);
-    label->setCursor(Qt::PointingHandCursor);
-    label->setAccessibleDescription(target);
 }
 
 } // namespace
@@ -75,11 +79,9 @@ frmAbout::frmAbout()
     setObjectName(QStringLiteral("frmAbout"));
     setWindowTitle(tr("About Vantor"));
     Platform::markAsForm(this);
-    setFont(Platform::designFont(QStringLiteral("Tahoma"), 8.25));
     setFixedSize(px(2730), px(2115));
 
     Label1 = makeLabel(this, "Label1", tr("Vantor"), twips(0, 0, 2760, 510), Qt::AlignHCenter);
-    Label1->setFont(Platform::designFont(QStringLiteral("Tahoma"), 20.25, true));
     Label1->setAutoFillBackground(true);
     QPalette band = Label1->palette();
     band.setColor(QPalette::Window, Platform::systemColor(Platform::SystemColor::ActiveCaption));
@@ -91,15 +93,15 @@ frmAbout::frmAbout()
     Label4 = makeLabel(this, "Label4", QString(), twips(120, 570, 915, 195));
     lblVersion
         = makeLabel(this, "lblVersion", QString(), twips(2130, 570, 510, 195), Qt::AlignRight);
-    lblVersion->setFont(Platform::designFont(QStringLiteral("Tahoma"), 8.25, true));
 
     Frame1 = new QGroupBox(this);
     Frame1->setObjectName(QStringLiteral("Frame1"));
     Frame1->setGeometry(twips(75, 750, 2580, 870));
     Label3
         = makeLabel(Frame1, "Label3", creditLine(), twips(585, 165, 1425, 195), Qt::AlignHCenter);
-    auto* homeLink = new LinkLabel(tr("Go to Vantor Homepage"), Frame1);
-    auto* mailLink = new LinkLabel(QString::fromUtf8(Version::mailAddress), Frame1);
+    auto* homeLink = new LinkLabel(tr("Go to Vantor Homepage"), Frame1, LinkLabel::Focus::Later);
+    auto* mailLink
+        = new LinkLabel(QString::fromUtf8(Version::mailAddress), Frame1, LinkLabel::Focus::Later);
     Label2 = placeLabel(homeLink, "Label2", twips(405, 390, 1785, 195), Qt::AlignHCenter);
     mailLabel = placeLabel(mailLink, "mailLabel", twips(420, 600, 1755, 195), Qt::AlignHCenter);
     makeLink(Label2, homePageAddress());
@@ -112,6 +114,38 @@ frmAbout::frmAbout()
         [this] { globals::OpenLink(this, frmAbout::mailLink()); });
     Label2->installEventFilter(this);
     mailLabel->installEventFilter(this);
+
+    Command1 = new QPushButton(tr("&OK"), this);
+    Command1->setObjectName(QStringLiteral("Command1"));
+    Command1->setGeometry(twips(90, 1695, 840, 360));
+    connect(Command1, &QPushButton::clicked, this, &frmAbout::Command1_Click);
+
+    chkShowAtStart = new QCheckBox(tr("&Show at startup"), this);
+    chkShowAtStart->setObjectName(QStringLiteral("chkShowAtStart"));
+    chkShowAtStart->setGeometry(twips(1155, 1755, 1515, 225));
+    chkShowAtStart->setChecked(true);
+    connect(chkShowAtStart, &QCheckBox::stateChanged, this, &frmAbout::chkShowAtStart_Click);
+
+    // OK first, as the window gives it the focus; then the check box and the links.
+    setTabOrder(Command1, chkShowAtStart);
+    setTabOrder(chkShowAtStart, Label2);
+    setTabOrder(Label2, mailLabel);
+}
+
+// Finding the design family among the installed ones starts fontconfig and reads the whole font
+// list: at the start-up splash the window maps first (see showModal), and the fonts and what
+// depends on their widths are in place before anything is painted.
+void frmAbout::applyDesignFonts()
+{
+    m_fontsApplied = true;
+    const QString tahoma = QStringLiteral("Tahoma");
+    setFont(Platform::designFont(tahoma, 8.25));
+    Label1->setFont(Platform::designFont(tahoma, 20.25, true));
+    lblVersion->setFont(Platform::designFont(tahoma, 8.25, true));
+    for (QLabel* link : { Label2, mailLabel }) {
+        underline(link);
+        static_cast<LinkLabel*>(link)->takeFocus();
+    }
     // Labels that fit their design box in Tahoma may not in a wider fallback family; let them
     // run the whole width of the frame rather than be cut off.
     for (QLabel* label : { Label3, Label2, mailLabel }) {
@@ -122,25 +156,9 @@ frmAbout::frmAbout()
                 label->geometry().center().x() - width / 2, label->y(), width, label->height());
         }
     }
-
-    Command1 = new QPushButton(tr("&OK"), this);
-    Command1->setObjectName(QStringLiteral("Command1"));
-    Command1->setGeometry(twips(90, 1695, 840, 360));
-    connect(Command1, &QPushButton::clicked, this, &frmAbout::Command1_Click);
-
-    chkShowAtStart = new QCheckBox(tr("&Show at startup"), this);
-    chkShowAtStart->setObjectName(QStringLiteral("chkShowAtStart"));
-    chkShowAtStart->setGeometry(twips(1155, 1755, 1515, 225));
     // A caption longer than the design's (a wider font, another language) may use the rest of
     // the window, and the room beside OK, rather than be cut off.
     CaptionFit::growCheckBox(chkShowAtStart, Command1->geometry().right() + 9, width() - 2);
-    chkShowAtStart->setChecked(true);
-    connect(chkShowAtStart, &QCheckBox::stateChanged, this, &frmAbout::chkShowAtStart_Click);
-
-    // OK first, as the window gives it the focus; then the check box and the links.
-    setTabOrder(Command1, chkShowAtStart);
-    setTabOrder(chkShowAtStart, Label2);
-    setTabOrder(Label2, mailLabel);
 }
 
 QString frmAbout::homePageAddress()
@@ -186,6 +204,17 @@ void frmAbout::Form_Load()
 void frmAbout::showModal()
 {
     Platform::centreOnceOnScreen(this);
+    if (!m_fontsApplied) {
+        // Modal from its first mapping on, as exec() would make it.
+        setWindowModality(Qt::ApplicationModal);
+        m_fontsLater = true;
+        show();
+        m_fontsLater = false;
+        // The map request leaves now, so that the X server and the window manager map the
+        // window while the fonts are looked up; nothing is painted before exec() runs events.
+        Platform::sendWindowRequests();
+        applyDesignFonts();
+    }
     exec();
 }
 
@@ -239,6 +268,8 @@ void frmAbout::keyPressEvent(QKeyEvent* event)
 
 void frmAbout::showEvent(QShowEvent* event)
 {
+    if (!m_fontsApplied && !m_fontsLater)
+        applyDesignFonts();
     QDialog::showEvent(event);
     Command1->setFocus();
 }

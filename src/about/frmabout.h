@@ -40,6 +40,7 @@ protected:
 
 private:
     void colorLinks();
+    void applyDesignFonts();
 
     // The controls; tests find them by object name.
     QLabel* Label1 = nullptr;
@@ -51,4 +52,7 @@ private:
     QLabel* mailLabel = nullptr;
     QPushButton* Command1 = nullptr;
     QCheckBox* chkShowAtStart = nullptr;
+
+    bool m_fontsApplied = false;
+    bool m_fontsLater = false;
 };

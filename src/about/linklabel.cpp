@@ -40,11 +40,24 @@ QAccessibleInterface* linkLabelAccessible(const QString& className, QObject* obj
 
 } // namespace
 
-LinkLabel::LinkLabel(const QString& text, QWidget* parent)
+LinkLabel::LinkLabel(const QString& text, QWidget* parent, Focus focus)
     : QLabel(text, parent)
 {
     QAccessible::installFactory(linkLabelAccessible);
+    if (focus == Focus::Now)
+        setFocusPolicy(Qt::TabFocus);
+}
+
+void LinkLabel::takeFocus()
+{
+    if (focusPolicy() == Qt::TabFocus)
+        return;
     setFocusPolicy(Qt::TabFocus);
+    // The text control that Qt gives a label that takes the focus is made when the text is set;
+    // the label then draws exactly as one made with the focus.
+    const QString caption = text();
+    setText(QString());
+    setText(caption);
 }
 
 void LinkLabel::activate()

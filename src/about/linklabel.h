@@ -8,7 +8,14 @@ class LinkLabel : public QLabel {
     Q_OBJECT
 
 public:
-    explicit LinkLabel(const QString& text, QWidget* parent = nullptr);
+    // Later: the label takes the focus only from takeFocus() on. Qt lays out the text of a
+    // label that can take the focus as soon as the label is polished, which starts the font
+    // database; a window that maps before its fonts are found lets its links wait for them.
+    enum class Focus { Now, Later };
+
+    explicit LinkLabel(const QString& text, QWidget* parent = nullptr, Focus focus = Focus::Now);
+
+    void takeFocus();
 
     // Follows the link, as a press of Enter does.
     void activate();

@@ -336,9 +336,12 @@ void tst_captionFit::everyCaptionFits()
     QFETCH(QString, locale);
     QLocale::setDefault(QLocale(locale));
     Translations::install(QLocale(locale));
+    // The About window takes its fonts when it is first shown.
+    frmAbout& about = frmAbout::instance();
+    about.show();
     QStringList findings;
     findings << misfits(&frmOptions::instance()) << misfits(&frmAlarm::instance())
-             << misfits(&frmAlarmCustom::instance()) << misfits(&frmAbout::instance());
+             << misfits(&frmAlarmCustom::instance()) << misfits(&about);
     QVERIFY2(findings.isEmpty(), qPrintable(findings.join(u'\n')));
 }
 
@@ -434,6 +437,8 @@ void tst_captionFit::englishKeepsTheDesignGeometry()
         : window == QLatin1String("frmAbout") ? static_cast<QWidget*>(&frmAbout::instance())
         : window == QLatin1String("frmAlarm") ? static_cast<QWidget*>(&frmAlarm::instance())
                                               : static_cast<QWidget*>(&frmAlarmCustom::instance());
+    // The About window takes its fonts, and fits its captions to them, when it is first shown.
+    form->show();
     const auto* widget = form->findChild<QWidget*>(control);
     QVERIFY(widget);
     QCOMPARE(widget->geometry(),
