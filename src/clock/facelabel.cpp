@@ -151,22 +151,47 @@ QList<QGlyphRun> FaceLabel::glyphsOf(const QString& text)
     return runs;
 }
 
-QRect FaceLabel::inkOf(const QGlyphRun& run, qsizetype glyph)
+QRect FaceLabel::inkOf(const QRawFont& font, quint32 glyph, QPointF at)
 {
-    const quint32 index = run.glyphIndexes().at(glyph);
-    if (!(run.rawFont() == m_inkFont)) {
-        m_inkFont = run.rawFont();
+    if (!(font == m_inkFont)) {
+        m_inkFont = font;
         m_inkBoxes.clear();
     }
-    auto box = m_inkBoxes.constFind(index);
+    auto box = m_inkBoxes.constFind(glyph);
     if (box == m_inkBoxes.cend())
-        box = m_inkBoxes.insert(index, m_inkFont.boundingRect(index));
-    return box->translated(run.positions().at(glyph))
-        .toAlignedRect()
-        .adjusted(-inkMargin, -inkMargin, inkMargin, inkMargin);
+        box = m_inkBoxes.insert(glyph, m_inkFont.boundingRect(glyph));
+    return box->translated(at).toAlignedRect().adjusted(
+        -inkMargin, -inkMargin, inkMargin, inkMargin);
 }
 
-void FaceLabel::setFaceText(const QString& text)
+QList<QRect> FaceLabel::inksOf(const QGlyphRun& run)
+{
+    const QRawFont font = run.rawFont();
+    const QList<quint32> glyphs = run.glyphIndexes();
+    const QList<QPointF> positions = run.positions();
+    QList<QRect> inks;
+    inks.reserve(glyphs.size());
+    for (qsizetype i = 0; i < glyphs.size(); ++i)
+        inks << inkOf(font, glyphs.at(i), positions.at(i));
+    return inks;
+}
+
+void FaceLabel::setLaidOut(
+    const QString& text, const QList<QGlyphRun>& runs, QList<QList<QRect>> inks)
+{
+    m_laidOut = text;
+    m_runs = runs;
+    m_inks = std::move(inks);
+    m_layoutValid = true;
+}
+
+void FaceLabel::setOpaque(bool opaque)
+{
+    setAttribute(Qt::WA_OpaquePaintEvent, opaque);
+    update();
+}
+
+void FaceLabel::setFaceText(const QString& text, Paint when)
 {
     if (text == this->text() && m_layoutValid)
         return;
@@ -178,76 +203,103 @@ void FaceLabel::setFaceText(const QString& text)
         return;
     }
     const QList<QGlyphRun> runs = glyphsOf(text);
+    QList<QList<QRect>> inks;
+    inks.reserve(runs.size());
     QRegion changed;
-    auto addAll = [this, &changed](const QGlyphRun& run) {
-        for (qsizetype i = 0; i < run.glyphIndexes().size(); ++i)
-            changed += inkOf(run, i);
+    auto addAll = [&changed](const QList<QRect>& runInks) {
+        for (const QRect& ink : runInks)
+            changed += ink;
     };
-    if (!m_layoutValid || runs.size() != m_runs.size()) {
-        for (const QGlyphRun& run : std::as_const(m_runs))
-            addAll(run);
-        for (const QGlyphRun& run : runs)
-            addAll(run);
+    if (runs.size() != m_runs.size()) {
+        for (const QList<QRect>& before : std::as_const(m_inks))
+            addAll(before);
+        for (const QGlyphRun& run : runs) {
+            inks << inksOf(run);
+            addAll(inks.last());
+        }
     } else {
         for (qsizetype r = 0; r < runs.size(); ++r) {
             const QGlyphRun& now = runs.at(r);
             const QGlyphRun& before = m_runs.at(r);
-            const bool alike
-                = before.rawFont() == now.rawFont() && before.positions() == now.positions();
-            if (!alike) {
-                addAll(before);
-                addAll(now);
+            const QList<QPointF> positions = now.positions();
+            const QRawFont font = now.rawFont();
+            if (!(before.rawFont() == font) || before.positions() != positions) {
+                addAll(m_inks.at(r));
+                inks << inksOf(now);
+                addAll(inks.last());
                 continue;
             }
-            for (qsizetype i = 0; i < now.glyphIndexes().size(); ++i) {
-                if (before.glyphIndexes().at(i) != now.glyphIndexes().at(i)) {
-                    changed += inkOf(before, i);
-                    changed += inkOf(now, i);
+            // Same places in the same font: only the glyphs that changed are measured.
+            const QList<quint32> glyphsNow = now.glyphIndexes();
+            const QList<quint32> glyphsBefore = before.glyphIndexes();
+            QList<QRect> runInks = m_inks.at(r);
+            for (qsizetype i = 0; i < glyphsNow.size(); ++i) {
+                if (glyphsBefore.at(i) != glyphsNow.at(i)) {
+                    changed += runInks.at(i);
+                    runInks[i] = inkOf(font, glyphsNow.at(i), positions.at(i));
+                    changed += runInks.at(i);
                 }
             }
+            inks << runInks;
         }
     }
     // Another text in the same glyphs (a font that draws every character as the same box):
     // repainted all the same, as a label would be.
     if (changed.isEmpty()) {
-        for (const QGlyphRun& run : runs)
-            addAll(run);
+        for (const QList<QRect>& runInks : std::as_const(inks))
+            addAll(runInks);
     }
-    m_runs = runs;
-    m_laidOut = text;
-    m_layoutValid = true;
+    setLaidOut(text, runs, std::move(inks));
     // QLabel repaints all of itself for a new text; only the changed glyphs are asked for here.
     const bool updatesWereOff = testAttribute(Qt::WA_UpdatesDisabled);
     setAttribute(Qt::WA_UpdatesDisabled, true);
     setText(text);
     setAttribute(Qt::WA_UpdatesDisabled, updatesWereOff);
-    update(changed);
+    if (when == Paint::Now)
+        repaint(changed);
+    else
+        update(changed);
 }
 
 void FaceLabel::paintEvent(QPaintEvent* event)
 {
     if (!m_layoutValid || m_laidOut != text()) {
-        m_runs = glyphsOf(text());
-        m_laidOut = text();
-        m_layoutValid = true;
+        const QList<QGlyphRun> runs = glyphsOf(text());
+        QList<QList<QRect>> inks;
+        for (const QGlyphRun& run : runs)
+            inks << inksOf(run);
+        setLaidOut(text(), runs, std::move(inks));
     }
     QPainter painter(this);
+    const QRect area = event->rect();
+    if (testAttribute(Qt::WA_OpaquePaintEvent))
+        painter.fillRect(area, palette().brush(backgroundRole()));
     painter.setPen(
         palette().color(isEnabled() ? QPalette::Normal : QPalette::Disabled, foregroundRole()));
-    const QRect area = event->rect();
-    for (const QGlyphRun& run : std::as_const(m_runs)) {
+    for (qsizetype r = 0; r < m_runs.size(); ++r) {
+        const QGlyphRun& run = m_runs.at(r);
+        const QList<QRect>& inks = m_inks.at(r);
+        qsizetype shownCount = 0;
+        for (const QRect& ink : inks)
+            shownCount += ink.intersects(area);
+        if (shownCount == 0)
+            continue;
+        if (shownCount == inks.size()) {
+            painter.drawGlyphRun(QPointF(0, 0), run);
+            continue;
+        }
         const QList<quint32> glyphs = run.glyphIndexes();
         const QList<QPointF> positions = run.positions();
         QList<quint32> shownGlyphs;
         QList<QPointF> shownPositions;
+        shownGlyphs.reserve(shownCount);
+        shownPositions.reserve(shownCount);
         for (qsizetype i = 0; i < glyphs.size(); ++i) {
-            if (inkOf(run, i).intersects(area)) {
+            if (inks.at(i).intersects(area)) {
                 shownGlyphs << glyphs.at(i);
                 shownPositions << positions.at(i);
             }
         }
-        if (shownGlyphs.isEmpty())
-            continue;
         QGlyphRun shown = run;
         shown.setGlyphIndexes(shownGlyphs);
         shown.setPositions(shownPositions);

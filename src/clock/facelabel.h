@@ -21,7 +21,14 @@ class FaceLabel : public QLabel {
 public:
     using QLabel::QLabel;
 
-    void setFaceText(const QString& text);
+    // When a new text's changed glyphs are drawn: with the window's next repaint (Later), or
+    // before the call returns (Now), which spares the program a wake of its own to paint in.
+    enum class Paint { Later, Now };
+    void setFaceText(const QString& text, Paint when = Paint::Later);
+    // The label paints the window's colour behind its text itself, as a label that fills its
+    // background looks, in the one painter it draws its text with: the toolkit leaves out what
+    // lies below it, and the second painter a filled background costs at every repaint.
+    void setOpaque(bool opaque);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -32,10 +39,14 @@ private:
     QList<QGlyphRun> layOut(const QString& text) const;
     QList<QGlyphRun> glyphsOf(const QString& text);
     bool learnShape(const QString& shape);
-    QRect inkOf(const QGlyphRun& run, qsizetype glyph);
+    QRect inkOf(const QRawFont& font, quint32 glyph, QPointF at);
+    QList<QRect> inksOf(const QGlyphRun& run);
+    void setLaidOut(const QString& text, const QList<QGlyphRun>& runs, QList<QList<QRect>> inks);
 
     QString m_laidOut;
     QList<QGlyphRun> m_runs;
+    // Where each glyph of m_runs leaves ink, kept with the layout: a repaint only compares them.
+    QList<QList<QRect>> m_inks;
     bool m_layoutValid = false;
 
     // The shape of the last text (its digits as '0'), its glyphs, and the glyph of each digit;

@@ -53,6 +53,9 @@ FaceLabel* makeLabel(QWidget* parent, const char* name, const QString& caption, 
     auto* label = new FaceLabel(caption, parent);
     label->setObjectName(QLatin1String(name));
     label->setGeometry(px(twips.x()), px(twips.y()), px(twips.width()), px(twips.height()));
+    // A label whose size may change asks its parent to lay out again at every new text: an
+    // event, and a wake of its own, each second.
+    label->setFixedSize(label->size());
     label->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     // Never rich text: it spares a look for markup at every new text.
     label->setTextFormat(Qt::PlainText);
@@ -130,10 +133,10 @@ void frmMain::createControls()
     lblDate[1] = makeLabel(this, "lblDate1", QStringLiteral("31"), { 210, 255, 675, 570 });
     lblDate[2] = makeLabel(this, "lblDate2", QStringLiteral("December"), { 45, 750, 960, 240 });
     lblDate[3] = makeLabel(this, "lblDate3", QStringLiteral("00:00PM"), { 60, 960, 945, 195 });
-    // The month's box reaches 2 pixels into the time's. Filling its own background (the
+    // The month's box reaches 2 pixels into the time's. Painting its own background (the
     // window's colour, inherited) makes the time label opaque, so the toolkit leaves out the
     // month label, which lies below it, when only the time changes: one paint a second, not two.
-    lblDate[3]->setAutoFillBackground(true);
+    lblDate[3]->setOpaque(true);
     lblAlarm = makeLabel(this, "lblAlarm", QStringLiteral("\u2022"), { 870, 90, 90, 195 });
     lblAlarm->setAccessibleName(tr("Quick Reminder armed"));
     // The design's red, which is also the dot colour's default.
@@ -342,7 +345,8 @@ void frmMain::scheduleTick()
             return qint64(colours.background) * (qint64(1) << 32) + quint32(colours.text);
         };
     }
-    Timer1->start(msUntilFaceCanChange(globals::NowWithMsecs().time(), seconds, coloursAt));
+    const QTime time = read ? globals::TimeOfDayAfter(m_shownTime) : globals::NowWithMsecs().time();
+    Timer1->start(msUntilFaceCanChange(time, seconds, coloursAt));
 }
 
 void frmMain::refreshFace()
@@ -382,37 +386,46 @@ void frmMain::UpdateClock(const QDateTime& now)
     // One reading of the clock for all four labels and the colours, so that a tick at midnight
     // cannot show the new weekday beside the old day.
     const FaceTexts& face = m_faceTexts.at(now, QLocale(), m_faceOptions);
-    lblDate[0]->setFaceText(face.weekday);
-    lblDate[1]->setFaceText(face.day);
-    lblDate[2]->setFaceText(face.month);
-    lblDate[3]->setFaceText(face.time);
+    bool moreChanges = false;
+    const std::array<const QString*, 3> date { &face.weekday, &face.day, &face.month };
+    for (size_t i = 0; i < date.size(); ++i) {
+        moreChanges = moreChanges || lblDate[i]->text() != *date[i];
+        lblDate[i]->setFaceText(*date[i]);
+    }
     if (m_changeColor)
-        UpdateColors(now.time());
+        moreChanges = UpdateColors(now.time()) || moreChanges;
+    // In 59 seconds of 60 only the time changes: it is drawn now rather than in a wake of its
+    // own. Anything else that changed is drawn with it in the window's next repaint.
+    lblDate[3]->setFaceText(
+        face.time, moreChanges ? FaceLabel::Paint::Later : FaceLabel::Paint::Now);
 }
 
-void frmMain::UpdateColors(const QTime& time)
+bool frmMain::UpdateColors(const QTime& time)
 {
     const CurrentSettings& s = globals::Current;
     const double hours = time.hour() + time.minute() / 60.0 + time.second() / 3600.0;
     const DayColors colours = dayColors(hours, m_dayHours, s.M2A, s.A2M);
-    setBackColor(colours.background);
+    bool changed = setBackColor(colours.background);
     QPalette dot = lblAlarm->palette();
     if (dot.color(QPalette::Window) != palette().color(QPalette::Window)) {
         dot.setColor(QPalette::Window, palette().color(QPalette::Window));
         lblAlarm->setPalette(dot);
+        changed = true;
     }
     for (QLabel* label : lblDate)
-        setForeColor(label, colours.text);
+        changed = setForeColor(label, colours.text) || changed;
+    return changed;
 }
 
-void frmMain::setBackColor(qint32 colour)
+bool frmMain::setBackColor(qint32 colour)
 {
     const QColor color = Platform::toQColor(colour);
     QPalette p = palette();
     if (p.color(QPalette::Window) == color)
-        return;
+        return false;
     p.setColor(QPalette::Window, color);
     setPalette(p);
+    return true;
 }
 
 qint32 frmMain::backColor() const
@@ -421,14 +434,15 @@ qint32 frmMain::backColor() const
 }
 
 // Only a real change touches the palette, so a tick that changes nothing repaints nothing.
-void frmMain::setForeColor(QLabel* label, qint32 colour)
+bool frmMain::setForeColor(QLabel* label, qint32 colour)
 {
     const QColor color = Platform::toQColor(colour);
     QPalette p = label->palette();
     if (p.color(QPalette::WindowText) == color)
-        return;
+        return false;
     p.setColor(QPalette::WindowText, color);
     label->setPalette(p);
+    return true;
 }
 
 qint32 frmMain::foreColor(const QLabel* label)

@@ -105,8 +105,9 @@ private:
     QAction* mnuExit = nullptr;
 
     void UpdateMyHeight();
-    void setBackColor(qint32 colour);
-    static void setForeColor(QLabel* label, qint32 colour);
+    // Each tells whether the colour changed.
+    bool setBackColor(qint32 colour);
+    static bool setForeColor(QLabel* label, qint32 colour);
 
     void createControls();
     void createMenu();
@@ -114,7 +115,7 @@ private:
     void fitTimeFont();
     void LoadSettings();
     void UpdateClock(const QDateTime& now);
-    void UpdateColors(const QTime& time);
+    bool UpdateColors(const QTime& time);
     void scheduleTick();
     void showReminderArmed(bool armed);
     void showReminderDue();

@@ -2,6 +2,7 @@
 
 #include <QTest>
 #include <clocale>
+#include <cmath>
 #include <limits>
 
 class tst_NumberText : public QObject {
@@ -114,7 +115,13 @@ void tst_NumberText::roundHalfEven_data()
     QTest::newRow("half up to even") << 1.5 << 2;
     QTest::newRow("two and a half") << 2.5 << 2;
     QTest::newRow("negative half") << -2.5 << -2;
+    QTest::newRow("negative half to odd's even neighbour") << -1.5 << -2;
+    QTest::newRow("negative half to zero") << -0.5 << 0;
     QTest::newRow("above half") << 2.51 << 3;
+    QTest::newRow("below negative half") << -2.51 << -3;
+    // The largest double below one half: adding 0.5 and taking the floor would give 1.
+    QTest::newRow("just below half") << 0.49999999999999994 << 0;
+    QTest::newRow("whole") << -7.0 << -7;
 }
 
 void tst_NumberText::roundHalfEven()
@@ -122,7 +129,13 @@ void tst_NumberText::roundHalfEven()
     QFETCH(double, value);
     QFETCH(int, expected);
     QCOMPARE(roundToInt32(value).value(), expected);
+    QCOMPARE(::roundHalfEven(value), std::nearbyint(value));
     QVERIFY(!roundToInt32(3e9).has_value());
+    // Past the int32 range, where the whole part no longer fits a smaller integer either.
+    for (const double big : { 4503599627370495.5, -4503599627370494.5, 9007199254740993.0, 1e300,
+             -std::numeric_limits<double>::infinity() })
+        QCOMPARE(::roundHalfEven(big), std::nearbyint(big));
+    QVERIFY(std::isnan(::roundHalfEven(std::numeric_limits<double>::quiet_NaN())));
 }
 
 // The C library's number reading follows LC_NUMERIC; a stored or typed number must not.

@@ -30,6 +30,17 @@ QDateTime NowWithMsecs()
     return QDateTime::currentDateTime();
 }
 
+QTime TimeOfDayAfter(const QDateTime& second)
+{
+    if (TestSeams::active().now)
+        return NowWithMsecs().time();
+    const qint64 since = QDateTime::currentMSecsSinceEpoch() - second.toMSecsSinceEpoch();
+    // Outside that second (a slow moment, a clock that was set): read afresh.
+    if (since < 0 || since >= 1000)
+        return NowWithMsecs().time();
+    return second.time().addMSecs(int(since));
+}
+
 qint64 SuspendAwareMsecs()
 {
     if (const auto& clock = TestSeams::active().suspendAwareMsecs)

@@ -186,11 +186,25 @@ std::optional<double> strictNumber(QStringView text)
     return scan.value;
 }
 
+double roundHalfEven(double value)
+{
+    // From 2^52 on every double is whole; NaN and the infinities stay as they are.
+    if (!(std::fabs(value) < 4503599627370496.0))
+        return value;
+    const auto whole = qint64(value); // toward zero, exactly
+    const double rest = value - double(whole);
+    const qint64 away = value < 0 ? -1 : 1;
+    const double half = std::fabs(rest);
+    if (half > 0.5 || (half == 0.5 && whole % 2 != 0))
+        return double(whole + away);
+    return double(whole);
+}
+
 std::optional<qint32> roundToInt32(double value)
 {
     if (!std::isfinite(value))
         return std::nullopt;
-    const double rounded = std::nearbyint(value); // the default rounding mode is half to even
+    const double rounded = roundHalfEven(value);
     if (rounded < double(std::numeric_limits<qint32>::min())
         || rounded > double(std::numeric_limits<qint32>::max()))
         return std::nullopt;

@@ -11,6 +11,11 @@ QString plainNumberText(double value);
 // The whole text as a number (blanks around it allowed), or nothing when anything else is in it.
 std::optional<double> strictNumber(QStringView text);
 
+// Round half to even, as std::nearbyint does in the default rounding mode, without the maths
+// library: the settings are read at every start, and a call into it maps pages that nothing else
+// of the program needs.
+double roundHalfEven(double value);
+
 // Round half to even into a 32-bit signed range; nothing when the value does not fit.
 std::optional<qint32> roundToInt32(double value);
 

@@ -20,7 +20,7 @@ int CurrentSettings::flagState(const HeldValue& value, const SettingKey& key)
     if (*number == 0)
         return 0;
     // Rounded half to even, as every number the program makes whole.
-    return std::nearbyint(*number) == 2 ? 2 : 1;
+    return roundHalfEven(*number) == 2 ? 2 : 1;
 }
 
 bool CurrentSettings::flagOn(const HeldValue& value, const SettingKey& key)
