@@ -4,7 +4,7 @@
 #include <QFileInfo>
 
 #if defined(Q_OS_UNIX) && !defined(Q_OS_MACOS)
-#include <xcb/xcb.h>
+#include "shared/platform/xcbcalls.h"
 #define VANTOR_HAS_X11 1
 #endif
 
@@ -111,10 +111,11 @@ bool PlatformChoice::xServerAnswers(const QString& display)
 {
 #ifdef VANTOR_HAS_X11
     // A connection that is refused (no server, or no authorisation) is what Qt would abort on.
-    xcb_connection_t* connection = xcb_connect(display.toLocal8Bit().constData(), nullptr);
-    const bool ok = connection && xcb_connection_has_error(connection) == 0;
+    xcb_connection_t* connection
+        = VANTOR_XCB(xcb_connect)(display.toLocal8Bit().constData(), nullptr);
+    const bool ok = connection && VANTOR_XCB(xcb_connection_has_error)(connection) == 0;
     if (connection)
-        xcb_disconnect(connection);
+        VANTOR_XCB(xcb_disconnect)(connection);
     return ok;
 #else
     Q_UNUSED(display)

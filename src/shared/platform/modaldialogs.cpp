@@ -10,8 +10,8 @@
 #include <QtGui/qtguiglobal.h>
 #if QT_CONFIG(xcb)
 #define VANTOR_X11_HINTS
+#include "shared/platform/xcbcalls.h"
 #include <cstdlib>
-#include <xcb/xcb.h>
 #endif
 
 #ifdef Q_OS_WIN
@@ -38,8 +38,8 @@ void writeMotifHints(QWidget* dialog)
     if (!connection || !handle)
         return;
     constexpr char name[] = "_MOTIF_WM_HINTS";
-    xcb_intern_atom_reply_t* reply = xcb_intern_atom_reply(
-        connection, xcb_intern_atom(connection, false, sizeof name - 1, name), nullptr);
+    xcb_intern_atom_reply_t* reply = VANTOR_XCB(xcb_intern_atom_reply)(
+        connection, VANTOR_XCB(xcb_intern_atom)(connection, false, sizeof name - 1, name), nullptr);
     if (!reply)
         return;
     const xcb_atom_t atom = reply->atom;
@@ -49,9 +49,9 @@ void writeMotifHints(QWidget* dialog)
     constexpr uint32_t decorBorder = 2, decorTitle = 8;
     const uint32_t hints[5]
         = { hintsFunctions | hintsDecorations, functionMove, decorBorder | decorTitle, 0, 0 };
-    xcb_change_property(
-        connection, XCB_PROP_MODE_REPLACE, xcb_window_t(handle->winId()), atom, atom, 32, 5, hints);
-    xcb_flush(connection);
+    VANTOR_XCB(xcb_change_property)
+    (connection, XCB_PROP_MODE_REPLACE, xcb_window_t(handle->winId()), atom, atom, 32, 5, hints);
+    VANTOR_XCB(xcb_flush)(connection);
 }
 
 // The head of an XInput 2 button event, as the protocol lays it out (xcb/xinput.h is not
@@ -77,8 +77,8 @@ uint8_t xinputOpcode()
         if (!connection)
             return uint8_t(0);
         constexpr char name[] = "XInputExtension";
-        xcb_query_extension_reply_t* reply = xcb_query_extension_reply(
-            connection, xcb_query_extension(connection, sizeof name - 1, name), nullptr);
+        xcb_query_extension_reply_t* reply = VANTOR_XCB(xcb_query_extension_reply)(connection,
+            VANTOR_XCB(xcb_query_extension)(connection, sizeof name - 1, name), nullptr);
         const uint8_t major = reply && reply->present ? reply->major_opcode : 0;
         std::free(reply);
         return major;

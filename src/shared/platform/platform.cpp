@@ -23,7 +23,7 @@
 #include <QtGui/qtguiglobal.h>
 #if QT_CONFIG(xcb)
 #define VANTOR_X11_FLUSH
-#include <xcb/xcb.h>
+#include "shared/platform/xcbcalls.h"
 #endif
 #endif
 
@@ -241,7 +241,7 @@ void sendWindowRequests()
     // and paint a window exposed meanwhile.
     if (auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
         x11 && x11->connection())
-        xcb_flush(x11->connection());
+        VANTOR_XCB(xcb_flush)(x11->connection());
 #endif
 }
 

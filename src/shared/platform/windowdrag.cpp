@@ -14,10 +14,10 @@
 #include <QtGui/qtguiglobal.h>
 #if QT_CONFIG(xcb)
 #define VANTOR_X11_MOVE
+#include "shared/platform/xcbcalls.h"
 #include <algorithm>
 #include <cstdlib>
 #include <memory>
-#include <xcb/xcb.h>
 #endif
 #endif
 
@@ -92,8 +92,8 @@ template <typename T> using Reply = std::unique_ptr<T, FreeReply>;
 
 xcb_atom_t atom(xcb_connection_t* connection, const char* name)
 {
-    const Reply<xcb_intern_atom_reply_t> reply(xcb_intern_atom_reply(
-        connection, xcb_intern_atom(connection, false, uint16_t(qstrlen(name)), name), nullptr));
+    const Reply<xcb_intern_atom_reply_t> reply(VANTOR_XCB(xcb_intern_atom_reply)(connection,
+        VANTOR_XCB(xcb_intern_atom)(connection, false, uint16_t(qstrlen(name)), name), nullptr));
     return reply ? reply->atom : xcb_atom_t(XCB_ATOM_NONE);
 }
 
@@ -103,7 +103,8 @@ constexpr uint32_t moveResizeCancel = 11; // _NET_WM_MOVERESIZE_CANCEL
 void sendMoveResize(
     xcb_connection_t* connection, xcb_window_t window, QPoint pointerAt, uint32_t direction)
 {
-    const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(connection)).data->root;
+    const xcb_window_t root
+        = VANTOR_XCB(xcb_setup_roots_iterator)(VANTOR_XCB(xcb_get_setup)(connection)).data->root;
     xcb_client_message_event_t message = {};
     message.response_type = XCB_CLIENT_MESSAGE;
     message.format = 32;
@@ -114,18 +115,21 @@ void sendMoveResize(
     message.data.data32[2] = direction;
     message.data.data32[3] = XCB_BUTTON_INDEX_1;
     message.data.data32[4] = 1; // asked for by an application
-    xcb_send_event(connection, false, root,
+    VANTOR_XCB(xcb_send_event)
+    (connection, false, root,
         XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
         reinterpret_cast<const char*>(&message));
-    xcb_flush(connection);
+    VANTOR_XCB(xcb_flush)(connection);
 }
 
 // Where the X server has the window now, whatever Qt has been told yet.
 std::optional<QPoint> serverOrigin(xcb_connection_t* connection, xcb_window_t window)
 {
-    const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(connection)).data->root;
-    const Reply<xcb_translate_coordinates_reply_t> reply(xcb_translate_coordinates_reply(
-        connection, xcb_translate_coordinates(connection, window, root, 0, 0), nullptr));
+    const xcb_window_t root
+        = VANTOR_XCB(xcb_setup_roots_iterator)(VANTOR_XCB(xcb_get_setup)(connection)).data->root;
+    const Reply<xcb_translate_coordinates_reply_t> reply(
+        VANTOR_XCB(xcb_translate_coordinates_reply)(connection,
+            VANTOR_XCB(xcb_translate_coordinates)(connection, window, root, 0, 0), nullptr));
     if (!reply)
         return std::nullopt;
     return QPoint(reply->dst_x, reply->dst_y);
@@ -164,9 +168,11 @@ protected:
     {
         if (event->timerId() != m_timer.timerId())
             return;
-        const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(m_connection)).data->root;
-        const Reply<xcb_query_pointer_reply_t> pointer(
-            xcb_query_pointer_reply(m_connection, xcb_query_pointer(m_connection, root), nullptr));
+        const xcb_window_t root
+            = VANTOR_XCB(xcb_setup_roots_iterator)(VANTOR_XCB(xcb_get_setup)(m_connection))
+                  .data->root;
+        const Reply<xcb_query_pointer_reply_t> pointer(VANTOR_XCB(xcb_query_pointer_reply)(
+            m_connection, VANTOR_XCB(xcb_query_pointer)(m_connection, root), nullptr));
         if (pointer && (pointer->mask & XCB_BUTTON_MASK_1))
             return;
         m_timer.stop();
@@ -199,29 +205,33 @@ private:
 bool startWindowManagerMove(xcb_connection_t* connection, QWidget* top, QPoint offset,
     QPoint pointerAt, std::optional<QPoint> origin, QPoint step)
 {
-    const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(connection)).data->root;
+    const xcb_window_t root
+        = VANTOR_XCB(xcb_setup_roots_iterator)(VANTOR_XCB(xcb_get_setup)(connection)).data->root;
     const xcb_atom_t moveResize = atom(connection, "_NET_WM_MOVERESIZE");
     const xcb_atom_t supported = atom(connection, "_NET_SUPPORTED");
     if (moveResize == XCB_ATOM_NONE || supported == XCB_ATOM_NONE)
         return false;
-    const Reply<xcb_get_property_reply_t> list(xcb_get_property_reply(connection,
-        xcb_get_property(connection, false, root, supported, XCB_ATOM_ATOM, 0, 4096), nullptr));
+    const Reply<xcb_get_property_reply_t> list(VANTOR_XCB(xcb_get_property_reply)(connection,
+        VANTOR_XCB(xcb_get_property)(connection, false, root, supported, XCB_ATOM_ATOM, 0, 4096),
+        nullptr));
     if (!list || list->type != XCB_ATOM_ATOM || list->format != 32)
         return false;
-    const auto* atoms = static_cast<const xcb_atom_t*>(xcb_get_property_value(list.get()));
-    const int count = xcb_get_property_value_length(list.get()) / int(sizeof(xcb_atom_t));
+    const auto* atoms
+        = static_cast<const xcb_atom_t*>(VANTOR_XCB(xcb_get_property_value)(list.get()));
+    const int count
+        = VANTOR_XCB(xcb_get_property_value_length)(list.get()) / int(sizeof(xcb_atom_t));
     if (std::find(atoms, atoms + count, moveResize) == atoms + count)
         return false;
 
     // A program that lags behind the mouse may come to the drag after the button is already up:
     // the drag is then finished by hand, from the events that are still queued.
-    const Reply<xcb_query_pointer_reply_t> pointer(
-        xcb_query_pointer_reply(connection, xcb_query_pointer(connection, root), nullptr));
+    const Reply<xcb_query_pointer_reply_t> pointer(VANTOR_XCB(xcb_query_pointer_reply)(
+        connection, VANTOR_XCB(xcb_query_pointer)(connection, root), nullptr));
     if (!pointer || !(pointer->mask & XCB_BUTTON_MASK_1))
         return false;
 
     // The window manager takes the pointer over from the press's implicit grab.
-    xcb_ungrab_pointer(connection, XCB_CURRENT_TIME);
+    VANTOR_XCB(xcb_ungrab_pointer)(connection, XCB_CURRENT_TIME);
     sendMoveResize(
         connection, xcb_window_t(top->windowHandle()->winId()), pointerAt, moveResizeMove);
     new WindowManagerMove(top, connection, offset, pointerAt, origin, step);
