@@ -373,7 +373,9 @@ void frmMain::Timer1_Timer()
     if (newSettings || now != m_shownTime) {
         UpdateClock(now);
         m_shownTime = now;
-        m_shownSettings = globals::Current;
+        // A copy of every option is dear enough to leave out of the ticks that change none.
+        if (newSettings)
+            m_shownSettings = globals::Current;
     }
     // The reminder's own timer counts the time asleep; this second path costs one reading of the
     // clock, and whatever wakes the face (waking from sleep, a clock that was set) delivers a
