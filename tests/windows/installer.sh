@@ -17,14 +17,7 @@ trap installer_cleanup EXIT
 start_display
 wine_new_prefix "$E2E_DIR/prefix" "${VANTOR_WINE_TEMPLATE:-}" || { fail "no Wine prefix"; e2e_finish; }
 
-# user_folder NAME: one of the user's folders (LOCALAPPDATA, APPDATA) as Windows names it.
-user_folder() { wine cmd /c "echo %$1%" 2>/dev/null | tr -d '\r'; }
-programs_win="$(user_folder LOCALAPPDATA)\\Programs\\Vantor"
-programs=$(winepath -u "$programs_win" 2>/dev/null)
-shortcut=$(winepath -u "$(user_folder APPDATA)\\Microsoft\\Windows\\Start Menu\\Programs\\Vantor.lnk" 2>/dev/null)
-UNINSTALL='HKCU\Software\Microsoft\Windows\CurrentVersion\Uninstall\Vantor'
-RUN='HKCU\Software\Microsoft\Windows\CurrentVersion\Run'
-VANTOR_KEY='HKCU\Software\Vantor\Vantor'
+wine_install_places
 
 # The setup program asks Windows for no administrator: its manifest says so.
 check "the installer runs as the user who starts it" grep -aq 'level="asInvoker"' "$VANTOR_INSTALLER"

@@ -27,13 +27,7 @@ trap upgrade_cleanup EXIT
 start_display
 wine_new_prefix "$E2E_DIR/prefix" "${VANTOR_WINE_TEMPLATE:-}" || { fail "no Wine prefix"; e2e_finish; }
 
-user_folder() { wine cmd /c "echo %$1%" 2>/dev/null | tr -d '\r'; }
-programs_win="$(user_folder LOCALAPPDATA)\\Programs\\Vantor"
-programs=$(winepath -u "$programs_win" 2>/dev/null)
-shortcut=$(winepath -u "$(user_folder APPDATA)\\Microsoft\\Windows\\Start Menu\\Programs\\Vantor.lnk" 2>/dev/null)
-UNINSTALL='HKCU\Software\Microsoft\Windows\CurrentVersion\Uninstall\Vantor'
-RUN='HKCU\Software\Microsoft\Windows\CurrentVersion\Run'
-VANTOR_KEY='HKCU\Software\Vantor\Vantor'
+wine_install_places
 OLD_DATE='2001-01-01 00:00:00'
 OLD_VERSION=0.9.9
 

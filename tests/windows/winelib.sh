@@ -1,5 +1,5 @@
 # Running this project's Windows programs under Wine, sourced by wine-run.sh and the tests that
-# drive the program on a display (smoke.sh, installer.sh).
+# drive the program on a display (smoke.sh, installer.sh, upgrade.sh).
 #
 # Wine keeps the registry, and so the program's settings, in its prefix: a prefix that no
 # program has run in yet is what an empty settings folder is on Linux. Wine also drops every
@@ -40,6 +40,21 @@ wine_new_prefix() {
     fi
     [ -f "$dir/system.reg" ] || { echo "wine could not initialise the prefix $dir" >&2; return 1; }
     export WINEPREFIX=$dir
+}
+
+# user_folder NAME: one of the user's folders (LOCALAPPDATA, APPDATA) as Windows names it.
+user_folder() { wine cmd /c "echo %$1%" 2>/dev/null | tr -d '\r'; }
+
+# wine_install_places: where the installer puts the clock in this prefix, for the tests that run
+# it: programs_win and programs (the install folder as Windows and as Linux name it), shortcut
+# (the Start menu's), and the registry keys UNINSTALL, RUN and VANTOR_KEY.
+wine_install_places() {
+    programs_win="$(user_folder LOCALAPPDATA)\\Programs\\Vantor"
+    programs=$(winepath -u "$programs_win" 2>/dev/null)
+    shortcut=$(winepath -u "$(user_folder APPDATA)\\Microsoft\\Windows\\Start Menu\\Programs\\Vantor.lnk" 2>/dev/null)
+    UNINSTALL='HKCU\Software\Microsoft\Windows\CurrentVersion\Uninstall\Vantor'
+    RUN='HKCU\Software\Microsoft\Windows\CurrentVersion\Run'
+    VANTOR_KEY='HKCU\Software\Vantor\Vantor'
 }
 
 # wine_dll_path DIR...: folders where Windows looks for DLLs that are not beside the program.
