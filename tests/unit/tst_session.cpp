@@ -361,6 +361,19 @@ QString socketName(const QTemporaryDir& dir)
     return dir.filePath("clock");
 #endif
 }
+
+// A start beside a running clock, which waits for the clock's event loop to read its request: it
+// runs in a thread of its own, as it would in a process of its own, and this thread's events run
+// until the clock has heard `heard` starts in all. What the start claimed.
+SingleInstance::Claim startBeside(const QString& name, const QSignalSpy& activated, int heard)
+{
+    SingleInstance::Claim claim = SingleInstance::Claim::Failed;
+    std::jthread start([&] { claim = SingleInstance(name).claim(); });
+    // What was heard is the caller's to compare.
+    static_cast<void>(QTest::qWaitFor([&] { return activated.count() >= heard; }, 10000));
+    start.join();
+    return claim;
+}
 } // namespace
 
 void tst_Session::secondStartTellsTheFirst()
@@ -370,19 +383,12 @@ void tst_Session::secondStartTellsTheFirst()
     QSignalSpy activated(&first, &SingleInstance::activationRequested);
     QCOMPARE(first.claim(), SingleInstance::Claim::First);
 
-    // The second start waits for the first to have read its request, which needs the first's
-    // event loop: it runs in a thread of its own, as it would in a process of its own.
-    SingleInstance::Claim second = SingleInstance::Claim::Failed;
-    std::jthread start([&] { second = SingleInstance(socketName(dir)).claim(); });
-    QTRY_COMPARE(activated.count(), 1);
-    start.join();
-    QCOMPARE(second, SingleInstance::Claim::AlreadyRunning);
+    QCOMPARE(startBeside(socketName(dir), activated, 1), SingleInstance::Claim::AlreadyRunning);
+    QCOMPARE(activated.count(), 1);
 
     // And again: the first keeps listening.
-    std::jthread again([&] { second = SingleInstance(socketName(dir)).claim(); });
-    QTRY_COMPARE(activated.count(), 2);
-    again.join();
-    QCOMPARE(second, SingleInstance::Claim::AlreadyRunning);
+    QCOMPARE(startBeside(socketName(dir), activated, 2), SingleInstance::Claim::AlreadyRunning);
+    QCOMPARE(activated.count(), 2);
 }
 
 void tst_Session::aSocketLeftByAKilledClockIsTakenOver()
@@ -399,11 +405,8 @@ void tst_Session::aSocketLeftByAKilledClockIsTakenOver()
     QCOMPARE(next.claim(), SingleInstance::Claim::First);
 
     QSignalSpy activated(&next, &SingleInstance::activationRequested);
-    SingleInstance::Claim second = SingleInstance::Claim::Failed;
-    std::jthread start([&] { second = SingleInstance(socketName(dir)).claim(); });
-    QTRY_COMPARE(activated.count(), 1);
-    start.join();
-    QCOMPARE(second, SingleInstance::Claim::AlreadyRunning);
+    QCOMPARE(startBeside(socketName(dir), activated, 1), SingleInstance::Claim::AlreadyRunning);
+    QCOMPARE(activated.count(), 1);
 #endif
 }
 
@@ -462,11 +465,8 @@ void tst_Session::quitRequest()
     QCOMPARE(activated.count(), 0);
 
     // The clock still hears the next start until it has ended.
-    SingleInstance::Claim second = SingleInstance::Claim::Failed;
-    std::jthread start([&] { second = SingleInstance(socketName(dir)).claim(); });
-    QTRY_COMPARE(activated.count(), 1);
-    start.join();
-    QCOMPARE(second, SingleInstance::Claim::AlreadyRunning);
+    QCOMPARE(startBeside(socketName(dir), activated, 1), SingleInstance::Claim::AlreadyRunning);
+    QCOMPARE(activated.count(), 1);
 }
 
 // A clock that was stopped reads the request of a --quit that has since given up (and told its
@@ -566,12 +566,10 @@ void tst_Session::relativeNameReachesTheSameClock()
     QSignalSpy activated(&first, &SingleInstance::activationRequested);
     QCOMPARE(first.claim(), SingleInstance::Claim::First);
     QVERIFY(QDir::setCurrent(elsewhere.path()));
-    SingleInstance::Claim second = SingleInstance::Claim::Failed;
-    std::jthread start([&] { second = SingleInstance(name).claim(); });
-    QTRY_COMPARE_WITH_TIMEOUT(activated.count(), 1, 10000);
-    start.join();
+    const SingleInstance::Claim second = startBeside(name, activated, 1);
     QVERIFY(QDir::setCurrent(before));
     QCOMPARE(second, SingleInstance::Claim::AlreadyRunning);
+    QCOMPARE(activated.count(), 1);
     QFile::remove(QDir(QDir::tempPath()).filePath(name + ".lock"));
 #endif
 }
@@ -604,11 +602,8 @@ void tst_Session::aStartAsTheClockEndsBecomesTheClock()
 
     // And it is the clock a later start finds.
     QSignalSpy activated(&*nextClock, &SingleInstance::activationRequested);
-    SingleInstance::Claim later = SingleInstance::Claim::Failed;
-    std::jthread again([&] { later = SingleInstance(socketName(dir)).claim(); });
-    QTRY_COMPARE_WITH_TIMEOUT(activated.count(), 1, 10000);
-    again.join();
-    QCOMPARE(later, SingleInstance::Claim::AlreadyRunning);
+    QCOMPARE(startBeside(socketName(dir), activated, 1), SingleInstance::Claim::AlreadyRunning);
+    QCOMPARE(activated.count(), 1);
 }
 
 void tst_Session::socketFolderIsTheUsersAlone_data()
@@ -787,11 +782,8 @@ void tst_Session::idleConnectionsAreClosed()
     }
     QCOMPARE(idle.size(), 40);
 
-    SingleInstance::Claim second = SingleInstance::Claim::Failed;
-    std::jthread start([&] { second = SingleInstance(socketName(dir)).claim(); });
-    QTRY_COMPARE_WITH_TIMEOUT(activated.count(), 1, 10000);
-    start.join();
-    QCOMPARE(second, SingleInstance::Claim::AlreadyRunning);
+    QCOMPARE(startBeside(socketName(dir), activated, 1), SingleInstance::Claim::AlreadyRunning);
+    QCOMPARE(activated.count(), 1);
 
     // Every one that sent nothing is closed by the clock.
     const auto allClosed = [&] {
@@ -848,11 +840,8 @@ void tst_Session::outOfDescriptorsDoesNotSpin()
     QVERIFY2(wakes < 200, qPrintable(QString::number(wakes)));
 
     // With descriptors again, it answers as before.
-    SingleInstance::Claim second = SingleInstance::Claim::Failed;
-    std::jthread start([&] { second = SingleInstance(socketName(dir)).claim(); });
-    QTRY_COMPARE_WITH_TIMEOUT(activated.count(), 1, 10000);
-    start.join();
-    QCOMPARE(second, SingleInstance::Claim::AlreadyRunning);
+    QCOMPARE(startBeside(socketName(dir), activated, 1), SingleInstance::Claim::AlreadyRunning);
+    QCOMPARE(activated.count(), 1);
     for (int fd : waiting)
         ::close(fd);
 #endif
