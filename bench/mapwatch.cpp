@@ -34,7 +34,6 @@
 #include <unistd.h>
 
 #include <cstdio>
-#include <cstdlib>
 #include <cstring>
 #include <ctime>
 #include <map>
@@ -148,15 +147,6 @@ std::vector<unsigned long> windowPixels(Display* dpy, Window w)
     return pixels;
 }
 
-void writeImage(const std::string& path, const std::vector<unsigned long>& pixels)
-{
-    if (FILE* f = std::fopen(path.c_str(), "w")) {
-        for (unsigned long p : pixels)
-            std::fprintf(f, "%06lx\n", p & 0xffffff);
-        std::fclose(f);
-    }
-}
-
 struct Snap {
     std::vector<unsigned long> first;
     long long compareAt = 0;
@@ -240,8 +230,6 @@ int main(int argc, char* argv[])
                     shot.first = windowPixels(dpy, d->drawable);
                     shot.compareAt = nowNs() + 1000000000LL;
                     shot.done = shot.first.empty();
-                    if (const char* dir = std::getenv("BENCH_SNAP_DIR"); dir && !shot.done)
-                        writeImage(std::string(dir) + "/first.txt", shot.first);
                 }
             } else if (damage && event.type == CreateNotify && event.xcreatewindow.parent == root) {
                 XDamageCreate(dpy, event.xcreatewindow.window, XDamageReportRawRectangles);

@@ -25,8 +25,8 @@ total_passed=0
 total_failed=0
 
 # stage NAME FUNCTION: runs FUNCTION with its output shown and kept; the stage's counts are
-# the sum of the "N tests failed out of M" lines of its ctest runs (and of the "N passed, M
-# failed" lines of other checks). A stage that fails without a count of its own (a build that
+# the sum of the "N tests failed out of M" lines of its ctest runs and of the format check's
+# "N files formatted, M not" (scripts that are not ctest end with a ctest-like line). A stage that fails without a count of its own (a build that
 # breaks) counts as one failure. A stage that hangs is stopped after stage_limit seconds, with
 # everything it started, so that the stages after it still run and CI still gets the report.
 stage_limit=1800

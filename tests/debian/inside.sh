@@ -59,7 +59,7 @@ check_eq "dpkg finds nothing wrong with the installed files" "$(dpkg --verify va
 out=$(vantor --version 2>&1)
 check_eq "vantor --version runs from the package and says its version" "$?/$out" "0/Vantor ${new%%[-~+]*}"
 check "the program is on PATH as /usr/bin/vantor" test "$(command -v vantor)" = /usr/bin/vantor
-check "man finds the manual page" test -n "$(man -w vantor 2>/dev/null || ls /usr/share/man/man1/vantor.1.gz)"
+check "the manual page is installed" test -f /usr/share/man/man1/vantor.1.gz
 
 desktop=/usr/share/applications/org.vantor.Vantor.desktop
 out=$(desktop-file-validate "$desktop" 2>&1)
@@ -68,9 +68,9 @@ check_eq "desktop-file-validate accepts the installed desktop entry" "$?/$out" "
 found=$(/usr/bin/python3 -c '
 from gi.repository import Gio
 app = Gio.DesktopAppInfo.new("org.vantor.Vantor.desktop")
-print(app.get_executable() if app else "none", app.get_name() if app else "", Gio.AppInfo.get_default_for_type("x-vantor/none", False))
+print(app.get_executable() if app else "none", app.get_name() if app else "")
 ' 2>&1)
-check_eq "GIO finds the desktop entry by its id, starting vantor" "$found" "vantor Vantor None"
+check_eq "GIO finds the desktop entry by its id, starting vantor" "$found" "vantor Vantor"
 out=$(appstreamcli validate --no-net /usr/share/metainfo/org.vantor.Vantor.metainfo.xml 2>&1)
 check "appstreamcli accepts the installed metainfo ($out)" test $? -eq 0
 

@@ -7,7 +7,6 @@
 #include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QDir>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QLocalSocket>
 #include <QLockFile>
@@ -539,8 +538,6 @@ void tst_Session::quitWithoutAClock()
         });
     }
 #endif
-    QElapsedTimer timer;
-    timer.start();
     QCOMPARE(int(SingleInstance::askToQuit(name, 1000)), result);
 #ifndef Q_OS_WIN
     if (oldClock.joinable())

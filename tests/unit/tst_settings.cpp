@@ -6,8 +6,6 @@
 #include "support/testsettings.h"
 
 #include <QDateTime>
-#include <QLockFile>
-#include <QProcess>
 #include <QRegularExpression>
 #include <QTest>
 #include <QThread>

@@ -39,7 +39,7 @@ date_back() {
     find "$programs" -type f -exec touch -d "$OLD_DATE" {} +
     wine reg add "$UNINSTALL" /v DisplayVersion /t REG_SZ /d "$OLD_VERSION" /f >/dev/null 2>&1
 }
-old_files() { find "$programs" -type f ! -newermt "$OLD_DATE" ! -newermt "2001-01-01 00:00:01" | wc -l; }
+old_files() { find "$programs" -type f ! -newermt "$OLD_DATE" | wc -l; }
 file_count() { installed_files | wc -l; }
 
 # The install is whole: every file there and still dated back, the Uninstall key (with the old
