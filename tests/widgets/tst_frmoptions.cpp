@@ -293,9 +293,17 @@ void tst_frmOptions::useDefaultThenOkStoresTheDefaultsInOrder()
         QTest::mouseClick(control<QPushButton>(d, "btnOK"), Qt::LeftButton);
     }));
     // Every option once, at its default, in OK's write order (tst_settings pins that order).
-    QList<QPair<QString, QString>> expected;
-    for (const SettingKey& key : Catalogue::optionsWriteOrder)
+    // The defaults are written out here, not taken from the catalogue the dialog reads them from.
+    QList<QPair<QString, QString>> expected { { "ChangeColor", "1" }, { "Morning", "8" },
+        { "Midday", "12" }, { "Afternoon", "15" }, { "Night", "20" }, { "OnTop", "0" },
+        { "ShowTime", "1" }, { "24hour", "0" }, { "ShowSeconds", "0" }, { "PlaySound", "0" },
+        { "WAVname", "" }, { "M2A", "0" }, { "A2M", "16777215" }, { "BGcolor", "16777215" },
+        { "FGcolor", "0" }, { "DotColor", "255" }, { "ThinBorder", "0" } };
+    // An option added since takes its place after these.
+    for (qsizetype i = expected.size(); i < qsizetype(Catalogue::optionsWriteOrder.size()); ++i) {
+        const SettingKey& key = Catalogue::optionsWriteOrder[size_t(i)];
         expected << qMakePair(QString::fromLatin1(key.key), key.defaultText());
+    }
     QCOMPARE(f.writes, expected);
     QMap<QString, QString> inFile { { "Splash", "0" } };
     for (const auto& [key, text] : expected)
