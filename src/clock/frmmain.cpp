@@ -176,14 +176,14 @@ void frmMain::fitTimeFont()
 {
     if (!m_fontsApplied)
         return;
-    const FaceOptions options { true, m_faceOptions.showSeconds, m_faceOptions.hour24 };
     const QLocale locale;
     auto widest = [&](const QFont& font) {
         const QFontMetrics metrics(font);
         int width = 0;
         for (int hour : { 0, 12, 23 }) {
-            const QDateTime at(QDate(2026, 1, 1), QTime(hour, 58, 58));
-            width = std::max(width, metrics.horizontalAdvance(faceTexts(at, locale, options).time));
+            const QString time = timeText(
+                QTime(hour, 58, 58), locale, m_faceOptions.showSeconds, m_faceOptions.hour24);
+            width = std::max(width, metrics.horizontalAdvance(time));
         }
         return width;
     };

@@ -298,9 +298,7 @@ void frmOptions::createColorsPage(QWidget* page)
     auto makeSwapLink
         = [this](QWidget* parent, const char* name, QRect geometry, void (frmOptions::*click)()) {
               auto* link = new SwapButton(parent);
-              link->setObjectName(QLatin1String(name));
-              link->setGeometry(geometry);
-              link->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+              Forms::placeLabel(link, name, geometry);
               link->setToolTip(tr("Swap colors"));
               link->setAccessibleName(tr("Swap colors"));
               fitCaption(link, parent->width());

@@ -3,7 +3,6 @@
 #include "reminder/reminderfields.h"
 #include "shared/platform/activation.h"
 #include "shared/platform/clocks.h"
-#include "shared/platform/modaldialogs.h"
 #include "shared/platform/platform.h"
 #include "shared/platform/sound.h"
 #include "shared/platform/windowservices.h"
@@ -61,7 +60,6 @@ frmAlarm::frmAlarm()
         known && known->role() != QAccessible::AlertMessage)
         QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(known));
     setWindowTitle(tr("Vantor Quick Reminder"));
-    globals::AskForNoWindowFunctions(this);
     const QString tahoma = QStringLiteral("Tahoma");
     setFont(Platform::designFont(tahoma, 8.25));
     setFixedSize(px(4800), px(2220));

@@ -2,7 +2,6 @@
 
 #include "reminder/reminderfields.h"
 #include "shared/platform/activation.h"
-#include "shared/platform/modaldialogs.h"
 #include "shared/platform/platform.h"
 #include "shared/reminder/quickreminder.h"
 #include "shared/settings/numbertext.h"
@@ -38,7 +37,6 @@ frmAlarmCustom::frmAlarmCustom()
 {
     setObjectName(QStringLiteral("frmAlarmCustom"));
     setWindowTitle(tr("Vantor Quick Reminder"));
-    globals::AskForNoWindowFunctions(this);
     setFont(Platform::designFont(QStringLiteral("Tahoma"), 8.25));
     setFixedSize(px(4845), px(1800));
 

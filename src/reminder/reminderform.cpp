@@ -1,6 +1,7 @@
 #include "reminder/reminderform.h"
 
 #include "reminder/reminderfields.h"
+#include "shared/platform/modaldialogs.h"
 #include "shared/widgets/formhelpers.h"
 
 #include <QCheckBox>
@@ -18,6 +19,7 @@ ReminderForm::ReminderForm()
         Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint
             | Qt::MSWindowsFixedSizeDialogHint)
 {
+    globals::AskForNoWindowFunctions(this);
 }
 
 void ReminderForm::makeInterval(

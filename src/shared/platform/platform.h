@@ -56,11 +56,11 @@ void centreOnceOnScreen(QWidget* window);
 // The program's own windows (clock, options, reminders, About), as against message boxes and
 // choosers: only a return from one of these counts as an activation of another.
 void markAsForm(QWidget* window);
+bool isForm(const QWidget* window);
 
 // Sends the requests to the window system that the program has made so far (on X11 they wait in
 // a buffer until the event loop runs), without handling any event.
 void sendWindowRequests();
-bool isForm(const QWidget* window);
 
 // Gives the program's windows its icon right after the first of them has been painted: the
 // icon's pixels (33 kB in five sizes) would otherwise be converted and sent, and read by the
