@@ -9,6 +9,7 @@
 // benchmark's simulated sleep covers that path.) "Not early" is judged on the clock the timer
 // counts, the program's suspend-aware clock, never on another one: a busy machine can only make
 // the timer later, and how much later is the benchmark's business.
+// Beside it, the time of day to the millisecond by which the face schedules its next wake.
 
 namespace {
 
@@ -29,6 +30,8 @@ private Q_SLOTS:
     void firesOnceAfterItsInterval();
     void stopTakesItBack();
     void startReplacesTheInterval();
+    void timeOfDayAfterAReading_data();
+    void timeOfDayAfterAReading();
 };
 
 void tst_SuspendAwareTimer::firesOnceAfterItsInterval_data()
@@ -85,6 +88,31 @@ void tst_SuspendAwareTimer::startReplacesTheInterval()
     const qint64 elapsed = globals::SuspendAwareMsecs() - began;
     QVERIFY2(elapsed >= 400 - clockStep, qPrintable(QString::number(elapsed)));
     QCOMPARE(fired.count(), 1);
+}
+
+void tst_SuspendAwareTimer::timeOfDayAfterAReading_data()
+{
+    QTest::addColumn<int>("secondsOld");
+    QTest::newRow("a reading just taken") << 0;
+    // Outside the second that was read: the clock is read afresh.
+    QTest::newRow("a reading an hour old") << 3600;
+    QTest::newRow("a reading from a clock set back since") << -3600;
+}
+
+// The time of day now, to the millisecond, whatever the reading it starts from: a wrong one
+// schedules the face's next wake off the true second.
+void tst_SuspendAwareTimer::timeOfDayAfterAReading()
+{
+    QFETCH(int, secondsOld);
+    const QTime before = QDateTime::currentDateTime().time();
+    const QTime at = globals::TimeOfDayAfter(globals::Now().addSecs(-secondsOld));
+    const QTime after = QDateTime::currentDateTime().time();
+    if (after < before)
+        QSKIP("midnight came between the readings");
+    QVERIFY2(before <= at && at <= after,
+        qPrintable(QStringLiteral("%1 <= %2 <= %3")
+                       .arg(before.toString(u"HH:mm:ss.zzz"), at.toString(u"HH:mm:ss.zzz"),
+                           after.toString(u"HH:mm:ss.zzz"))));
 }
 
 QTEST_GUILESS_MAIN(tst_SuspendAwareTimer)
