@@ -3,8 +3,8 @@
 #include <QCoreApplication>
 #include <QFileInfo>
 
-#if defined(Q_OS_UNIX) && !defined(Q_OS_MACOS)
 #include "shared/platform/xcbcalls.h"
+#ifdef VANTOR_XCB_CALLS
 #define VANTOR_HAS_X11 1
 #endif
 

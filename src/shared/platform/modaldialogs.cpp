@@ -7,12 +7,7 @@
 #include <QWidget>
 #include <QWindow>
 
-#include <QtGui/qtguiglobal.h>
-#if QT_CONFIG(xcb)
-#define VANTOR_X11_HINTS
 #include "shared/platform/xcbcalls.h"
-#include <cstdlib>
-#endif
 
 #ifdef Q_OS_WIN
 #include <qt_windows.h>
@@ -22,28 +17,18 @@ namespace {
 
 constexpr char noFunctionsProperty[] = "vantorNoWindowFunctions";
 
-#ifdef VANTOR_X11_HINTS
-xcb_connection_t* x11Connection()
-{
-    auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
-    return x11 ? x11->connection() : nullptr;
-}
-
+#ifdef VANTOR_XCB_CALLS
 // Qt asks for every function of a dialog whose flags name no button (its Motif hints then say
 // "all"), so the hints are written here: moving alone, a border and a title.
 void writeMotifHints(QWidget* dialog)
 {
-    xcb_connection_t* connection = x11Connection();
+    xcb_connection_t* connection = XcbCalls::connection();
     QWindow* handle = dialog->windowHandle();
     if (!connection || !handle)
         return;
-    constexpr char name[] = "_MOTIF_WM_HINTS";
-    xcb_intern_atom_reply_t* reply = VANTOR_XCB(xcb_intern_atom_reply)(
-        connection, VANTOR_XCB(xcb_intern_atom)(connection, false, sizeof name - 1, name), nullptr);
-    if (!reply)
+    const xcb_atom_t atom = XcbCalls::atom(connection, "_MOTIF_WM_HINTS");
+    if (atom == XCB_ATOM_NONE)
         return;
-    const xcb_atom_t atom = reply->atom;
-    std::free(reply);
     constexpr uint32_t hintsFunctions = 1, hintsDecorations = 2;
     constexpr uint32_t functionMove = 4;
     constexpr uint32_t decorBorder = 2, decorTitle = 8;
@@ -73,15 +58,14 @@ constexpr uint16_t xi2ButtonPressType = 4; // XI_ButtonPress
 uint8_t xinputOpcode()
 {
     static const uint8_t opcode = [] {
-        xcb_connection_t* connection = x11Connection();
+        xcb_connection_t* connection = XcbCalls::connection();
         if (!connection)
             return uint8_t(0);
         constexpr char name[] = "XInputExtension";
-        xcb_query_extension_reply_t* reply = VANTOR_XCB(xcb_query_extension_reply)(connection,
-            VANTOR_XCB(xcb_query_extension)(connection, sizeof name - 1, name), nullptr);
-        const uint8_t major = reply && reply->present ? reply->major_opcode : 0;
-        std::free(reply);
-        return major;
+        const XcbCalls::Reply<xcb_query_extension_reply_t> reply(
+            VANTOR_XCB(xcb_query_extension_reply)(connection,
+                VANTOR_XCB(xcb_query_extension)(connection, sizeof name - 1, name), nullptr));
+        return reply && reply->present ? reply->major_opcode : uint8_t(0);
     }();
     return opcode;
 }
@@ -119,7 +103,7 @@ void RenewWindowFunctions(QWidget* dialog)
 {
     if (!dialog->property(noFunctionsProperty).toBool())
         return;
-#ifdef VANTOR_X11_HINTS
+#ifdef VANTOR_XCB_CALLS
     writeMotifHints(dialog);
 #endif
 }
@@ -148,7 +132,7 @@ bool ModalRecall::nativeEventFilter(const QByteArray& eventType, void* message, 
 {
     // Qt drops these events itself, before any widget sees them; they are only looked at here.
     bool press = false;
-#ifdef VANTOR_X11_HINTS
+#ifdef VANTOR_XCB_CALLS
     if (eventType == "xcb_generic_event_t") {
         const auto* event = static_cast<const xcb_generic_event_t*>(message);
         const uint8_t type = event->response_type & 0x7f;

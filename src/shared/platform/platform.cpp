@@ -19,13 +19,7 @@
 
 #include <algorithm>
 
-#if defined(VANTOR_HAS_XCB)
-#include <QtGui/qtguiglobal.h>
-#if QT_CONFIG(xcb)
-#define VANTOR_X11_FLUSH
 #include "shared/platform/xcbcalls.h"
-#endif
-#endif
 
 namespace Platform {
 
@@ -236,12 +230,11 @@ void centreOnceOnScreen(QWidget* window)
 
 void sendWindowRequests()
 {
-#if defined(VANTOR_X11_FLUSH)
+#ifdef VANTOR_XCB_CALLS
     // Only the requests leave: QGuiApplication::sync() would also handle the events waiting,
     // and paint a window exposed meanwhile.
-    if (auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
-        x11 && x11->connection())
-        VANTOR_XCB(xcb_flush)(x11->connection());
+    if (xcb_connection_t* connection = XcbCalls::connection())
+        VANTOR_XCB(xcb_flush)(connection);
 #endif
 }
 

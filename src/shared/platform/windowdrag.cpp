@@ -10,15 +10,9 @@
 
 #include <optional>
 
-#if defined(VANTOR_HAS_XCB)
-#include <QtGui/qtguiglobal.h>
-#if QT_CONFIG(xcb)
-#define VANTOR_X11_MOVE
 #include "shared/platform/xcbcalls.h"
+#ifdef VANTOR_XCB_CALLS
 #include <algorithm>
-#include <cstdlib>
-#include <memory>
-#endif
 #endif
 
 namespace globals {
@@ -84,18 +78,9 @@ private:
     QPoint m_offset;
 };
 
-#ifdef VANTOR_X11_MOVE
-struct FreeReply {
-    void operator()(void* reply) const { std::free(reply); }
-};
-template <typename T> using Reply = std::unique_ptr<T, FreeReply>;
-
-xcb_atom_t atom(xcb_connection_t* connection, const char* name)
-{
-    const Reply<xcb_intern_atom_reply_t> reply(VANTOR_XCB(xcb_intern_atom_reply)(connection,
-        VANTOR_XCB(xcb_intern_atom)(connection, false, uint16_t(qstrlen(name)), name), nullptr));
-    return reply ? reply->atom : xcb_atom_t(XCB_ATOM_NONE);
-}
+#ifdef VANTOR_XCB_CALLS
+using XcbCalls::atom;
+using XcbCalls::Reply;
 
 constexpr uint32_t moveResizeMove = 8; // _NET_WM_MOVERESIZE_MOVE
 constexpr uint32_t moveResizeCancel = 11; // _NET_WM_MOVERESIZE_CANCEL
@@ -103,8 +88,7 @@ constexpr uint32_t moveResizeCancel = 11; // _NET_WM_MOVERESIZE_CANCEL
 void sendMoveResize(
     xcb_connection_t* connection, xcb_window_t window, QPoint pointerAt, uint32_t direction)
 {
-    const xcb_window_t root
-        = VANTOR_XCB(xcb_setup_roots_iterator)(VANTOR_XCB(xcb_get_setup)(connection)).data->root;
+    const xcb_window_t root = XcbCalls::root(connection);
     xcb_client_message_event_t message = {};
     message.response_type = XCB_CLIENT_MESSAGE;
     message.format = 32;
@@ -125,8 +109,7 @@ void sendMoveResize(
 // Where the X server has the window now, whatever Qt has been told yet.
 std::optional<QPoint> serverOrigin(xcb_connection_t* connection, xcb_window_t window)
 {
-    const xcb_window_t root
-        = VANTOR_XCB(xcb_setup_roots_iterator)(VANTOR_XCB(xcb_get_setup)(connection)).data->root;
+    const xcb_window_t root = XcbCalls::root(connection);
     const Reply<xcb_translate_coordinates_reply_t> reply(
         VANTOR_XCB(xcb_translate_coordinates_reply)(connection,
             VANTOR_XCB(xcb_translate_coordinates)(connection, window, root, 0, 0), nullptr));
@@ -168,9 +151,7 @@ protected:
     {
         if (event->timerId() != m_timer.timerId())
             return;
-        const xcb_window_t root
-            = VANTOR_XCB(xcb_setup_roots_iterator)(VANTOR_XCB(xcb_get_setup)(m_connection))
-                  .data->root;
+        const xcb_window_t root = XcbCalls::root(m_connection);
         const Reply<xcb_query_pointer_reply_t> pointer(VANTOR_XCB(xcb_query_pointer_reply)(
             m_connection, VANTOR_XCB(xcb_query_pointer)(m_connection, root), nullptr));
         if (pointer && (pointer->mask & XCB_BUTTON_MASK_1))
@@ -205,8 +186,7 @@ private:
 bool startWindowManagerMove(xcb_connection_t* connection, QWidget* top, QPoint offset,
     QPoint pointerAt, std::optional<QPoint> origin, QPoint step)
 {
-    const xcb_window_t root
-        = VANTOR_XCB(xcb_setup_roots_iterator)(VANTOR_XCB(xcb_get_setup)(connection)).data->root;
+    const xcb_window_t root = XcbCalls::root(connection);
     const xcb_atom_t moveResize = atom(connection, "_NET_WM_MOVERESIZE");
     const xcb_atom_t supported = atom(connection, "_NET_SUPPORTED");
     if (moveResize == XCB_ATOM_NONE || supported == XCB_ATOM_NONE)
@@ -248,11 +228,11 @@ bool startSystemMove(
     QWindow* handle = top->windowHandle();
     if (!handle)
         return false;
-#ifdef VANTOR_X11_MOVE
+#ifdef VANTOR_XCB_CALLS
     // Where Qt's coordinates are the X server's own.
-    if (auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
-        x11 && x11->connection() && handle->devicePixelRatio() == 1.0)
-        return startWindowManagerMove(x11->connection(), top, offset, pointerAt, origin, step);
+    if (xcb_connection_t* connection = XcbCalls::connection();
+        connection && handle->devicePixelRatio() == 1.0)
+        return startWindowManagerMove(connection, top, offset, pointerAt, origin, step);
 #endif
     Q_UNUSED(offset);
     Q_UNUSED(pointerAt);
@@ -264,10 +244,9 @@ bool startSystemMove(
 // Where the X server has the window before the drag moves it, when there is an X server.
 std::optional<QPoint> originBeforeDrag(QWidget* top)
 {
-#ifdef VANTOR_X11_MOVE
-    if (auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
-        x11 && x11->connection() && top->windowHandle())
-        return serverOrigin(x11->connection(), xcb_window_t(top->windowHandle()->winId()));
+#ifdef VANTOR_XCB_CALLS
+    if (xcb_connection_t* connection = XcbCalls::connection(); connection && top->windowHandle())
+        return serverOrigin(connection, xcb_window_t(top->windowHandle()->winId()));
 #endif
     Q_UNUSED(top);
     return std::nullopt;
