@@ -332,21 +332,30 @@ void frmMain::scheduleTick()
     // is due at the next instant one of them changes, which while the seconds show is the next
     // second of the wall clock, so that they flip with the true second.
     // The tick has just read the options (see Timer1_Timer), but for the first schedule.
-    const CurrentSettings& s = globals::Current;
     const bool read = m_shownTime.isValid();
-    const bool seconds = read
-        ? m_faceOptions.showTime && m_faceOptions.showSeconds
-        : on(s.ShowTime, Catalogue::ShowTime) && on(s.ShowSeconds, Catalogue::ShowSeconds);
+    if (!read)
+        readFaceOptions();
+    const CurrentSettings& s = globals::Current;
+    const bool seconds = m_faceOptions.showTime && m_faceOptions.showSeconds;
     std::function<qint64(double)> coloursAt;
-    if (!seconds && (read ? m_changeColor : on(s.ChangeColor, Catalogue::ChangeColor))) {
-        coloursAt = [hours = read ? m_dayHours : dayHours(s), dayText = s.M2A, nightText = s.A2M](
-                        double at) {
+    if (!seconds && m_changeColor) {
+        coloursAt = [hours = m_dayHours, dayText = s.M2A, nightText = s.A2M](double at) {
             const DayColors colours = dayColors(at, hours, dayText, nightText);
             return qint64(colours.background) * (qint64(1) << 32) + quint32(colours.text);
         };
     }
     const QTime time = read ? globals::TimeOfDayAfter(m_shownTime) : globals::NowWithMsecs().time();
     Timer1->start(msUntilFaceCanChange(time, seconds, coloursAt));
+}
+
+void frmMain::readFaceOptions()
+{
+    const CurrentSettings& s = globals::Current;
+    m_faceOptions.showTime = on(s.ShowTime, Catalogue::ShowTime);
+    m_faceOptions.showSeconds = on(s.ShowSeconds, Catalogue::ShowSeconds);
+    m_faceOptions.hour24 = on(s.Hour24, Catalogue::Hour24);
+    m_changeColor = on(s.ChangeColor, Catalogue::ChangeColor);
+    m_dayHours = dayHours(s);
 }
 
 void frmMain::refreshFace()
@@ -362,12 +371,7 @@ void frmMain::Timer1_Timer()
     const QDateTime now = globals::Now();
     const bool newSettings = !m_shownTime.isValid() || !(globals::Current == m_shownSettings);
     if (newSettings) {
-        const CurrentSettings& s = globals::Current;
-        m_faceOptions.showTime = on(s.ShowTime, Catalogue::ShowTime);
-        m_faceOptions.showSeconds = on(s.ShowSeconds, Catalogue::ShowSeconds);
-        m_faceOptions.hour24 = on(s.Hour24, Catalogue::Hour24);
-        m_changeColor = on(s.ChangeColor, Catalogue::ChangeColor);
-        m_dayHours = dayHours(s);
+        readFaceOptions();
         fitTimeFont();
     }
     if (newSettings || now != m_shownTime) {
@@ -619,10 +623,7 @@ void frmMain::mnuExit_Click()
     // The user asked to end: told what was not stored, the program still ends.
     if (!SaveSettings())
         reportUnsavedPosition();
-    frmAbout::unload();
-    frmAlarm::unload();
-    frmAlarmCustom::unload();
-    frmOptions::unload();
+    unloadOtherWindows();
     // The clock itself goes last; main() destroys it once the event loop has ended.
     m_ending = true;
     hide();
@@ -643,12 +644,17 @@ void frmMain::endQuietly()
     QCoreApplication::exit(0);
 }
 
-void frmMain::unloadAll()
+void frmMain::unloadOtherWindows()
 {
     frmAbout::unload();
     frmAlarm::unload();
     frmAlarmCustom::unload();
     frmOptions::unload();
+}
+
+void frmMain::unloadAll()
+{
+    unloadOtherWindows();
     frmMain::unload();
 }
 

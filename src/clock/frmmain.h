@@ -69,6 +69,8 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
+    static void unloadOtherWindows();
+
     // Handlers of the mouse and the menu.
     void Form_MouseDown(Qt::MouseButton button);
     // A drag from grabbedAt, where the left button went down, with the pointer now at pointerAt.
@@ -116,6 +118,8 @@ private:
     void LoadSettings();
     void UpdateClock(const QDateTime& now);
     bool UpdateColors(const QTime& time);
+    // The options the face is drawn and scheduled by, from the current settings.
+    void readFaceOptions();
     void scheduleTick();
     void showReminderArmed(bool armed);
     void showReminderDue();
