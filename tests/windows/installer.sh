@@ -61,11 +61,7 @@ check "the installed clock stored its position ($top)" test -n "$top"
 wine "$(winpath "$programs/uninstall.exe")" /S >>"$E2E_DIR/setup.log" 2>&1
 check_eq "the silent uninstall starts" "$?" 0
 wineserver -w
-check "the program is gone" test ! -e "$programs/vantor.exe"
-check "its folder is gone" test ! -e "$programs"
-check "the shortcut is gone" test ! -e "$shortcut"
-check_eq "Apps & features no longer lists it" "$(reg_values "$UNINSTALL")" ""
-check_eq "it no longer starts at sign-in" "$(reg_get "$RUN" Vantor)" ""
+check_removed "after the silent uninstall"
 check_eq "the settings are kept" "$(reg_get "$VANTOR_KEY\\Position" Top)" "$top"
 check_eq "the settings are kept whole" "$(reg_get "$VANTOR_KEY\\Options" Splash)" "REG_SZ 0"
 

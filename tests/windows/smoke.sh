@@ -20,7 +20,6 @@ trap smoke_cleanup EXIT
 start_display
 start_pulse
 wine_new_prefix "$E2E_DIR/prefix" "${VANTOR_WINE_TEMPLATE:-}" || { fail "no Wine prefix"; e2e_finish; }
-VANTOR_KEY='HKCU\Software\Vantor\Vantor'
 
 section "the package"
 # The zip holds one folder; everything the program loads must be in it.

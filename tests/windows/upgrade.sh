@@ -31,8 +31,6 @@ wine_install_places
 OLD_DATE='2001-01-01 00:00:00'
 OLD_VERSION=0.9.9
 
-# The files of an install, the uninstaller included.
-installed_files() { (cd "$programs" 2>/dev/null && find . -type f | sed 's|^\./||' | sort); }
 # Dates every installed file back, and the Uninstall key's version down, so that what an
 # install rewrites shows; old_files counts the files still so dated.
 date_back() {
@@ -62,15 +60,6 @@ check_replaced() {
         "$(reg_get "$UNINSTALL" DisplayVersion)" "REG_SZ $VANTOR_VERSION"
     check_eq "$when: it starts at sign-in" "$(reg_get "$RUN" Vantor)" "REG_SZ \"$programs_win\\vantor.exe\""
     check "$when: the shortcut is there" test -f "$shortcut"
-}
-# Nothing of the install is left; the settings are.
-check_removed() {
-    local when=$1
-    check_eq "$when: no file is left" "$(installed_files)" ""
-    check "$when: its folder is gone" test ! -e "$programs"
-    check "$when: the shortcut is gone" test ! -e "$shortcut"
-    check_eq "$when: Apps & features no longer lists it" "$(reg_values "$UNINSTALL")" ""
-    check_eq "$when: it no longer starts at sign-in" "$(reg_get "$RUN" Vantor)" ""
 }
 
 # clock_pid: the process of the clock (not of a "vantor.exe --quit"), if one runs.

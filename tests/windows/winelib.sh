@@ -45,16 +45,31 @@ wine_new_prefix() {
 # user_folder NAME: one of the user's folders (LOCALAPPDATA, APPDATA) as Windows names it.
 user_folder() { wine cmd /c "echo %$1%" 2>/dev/null | tr -d '\r'; }
 
+# The clock's settings, and the installer's entries in Apps & features and in the sign-in list.
+VANTOR_KEY='HKCU\Software\Vantor\Vantor'
+UNINSTALL='HKCU\Software\Microsoft\Windows\CurrentVersion\Uninstall\Vantor'
+RUN='HKCU\Software\Microsoft\Windows\CurrentVersion\Run'
+
 # wine_install_places: where the installer puts the clock in this prefix, for the tests that run
-# it: programs_win and programs (the install folder as Windows and as Linux name it), shortcut
-# (the Start menu's), and the registry keys UNINSTALL, RUN and VANTOR_KEY.
+# it: programs_win and programs (the install folder as Windows and as Linux name it) and
+# shortcut (the Start menu's).
 wine_install_places() {
     programs_win="$(user_folder LOCALAPPDATA)\\Programs\\Vantor"
     programs=$(winepath -u "$programs_win" 2>/dev/null)
     shortcut=$(winepath -u "$(user_folder APPDATA)\\Microsoft\\Windows\\Start Menu\\Programs\\Vantor.lnk" 2>/dev/null)
-    UNINSTALL='HKCU\Software\Microsoft\Windows\CurrentVersion\Uninstall\Vantor'
-    RUN='HKCU\Software\Microsoft\Windows\CurrentVersion\Run'
-    VANTOR_KEY='HKCU\Software\Vantor\Vantor'
+}
+
+# The files of an install, the uninstaller included.
+installed_files() { (cd "$programs" 2>/dev/null && find . -type f | sed 's|^\./||' | sort); }
+
+# check_removed WHEN: nothing of the install is left (the settings are the caller's to check).
+check_removed() {
+    local when=$1
+    check_eq "$when: no file is left" "$(installed_files)" ""
+    check "$when: its folder is gone" test ! -e "$programs"
+    check "$when: the shortcut is gone" test ! -e "$shortcut"
+    check_eq "$when: Apps & features no longer lists it" "$(reg_values "$UNINSTALL")" ""
+    check_eq "$when: it no longer starts at sign-in" "$(reg_get "$RUN" Vantor)" ""
 }
 
 # wine_dll_path DIR...: folders where Windows looks for DLLs that are not beside the program.
