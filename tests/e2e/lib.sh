@@ -187,6 +187,8 @@ start_vantor() {
     E2E_PIDS+=($VANTOR_PID)
 }
 
+# clock_windows: every clock window on the screen, of whichever run, a line each.
+clock_windows() { xdotool search --all --onlyvisible --name '^Vantor$' 2>/dev/null; }
 # wait_window TITLE-REGEX [SECONDS]: prints the id of the first visible window of the program
 # whose title matches.
 wait_window() {
@@ -321,12 +323,14 @@ eventually() {
 # popup_menus: how many pop-up menus the program shows now: its shown windows that the window
 # manager does not take in (Qt marks its menus as normal windows, but makes them override the
 # window manager; the clock and the dialogs are managed).
-popup_menus() {
-    local n=0 id
+popup_menus() { popup_menu_ids | wc -l; }
+# popup_menu_ids: the window ids of those menus, a line each.
+popup_menu_ids() {
+    local id
     for id in $(xdotool search --all --onlyvisible --pid "$VANTOR_PID" --name '' 2>/dev/null); do
-        xwininfo -id "$id" 2>/dev/null | grep -q 'Override Redirect State: yes' && n=$((n + 1))
+        xwininfo -id "$id" 2>/dev/null | grep -q 'Override Redirect State: yes' && echo "$id"
     done
-    echo "$n"
+    return 0
 }
 menu_shown() { [ "$(popup_menus)" -ge 1 ]; }
 no_menu_shown() { [ "$(popup_menus)" -eq 0 ]; }

@@ -55,13 +55,7 @@ open_menu() {
 }
 
 # menu_window: the id of the pop-up menu that shows, if one does.
-menu_window() {
-    local id
-    for id in $(xdotool search --all --onlyvisible --pid "$VANTOR_PID" --name '' 2>/dev/null); do
-        xwininfo -id "$id" 2>/dev/null | grep -q 'Override Redirect State: yes' && { echo "$id"; return 0; }
-    done
-    return 1
-}
+menu_window() { popup_menu_ids | head -n 1 | grep .; }
 # menu_key CLOCK-ID KEY: the clock made the active window, the pointer far from it, KEY pressed.
 menu_key() {
     xdotool mousemove 1200 1000

@@ -25,8 +25,7 @@ click_clock() {
 write_conf Options Splash 0
 start_vantor
 clock=$(wait_window '^Vantor$') || { fail "clock not shown"; e2e_finish; }
-read -r x y w h < <(geometry "$clock")
-xdotool mousemove $((x + w / 2)) $((y + h / 2)) click 3
+click_clock 3
 menu_pick o
 options=$(wait_window "$OPTIONS") && pass "options dialog opened" || { fail "no options dialog"; e2e_finish; }
 

@@ -29,7 +29,6 @@ check "no X server in Russian" grep -q "нет X-сервера" <<<"$out"
 start_display
 
 # clock_windows: the ids of every visible clock window on the display, whichever process.
-clock_windows() { xdotool search --all --onlyvisible --name '^Vantor$' 2>/dev/null; }
 # topmost ID: succeeds when the window manager stacks ID above every other client (within a few
 # seconds: a restack reaches the window manager's list a moment after it is asked for).
 on_top() { [ "$(xprop -root _NET_CLIENT_LIST_STACKING | sed 's/.*, //; s/.* //')" = "$(printf '0x%x' "$1")" ]; }

@@ -87,7 +87,6 @@ ended_storing "Alt+F4"
 # socket that is listened on and never served: --quit gives up after 10 s with 1, and starts that
 # find its queue full do not take its socket. (A real clock is not stopped here: one stopped while
 # it writes the font cache holds a lock that every other program on the machine then waits for.)
-clock_windows() { xdotool search --all --onlyvisible --name '^Vantor$' 2>/dev/null; }
 SILENT=$E2E_DIR/silent
 mkdir -m 700 "$SILENT"
 /usr/bin/python3 -c '
