@@ -19,6 +19,7 @@
 #include "shared/settings/numbertext.h"
 #include "shared/settings/settingscatalogue.h"
 #include "shared/settings/settingsstore.h"
+#include "shared/widgets/formhelpers.h"
 #include "shared/widgets/linewidget.h"
 
 #include <QApplication>
@@ -52,7 +53,7 @@ FaceLabel* makeLabel(QWidget* parent, const char* name, const QString& caption, 
 {
     auto* label = new FaceLabel(caption, parent);
     label->setObjectName(QLatin1String(name));
-    label->setGeometry(px(twips.x()), px(twips.y()), px(twips.width()), px(twips.height()));
+    label->setGeometry(Forms::twips(twips));
     // A label whose size may change asks its parent to lay out again at every new text: an
     // event, and a wake of its own, each second.
     label->setFixedSize(label->size());

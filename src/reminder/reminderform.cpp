@@ -25,25 +25,23 @@ ReminderForm::ReminderForm()
 void ReminderForm::makeInterval(
     QWidget* parent, const IntervalLayout& layout, const IntervalTexts& texts)
 {
-    auto at = [](QRect r) { return twips(r.x(), r.y(), r.width(), r.height()); };
-
     txtHour = new QLineEdit(texts.fieldText, parent);
     txtHour->setObjectName(QStringLiteral("txtHour"));
-    txtHour->setGeometry(at(layout.hour));
+    txtHour->setGeometry(twips(layout.hour));
     txtHour->setAccessibleName(texts.hourName);
     UpDownHour = new UpDown(txtHour, 0, 99, parent);
     UpDownHour->setObjectName(QStringLiteral("UpDownHour"));
-    UpDownHour->setGeometry(at(layout.hourUpDown));
+    UpDownHour->setGeometry(twips(layout.hourUpDown));
     Label1 = Forms::makeSizedLabel(
         parent, "Label1", texts.hourCaption, layout.hourCaption.x(), layout.hourCaption.y());
 
     txtMinute = new QLineEdit(texts.fieldText, parent);
     txtMinute->setObjectName(QStringLiteral("txtMinute"));
-    txtMinute->setGeometry(at(layout.minute));
+    txtMinute->setGeometry(twips(layout.minute));
     txtMinute->setAccessibleName(texts.minuteName);
     UpDownMinute = new UpDown(txtMinute, 0, 59, parent);
     UpDownMinute->setObjectName(QStringLiteral("UpDownMinute"));
-    UpDownMinute->setGeometry(at(layout.minuteUpDown));
+    UpDownMinute->setGeometry(twips(layout.minuteUpDown));
     Label2 = Forms::makeSizedLabel(
         parent, "Label2", texts.minuteCaption, layout.minuteCaption.x(), layout.minuteCaption.y());
 }
@@ -52,7 +50,7 @@ void ReminderForm::makeSoundBox(QWidget* parent, QRect geometry, const QString& 
 {
     chkSound = new QCheckBox(caption, parent);
     chkSound->setObjectName(QStringLiteral("chkSound"));
-    chkSound->setGeometry(twips(geometry.x(), geometry.y(), geometry.width(), geometry.height()));
+    chkSound->setGeometry(twips(geometry));
 }
 
 void ReminderForm::connectShared()

@@ -16,6 +16,11 @@ inline QRect twips(int left, int top, int width, int height)
     return { px(left), px(top), px(width), px(height) };
 }
 
+inline QRect twips(QRect place)
+{
+    return twips(place.x(), place.y(), place.width(), place.height());
+}
+
 // Names and places a label the caller made (a link, say), its text at the top of its place.
 inline QLabel* placeLabel(
     QLabel* label, const char* name, QRect geometry, Qt::Alignment alignment = Qt::AlignLeft)
