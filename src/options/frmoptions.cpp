@@ -457,30 +457,6 @@ void frmOptions::btnDefault_Click()
 
 bool frmOptions::eventFilter(QObject* watched, QEvent* event)
 {
-    if (event->type() == QEvent::FocusIn || event->type() == QEvent::MouseButtonRelease
-        || event->type() == QEvent::FocusOut) {
-        // The whole text selected on focus, so the next character typed replaces it. A click
-        // that brings the focus goes on to place the caret, so the text is selected again once
-        // that click is over.
-        for (QLineEdit* field : { txtMorning, txtMidday, txtAfternoon, txtNight, txtWAVname }) {
-            if (watched != field)
-                continue;
-            if (event->type() == QEvent::FocusIn) {
-                field->selectAll();
-                m_focusClick = static_cast<QFocusEvent*>(event)->reason() == Qt::MouseFocusReason
-                    ? field
-                    : nullptr;
-            } else if (event->type() == QEvent::FocusOut) {
-                m_focusClick = nullptr;
-            } else if (m_focusClick == field) {
-                m_focusClick = nullptr;
-                QTimer::singleShot(0, field, [field] {
-                    if (field->hasFocus())
-                        field->selectAll();
-                });
-            }
-        }
-    }
     if (event->type() == QEvent::MouseButtonRelease
         && static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
         auto* label = qobject_cast<QLabel*>(watched);

@@ -144,8 +144,6 @@ private:
         QWidget* control;
     };
     std::vector<Binding> m_bindings;
-    // The field a click gave the focus to, until that click is over.
-    QLineEdit* m_focusClick = nullptr;
     void bindOptions();
     const Binding& bindingOf(const SettingKey& key) const;
     QString controlText(const Binding& binding) const;

@@ -12,6 +12,7 @@
 #include "shared/platform/platform.h"
 #include "shared/settings/settingscatalogue.h"
 #include "shared/widgets/captionfit.h"
+#include "shared/widgets/fieldfocus.h"
 #include "shared/widgets/formhelpers.h"
 #include "shared/widgets/linewidget.h"
 #include "shared/widgets/numberfield.h"
@@ -30,6 +31,16 @@ using Platform::px;
 using Platform::SystemColor;
 
 namespace {
+
+// The whole text selected as the focus comes, at once and again once a click that brought it
+// is over, so the next character typed replaces it.
+void selectOnFocus(QLineEdit* field)
+{
+    FieldFocus::onGotFocus(field, [field] {
+        field->selectAll();
+        FieldFocus::selectWholeText(field);
+    });
+}
 
 // A label the design sizes to its caption: measured in the font this machine really has, so a
 // wider fallback family neither cuts the caption nor leaves it off its anchor.
@@ -163,7 +174,7 @@ QLineEdit* frmOptions::makeHourField(
     field->setObjectName(QLatin1String(name));
     field->setGeometry(twips(1500, top, 360, 285));
     limitTypedLength(field, 2);
-    field->installEventFilter(this);
+    selectOnFocus(field);
     // textChanged, not textEdited: the rule must also run for the program's own writes, and it
     // reads field->text(), never the signal's argument, which a nested rewrite makes stale.
     connect(field, &QLineEdit::textChanged, this, handler);
@@ -247,7 +258,7 @@ void frmOptions::createReminderPage(QWidget* page)
     txtWAVname->setObjectName(QStringLiteral("txtWAVname"));
     txtWAVname->setGeometry(twips(120, 450, 4380, 300));
     txtWAVname->setAccessibleName(tr("WAV sound"));
-    txtWAVname->installEventFilter(this);
+    selectOnFocus(txtWAVname);
     connect(txtWAVname, &QLineEdit::textChanged, this, &frmOptions::txtWAVname_Change);
 
     auto makeIconButton = [this, page](const char* name, const QIcon& icon,

@@ -2,7 +2,6 @@
 
 #include <QString>
 #include <QStringView>
-#include <functional>
 #include <optional>
 
 class QCheckBox;
@@ -11,7 +10,7 @@ class QPlainTextEdit;
 class QWidget;
 
 // What the reminder alert and the custom reminder dialog share: the hours and minutes fields,
-// the selection on focus, the interval arithmetic and the sound check box.
+// the interval arithmetic and the sound check box.
 namespace ReminderFields {
 
 // The rule an hours or minutes field applies to itself on every change of its text, whatever
@@ -21,13 +20,6 @@ void applyFieldRule(QLineEdit* field, int maximum);
 
 // Right-aligned, at most two typed characters.
 void setUpNumberField(QLineEdit* field);
-
-// Calls gotFocus whenever the field receives the focus, and once more when the mouse click
-// that gave it the focus has been released.
-void onGotFocus(QWidget* field, std::function<void()> gotFocus);
-// Selects the whole text of a line or text field once the events being delivered now are
-// through, so that the click which brought the focus cannot place the caret over it.
-void selectWholeText(QWidget* field);
 
 // Minutes from the texts of the two fields; nothing when the interval is to be refused.
 std::optional<qint32> intervalMinutes(QStringView hours, QStringView minutes);

@@ -2,6 +2,7 @@
 
 #include "reminder/reminderfields.h"
 #include "shared/platform/modaldialogs.h"
+#include "shared/widgets/fieldfocus.h"
 #include "shared/widgets/formhelpers.h"
 
 #include <QCheckBox>
@@ -57,9 +58,9 @@ void ReminderForm::connectShared()
 {
     ReminderFields::setUpNumberField(txtHour);
     ReminderFields::setUpNumberField(txtMinute);
-    ReminderFields::onGotFocus(txtHour, [this] { txtHour_GotFocus(); });
-    ReminderFields::onGotFocus(txtMinute, [this] { txtMinute_GotFocus(); });
-    ReminderFields::onGotFocus(txtMessage, [this] { txtMessage_GotFocus(); });
+    FieldFocus::onGotFocus(txtHour, [this] { txtHour_GotFocus(); });
+    FieldFocus::onGotFocus(txtMinute, [this] { txtMinute_GotFocus(); });
+    FieldFocus::onGotFocus(txtMessage, [this] { txtMessage_GotFocus(); });
 
     connect(chkSound, &QCheckBox::stateChanged, this, &ReminderForm::chkSound_Click);
     // textChanged, not textEdited: the presets and the program's own writes pass the rule too.
@@ -84,15 +85,15 @@ void ReminderForm::txtMinute_Change()
 
 void ReminderForm::txtHour_GotFocus()
 {
-    ReminderFields::selectWholeText(txtHour);
+    FieldFocus::selectWholeText(txtHour);
 }
 
 void ReminderForm::txtMinute_GotFocus()
 {
-    ReminderFields::selectWholeText(txtMinute);
+    FieldFocus::selectWholeText(txtMinute);
 }
 
 void ReminderForm::txtMessage_GotFocus()
 {
-    ReminderFields::selectWholeText(txtMessage);
+    FieldFocus::selectWholeText(txtMessage);
 }
