@@ -50,8 +50,9 @@ int main(int argc, char* argv[])
         int count = 1;
         QCoreApplication texts(count, argv);
         Translations::install();
-        platform = PlatformChoice::forThisSession(commandLine.platformGiven, commandLine.display);
-        std::fprintf(stderr, "%s\n", platform.message.toLocal8Bit().constData());
+        // Said again in the user's language, without asking the X server a second time.
+        std::fprintf(stderr, "%s\n",
+            PlatformChoice::noX11Message(platform.display).toLocal8Bit().constData());
         return 1;
     }
     // Qt's options as Qt reads them; the application keeps pointers into these for its life.
@@ -101,8 +102,6 @@ int main(int argc, char* argv[])
     QObject::connect(&session, &SingleInstance::quitRequested, &app, endQuietly);
     QObject::connect(&sessionEnd, &SessionEnd::endRequested, &app, endQuietly);
     QObject::connect(&app, &QCoreApplication::aboutToQuit, &app, endQuietly);
-    QObject::connect(
-        &app, &QCoreApplication::aboutToQuit, &session, &SingleInstance::stopListening);
 #if QT_CONFIG(sessionmanager)
     // The session manager's call to store what is not stored yet, before it ends the session:
     // the place is stored, nothing is asked.

@@ -20,7 +20,6 @@
 #include <QLoggingCategory>
 #include <QMouseEvent>
 #include <QPushButton>
-#include <QTimer>
 #include <algorithm>
 #include <new>
 

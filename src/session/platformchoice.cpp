@@ -27,19 +27,10 @@ PlatformChoice PlatformChoice::decide(const QString& platformEnv, bool platformA
 #ifdef VANTOR_HAS_X11
     if (!platformEnv.isEmpty() || platformArgument)
         return choice;
-    if (display.isEmpty()) {
+    if (display.isEmpty() || ((wayland || !mayListen(display)) && !reachable(display))) {
         choice.route = Route::NoX11;
-        choice.message = QCoreApplication::translate("PlatformChoice",
-            "vantor: no X server to show the clock on (DISPLAY is not set); on a Wayland desktop, "
-            "Vantor needs Xwayland");
-        return choice;
-    }
-    if ((wayland || !mayListen(display)) && !reachable(display)) {
-        choice.route = Route::NoX11;
-        choice.message = QCoreApplication::translate("PlatformChoice",
-            "vantor: the X server on display %1 does not answer; on a Wayland desktop, Vantor "
-            "needs Xwayland")
-                             .arg(display);
+        choice.display = display;
+        choice.message = noX11Message(display);
         return choice;
     }
     choice.route = Route::X11;
@@ -52,6 +43,18 @@ PlatformChoice PlatformChoice::decide(const QString& platformEnv, bool platformA
     Q_UNUSED(reachable)
 #endif
     return choice;
+}
+
+QString PlatformChoice::noX11Message(const QString& display)
+{
+    if (display.isEmpty())
+        return QCoreApplication::translate("PlatformChoice",
+            "vantor: no X server to show the clock on (DISPLAY is not set); on a Wayland desktop, "
+            "Vantor needs Xwayland");
+    return QCoreApplication::translate("PlatformChoice",
+        "vantor: the X server on display %1 does not answer; on a Wayland desktop, Vantor "
+        "needs Xwayland")
+        .arg(display);
 }
 
 PlatformChoice PlatformChoice::forThisSession(bool platformArgument, const QString& displayArgument)

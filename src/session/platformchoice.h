@@ -12,6 +12,7 @@ struct PlatformChoice {
     };
     Route route = Route::AsIs;
     QString message; // for NoX11: one line for the user
+    QString display; // for NoX11: the display that has no X server (empty: none was named)
     bool plainImages = false; // send the window's pixels along the X connection
 
     // platformEnv: QT_QPA_PLATFORM; display: -display, else DISPLAY; wayland: the session looks
@@ -29,6 +30,9 @@ struct PlatformChoice {
     // Takes the choice out of the environment again, so that programs started from the clock
     // (the browser of the About window's link) choose their own platform.
     void forget() const;
+
+    // The NoX11 line for that display, in the language the program speaks now.
+    static QString noX11Message(const QString& display);
 
     static bool xServerAnswers(const QString& display);
     static bool xServerMayListen(const QString& display);
