@@ -101,11 +101,8 @@ function(vantor_windows_program target)
         get_filename_component(file ${licence} NAME)
         list(APPEND extras "${licence}>licenses/${file}")
     endforeach()
-    file(GLOB languages CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/translations/vantor_*.ts)
-    set(installer_languages "")
-    foreach(ts ${languages})
-        string(REGEX REPLACE "^.*/vantor_(.*)\\.ts$" "\\1" language "${ts}")
-        list(APPEND installer_languages ${language})
+    # The languages the program speaks besides English (vantor_languages, src/CMakeLists.txt).
+    foreach(language ${vantor_languages})
         set(qm ${VANTOR_QT_TRANSLATIONS_DIR}/qtbase_${language}.qm)
         if(NOT EXISTS ${qm})
             message(FATAL_ERROR "${qm} does not exist: Qt's own dialogs would stay English in ${language} "
@@ -141,9 +138,8 @@ function(vantor_windows_program target)
     # The installer speaks the program's languages; each has its texts in languages/.
     set(script ${PROJECT_SOURCE_DIR}/packaging/windows/vantor.nsi)
     set(language_files "")
-    # English is every installer's first language, whatever the program's files are.
-    list(REMOVE_ITEM installer_languages en)
-    foreach(language ${installer_languages})
+    # English is every installer's first language.
+    foreach(language ${vantor_languages})
         set(nsh ${PROJECT_SOURCE_DIR}/packaging/windows/languages/${language}.nsh)
         if(NOT EXISTS ${nsh})
             message(FATAL_ERROR "The program speaks ${language} but its installer does not: "
