@@ -5,6 +5,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QHash>
 #include <QLockFile>
 #include <QLoggingCategory>
 #include <QStandardPaths>
@@ -256,12 +257,6 @@ void SettingsStore::remove(const SettingKey& key)
         path(QString::fromLatin1(key.section), QString::fromLatin1(key.key)), std::nullopt);
 }
 
-void SettingsStore::remember(const QString& p)
-{
-    if (!m_before.contains(p))
-        m_before.insert(p, text(p));
-}
-
 bool SettingsStore::commit()
 {
     if (m_pending.empty())
@@ -281,8 +276,13 @@ bool SettingsStore::commit()
     if (!lockIsFree(location()))
         return false;
 #endif
+    // What each changed key held before. Every store object of the process shares the file's
+    // unwritten changes, so a commit that fails takes its own back: otherwise the next store to
+    // reach the disk would write them, long after the user was told they were not stored.
+    QHash<QString, std::optional<QString>> before;
     for (const auto& [p, value] : pending) {
-        remember(p);
+        if (!before.contains(p))
+            before.insert(p, text(p));
         if (value)
             m_settings->setValue(p, *value);
         else
@@ -294,14 +294,13 @@ bool SettingsStore::commit()
     const bool ok = m_settings->status() != QSettings::AccessError;
     if (!ok) {
         qCWarning(lcSettings) << "could not write the settings to" << location();
-        for (auto it = m_before.cbegin(); it != m_before.cend(); ++it) {
+        for (auto it = before.cbegin(); it != before.cend(); ++it) {
             if (it.value())
                 m_settings->setValue(it.key(), *it.value());
             else
                 m_settings->remove(it.key());
         }
     }
-    m_before.clear();
     return ok;
 }
 

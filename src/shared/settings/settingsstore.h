@@ -2,7 +2,6 @@
 
 #include "shared/settings/settingscatalogue.h"
 
-#include <QHash>
 #include <QSettings>
 #include <QString>
 #include <functional>
@@ -41,18 +40,12 @@ public:
     QString location() const;
 
 private:
-    void remember(const QString& path);
     std::optional<QString> text(const QString& path) const;
 
     // None while the settings file is not a regular file.
     std::optional<QSettings> m_settings;
     // Writes (a text) and removals (none) since the last commit, in the order they were made.
     std::vector<std::pair<QString, std::optional<QString>>> m_pending;
-    // What each key held before this store first changed it. Every store object of the process
-    // shares the file's unwritten changes, so a commit that fails takes its own back: otherwise
-    // the next store to reach the disk would write them, long after the user was told they
-    // were not stored.
-    QHash<QString, std::optional<QString>> m_before;
 };
 
 namespace globals {
