@@ -16,37 +16,22 @@ const char* const qtValueOptions[] = { "platform", "platformpluginpath", "platfo
     "geometry", "title" };
 const char* const qtFlagOptions[] = { "reverse", "nograb", "dograb", "sync", "widgetcount" };
 
-bool listed(const auto& names, QStringView name)
-{
-    for (const char* listedName : names) {
-        if (name == QLatin1String(listedName))
-            return true;
-    }
-    return false;
-}
-
 // The parser takes "-platform=xcb" and "--platform xcb" alike, but Qt and its platform plugins
 // read only "-platform xcb": given in another form, the display or platform asked for would be
-// ignored, and the clock would start somewhere else or not at all.
-QStringList forQt(const QStringList& arguments)
+// ignored, and the clock would start somewhere else or not at all. So Qt's options are written
+// out again, from what the parser found, in the one form Qt reads.
+QStringList forQt(const QCommandLineParser& parser, const QString& programArgument)
 {
-    QStringList result { arguments.value(0) };
-    for (qsizetype i = 1; i < arguments.size(); ++i) {
-        const QString& argument = arguments.at(i);
-        QStringView name(argument);
-        while (name.startsWith(u'-'))
-            name = name.mid(1);
-        const qsizetype equals = name.indexOf(u'=');
-        const QStringView bare = equals < 0 ? name : name.left(equals);
-        if (listed(qtValueOptions, bare)) {
-            result << u'-' + bare.toString();
-            if (equals >= 0)
-                result << name.mid(equals + 1).toString();
-            else if (i + 1 < arguments.size())
-                result << arguments.at(++i);
-        } else if (listed(qtFlagOptions, bare)) {
-            result << u'-' + bare.toString();
-        }
+    QStringList result { programArgument };
+    for (const char* name : qtValueOptions) {
+        const QString option = QString::fromLatin1(name);
+        for (const QString& value : parser.values(option))
+            result << u'-' + option << value;
+    }
+    for (const char* name : qtFlagOptions) {
+        const QString option = QString::fromLatin1(name);
+        if (parser.isSet(option))
+            result << u'-' + option;
     }
     return result;
 }
@@ -104,7 +89,7 @@ CommandLine CommandLine::parse(const QStringList& arguments)
 
     result.platformGiven = parser.isSet(QStringLiteral("platform"));
     result.display = parser.value(QStringLiteral("display"));
-    result.qtArguments = forQt(arguments.isEmpty() ? QStringList { program } : arguments);
+    result.qtArguments = forQt(parser, arguments.isEmpty() ? program : arguments.first());
     if (parser.isSet(help)) {
         result.action = Action::Exit;
         // The parser takes the program's name from the application object, which does not
