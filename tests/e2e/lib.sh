@@ -342,6 +342,12 @@ open_clock_menu() {
     read -r x y _w _h < <(geometry "$1")
     xdotool mousemove $((x + 35)) $((y + 40)) click 3
 }
+# clock_menu_pick CLOCK-ID KEYS...: opens the clock's menu and picks the entry of those keys.
+clock_menu_pick() {
+    open_clock_menu "$1"
+    shift
+    menu_pick "$@"
+}
 # menu_pick KEYS...: once the pop-up menu is open, types the access keys of the entries, each
 # when the last has taken effect: a submenu opened (one menu more) or an entry ran (all closed).
 menu_pick() {

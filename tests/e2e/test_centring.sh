@@ -34,8 +34,7 @@ clock=$(wait_window '^Vantor$' 20) || { fail "clock not shown"; e2e_finish; }
 framed() { xprop -id "$1" _NET_FRAME_EXTENTS 2>/dev/null | grep -q ' = '; }
 
 section "the options dialog"
-open_clock_menu "$clock"
-menu_pick o
+clock_menu_pick "$clock" o
 if options=$(wait_window '^Vantor Options$'); then
     check "the options dialog has a frame" wait_until 10 framed "$options"
     centred "the options dialog" "$options"

@@ -12,8 +12,7 @@ start_vantor
 clock=$(wait_window '^Vantor$' 20) || { fail "clock not shown"; e2e_finish; }
 
 # "&5 minutes..." leaves the focus on OK; Esc closes the dialog and empties its fields.
-open_clock_menu "$clock"
-menu_pick r 5
+clock_menu_pick "$clock" r 5
 if wait_window "$TITLE\$" >/dev/null; then
     sleep 0.5
     kill -STOP "$VANTOR_PID"
@@ -28,8 +27,7 @@ else
 fi
 
 # Nothing armed: Exit asks nothing and ends the program.
-open_clock_menu "$clock"
-menu_pick x
+clock_menu_pick "$clock" x
 if wait_exit 10; then check_eq "Exit ends the program at once, nothing armed" "$EXIT_CODE" "0"; else fail "program still running after Exit"; fi
 
 e2e_finish

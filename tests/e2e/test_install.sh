@@ -63,8 +63,7 @@ write_conf Options Splash 0 Options PlaySound 1 Options WAVname "$BEEP"
 VANTOR_BIN=$usr/bin/vantor
 start_vantor '@2026-12-22 10:00:00 x10'
 clock=$(wait_window '^Vantor$' 20) || { fail "the installed program shows no clock"; e2e_finish; }
-open_clock_menu "$clock"
-menu_pick r c
+clock_menu_pick "$clock" r c
 if dialog=$(wait_window '^Vantor Quick Reminder$'); then
     xdotool type 1
     xdotool key Return

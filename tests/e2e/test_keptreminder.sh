@@ -57,11 +57,6 @@ mapped_after() {
 alert_mapped_after() { mapped_after "Vantor Quick Reminder" "$@"; }
 epoch_of() { date -d "$1" +%s.%N; }
 within() { awk -v a="$1" -v b="$2" -v lo="$3" -v hi="$4" 'BEGIN {d = a - b; exit !(d >= lo && d <= hi)}'; }
-open_menu_entry() {
-    open_clock_menu "$clock"
-    menu_pick "$@"
-}
-
 kept_due() { [ -n "$(conf_get Reminder Due)" ]; }
 no_kept_due() { [ -z "$(conf_get Reminder Due)" ]; }
 
@@ -70,7 +65,7 @@ began=$EPOCHREALTIME
 start_vantor
 clock=$(wait_window '^Vantor$' 20) || { fail "clock not shown"; e2e_finish; }
 first_startup=$(mapped_after Vantor "${began%.*}" 5 | awk -v s="$began" '{printf "%.3f", $1 - s}')
-open_menu_entry r c
+clock_menu_pick "$clock" r c
 if wait_window "$TITLE" >/dev/null; then
     xdotool type 2                               # the minutes field has the focus
     xdotool key shift+Tab shift+Tab ctrl+a       # back to the message
@@ -159,13 +154,13 @@ sleep 2
 check "no second alert at the next start" window_gone "$TITLE" 0
 
 section "Exit with Yes gives an armed reminder up"
-open_menu_entry r 5
+clock_menu_pick "$clock" r 5
 if wait_window "$TITLE" >/dev/null; then
     xdotool key Return
     window_gone "$TITLE" 5
 fi
 check "\"&5 minutes...\" keeps a reminder" wait_until 5 kept_due
-open_menu_entry x
+clock_menu_pick "$clock" x
 if wait_window '^Confirm$' 5 >/dev/null; then
     # Yes is the default. Not `key --window`: xdotool presses a key of the focused window
     # through the server's test keyboard but releases it by a message to that window; the box
@@ -181,7 +176,7 @@ start_vantor "+360"
 clock=$(wait_window '^Vantor$' 20) || { fail "clock not shown"; e2e_finish; }
 sleep 1
 check "nothing armed at the next start: no dot" no_dot
-open_menu_entry x
+clock_menu_pick "$clock" x
 if wait_exit 10; then
     pass "nothing armed: Exit asks nothing"
 elif wait_window '^Confirm$' 1 >/dev/null; then

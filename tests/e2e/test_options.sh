@@ -6,8 +6,7 @@ start_display
 
 # open_options CLOCK-ID: the dialog from the pop-up menu, as the user opens it; prints its id.
 open_options() {
-    open_clock_menu "$1"
-    menu_pick o
+    clock_menu_pick "$1" o
     local id
     id=$(wait_window '^Vantor Options$') && wait_focus "$id" >&2 && echo "$id"
 }

@@ -37,8 +37,7 @@ click_in() {
 }
 # open_custom: right-click on the clock, "Quick &Reminder", "&Custom..."; prints the dialog's id.
 open_custom() {
-    open_clock_menu "$clock"
-    menu_pick r c
+    clock_menu_pick "$clock" r c
     wait_window "$TITLE"
 }
 

@@ -45,8 +45,7 @@ second_exit() {
     return 1
 }
 exit_clock() {
-    open_clock_menu "$1"
-    menu_pick x
+    clock_menu_pick "$1" x
 }
 
 # Qt's -display and -platform, in each form the command line takes, are what the clock runs on.
@@ -133,8 +132,7 @@ check "the temporary left by a killed save is gone" test ! -e "$CONF.aQbRcS"
 for copy in backup 241224 Backup OLD001; do
     check "the user's copy $copy is kept" test -e "$CONF.$copy"
 done
-open_clock_menu "$clock"
-menu_pick s
+clock_menu_pick "$clock" s
 # Qt would have waited 30 seconds for the empty lock before this save; a busy machine may take
 # a moment.
 check_eq "Save position now stores without waiting for the lock" "$(eventually 20 100 conf_get Position Top)" "100"

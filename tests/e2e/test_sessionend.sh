@@ -13,10 +13,6 @@ check_eq "--quit without a clock exits 3" "$code" 3
 start_display
 write_conf Options Splash 0 Position Top 1500 Position Left 1500
 
-open_menu_entry() {
-    open_clock_menu "$clock"
-    menu_pick "$@"
-}
 # start_clock WHAT: the program, its window in $clock.
 start_clock() {
     start_vantor
@@ -41,7 +37,7 @@ ended_storing() {
 
 # ---- --quit with a reminder armed: no question, the reminder kept ----
 start_clock "--quit"
-open_menu_entry r 5
+clock_menu_pick "$clock" r 5
 if wait_window "$CUSTOM" >/dev/null; then
     xdotool key Return
     window_gone "$CUSTOM" 5
@@ -52,7 +48,7 @@ for _ in $(seq 50); do due=$(conf_get Reminder Due); [ -n "$due" ] && break; sle
 check "a reminder is armed and kept" test -n "$due"
 dragged "--quit" 120 80
 # Exit asks first, the reminder being armed; --quit comes while it asks, as from an installer.
-open_menu_entry x
+clock_menu_pick "$clock" x
 check "Exit with a reminder armed asks first" wait_window '^Confirm$' 10
 env -u DISPLAY "$VANTOR_BIN" --quit >>"$E2E_DIR/quit.log" 2>&1; code=$?
 check_eq "--quit exits 0" "$code" 0
@@ -133,7 +129,7 @@ write_conf Options Splash 0
 start_clock "Exit"
 
 # ---- Exit, and a start at once: that start is the clock ----
-open_menu_entry x
+clock_menu_pick "$clock" x
 "$VANTOR_BIN" >>"$E2E_DIR/next.log" 2>&1 &
 next=$!
 E2E_PIDS+=("$next")

@@ -38,8 +38,7 @@ play_in_options() {
 }
 # exit_clock: the menu's Exit, while whatever plays goes on playing.
 exit_clock() {
-    open_clock_menu "$clock"
-    menu_pick x
+    clock_menu_pick "$clock" x
     if wait_exit 15; then check_eq "$1: Exit ends the program with 0" "$EXIT_CODE" "0"
     else fail "$1: program still running 15 s after Exit"; kill -9 "$VANTOR_PID"; fi
 }
@@ -49,8 +48,7 @@ open_options_with() {
     write_conf Options Splash 0 Options PlaySound 1 Options WAVname "$1"
     start_vantor
     clock=$(wait_window '^Vantor$' 20) || { fail "clock not shown"; e2e_finish; }
-    open_clock_menu "$clock"
-    menu_pick o
+    clock_menu_pick "$clock" o
     options=$(wait_window "$OPTIONS") && pass "options dialog opened with $(basename "$1")" || fail "no options dialog"
 }
 
@@ -113,8 +111,7 @@ for case in "no server" "missing file"; do
     write_conf Options Splash 0 Options PlaySound 1 Options WAVname "$wav"
     start_vantor '@2026-12-22 10:00:00 x10'
     clock=$(wait_window '^Vantor$' 20) || { fail "$case: clock not shown"; e2e_finish; }
-    open_clock_menu "$clock"
-    menu_pick r c
+    clock_menu_pick "$clock" r c
     dialog=$(wait_window '^Vantor Quick Reminder$') || fail "$case: no custom dialog"
     xdotool type 1
     xdotool key Return
